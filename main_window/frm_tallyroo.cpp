@@ -1,0 +1,256 @@
+#include "frm_tallyroo.h"
+
+#include "frm_happy_faces.h"
+#include "window_style.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace main_window {
+
+using window_style::twipsRect;
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kClientWidth = 7080 / 15;
+constexpr int kClientHeight = 3090 / 15;
+} // namespace
+
+frmTallyroo::frmTallyroo(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
+      platform_(this), quiz_(*this, platform_, random_) {
+    setObjectName(QStringLiteral("frmTallyroo"));
+    setWindowTitle(tr("Add, Subtract, Multiply, Divide"));
+    createControls();
+    createMenus();
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    centreOnScreen();
+
+    // Key preview: the window sees every key typed into its controls first.
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &frmTallyroo::onFocusChanged);
+
+    quiz_.formLoad();
+}
+
+frmTallyroo::~frmTallyroo() {
+    disconnect(qApp, &QApplication::focusChanged, this, &frmTallyroo::onFocusChanged);
+}
+
+void frmTallyroo::createControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    QPalette colours = client->palette();
+    colours.setColor(QPalette::Window, window_style::kWindowColour);
+    client->setPalette(colours);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    // Created in tab order: only the answer box and the button take the focus.
+    lblProblem = new QLabel(tr("Label1"), client);
+    lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setGeometry(twipsRect(120, 360, 6855, 1695));
+    lblProblem->setFont(window_style::arialBold(60));
+    lblProblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblProblem->setTextFormat(Qt::PlainText);
+    lblProblem->setAccessibleName(tr("Problem"));
+
+    txtAnswer = new QLineEdit(tr("Answer"), client);
+    txtAnswer->setObjectName(QStringLiteral("txtAnswer"));
+    txtAnswer->setGeometry(twipsRect(2520, 2400, 2535, 495));
+    txtAnswer->setFont(window_style::sansSerifBold(18));
+    txtAnswer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    txtAnswer->setMaxLength(32767);
+    txtAnswer->setAccessibleName(tr("Answer"));
+
+    cmdNxtProb = new QPushButton(tr("Check Answer"), client);
+    cmdNxtProb->setObjectName(QStringLiteral("cmdNxtProb"));
+    cmdNxtProb->setGeometry(twipsRect(5160, 2400, 1695, 495));
+    cmdNxtProb->setAutoDefault(false);
+    cmdNxtProb->setDefault(false);
+    connect(cmdNxtProb, &QPushButton::clicked, this, [this] { quiz_.cmdNxtProbClick(); });
+
+    lblScore = new QLabel(tr("Score"), client);
+    lblScore->setObjectName(QStringLiteral("lblScore"));
+    lblScore->setGeometry(twipsRect(480, 2400, 1815, 495));
+    lblScore->setFont(window_style::arialBold(24));
+    lblScore->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblScore->setTextFormat(Qt::PlainText);
+    lblScore->setAccessibleName(tr("Score"));
+
+    setTabOrder(txtAnswer, cmdNxtProb);
+}
+
+QAction* frmTallyroo::addMenuItem(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    return item;
+}
+
+void frmTallyroo::createMenus() {
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+
+    const std::array<std::pair<QString, QString>, 5> options{{
+        {QStringLiteral("mnuFile_Addition"), tr("+ Addition")},
+        {QStringLiteral("mnuFile_Subtraction"), tr("- Subtraction")},
+        {QStringLiteral("mnuFile_Multiplication"), tr("x Multiplication")},
+        {QStringLiteral("mnuFile_Division"), tr("\u00F7 Division")},
+        {QStringLiteral("mnuFile_Neg_Numb"), tr("-1 Allow Negative Numbers")},
+    }};
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        QAction* item = addMenuItem(mnuFile, options[i].first, options[i].second);
+        item->setCheckable(true);
+        item->setChecked(static_cast<quiz::OptionItem>(i) != quiz::OptionItem::NegativeNumbers);
+        optionItems_[i] = item;
+    }
+
+    QMenu* mnuMult_Tables = mnuFile->addMenu(tr("Multiplication Tables"));
+    mnuMult_Tables->setObjectName(QStringLiteral("mnuMult_Tables"));
+    mnuMult_Tables->menuAction()->setObjectName(QStringLiteral("mnuMult_Tables"));
+    // One menu array: every item is named mnuTimesTable and carries its index as data.
+    for (int index = 0; index < quiz::kTimesTableItems; ++index) {
+        const QString caption = index == 0 ? tr("Turn Off  X Tables") : tr("%1 Times").arg(index);
+        QAction* item = addMenuItem(mnuMult_Tables, QStringLiteral("mnuTimesTable"), caption);
+        item->setData(index);
+        item->setCheckable(true);
+        item->setChecked(index == 0);
+        mnuTimesTable[static_cast<std::size_t>(index)] = item;
+        connect(item, &QAction::triggered, this, [this, index] { mnuTimesTableClick(index); });
+    }
+
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFile_Dash"));
+    mnuSet_Upper_Limit = addMenuItem(mnuFile, QStringLiteral("mnuSet_Upper_Limit"),
+                                     tr("Set Number Upper Limit"));
+    QAction* mnuFile_Exit = addMenuItem(mnuFile, QStringLiteral("mnuFile_Exit"), tr("E&xit"));
+    connect(mnuFile_Exit, &QAction::triggered, this, &QWidget::close);
+
+    QAction* mnuCalculator = menuBar()->addAction(tr("&Calculator"));
+    mnuCalculator->setObjectName(QStringLiteral("mnuCalculator"));
+    QAction* mnuAbout = menuBar()->addAction(tr("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+    // Qt flips a checkable item's mark before reporting the click, but here the handlers
+    // own the marks; put each back the moment Qt flips it, before any handler runs.
+    for (QAction* item : menuBar()->findChildren<QAction*>()) {
+        if (!item->isCheckable())
+            continue;
+        connect(item, &QAction::triggered, this,
+                [item](bool checked) { item->setChecked(!checked); });
+    }
+}
+
+void frmTallyroo::centreOnScreen() {
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void frmTallyroo::mnuTimesTableClick(int index) {
+    // The times-table drill is not part of the program yet; the items keep their marks.
+    Q_UNUSED(index);
+}
+
+bool frmTallyroo::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    // Enter becomes a Tab, queued like a typed one, so the answer box loses the focus
+    // after this handler has returned; the Enter itself reaches no control.
+    if (QWidget* target = focusWidget()) {
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
+    }
+    return true;
+}
+
+void frmTallyroo::onFocusChanged(QWidget* old, QWidget* now) {
+    // Only a move to another control of this window counts as leaving the answer box:
+    // a menu, a message box, the result window or another program leave it alone.
+    if (old == txtAnswer && now && now->window() == this)
+        quiz_.cmdNxtProbClick();
+}
+
+QString frmTallyroo::problemText() const { return problemText_; }
+
+void frmTallyroo::setProblemText(const QString& text) {
+    problemText_ = text;
+    lblProblem->setText(QString(text).replace(kCrLf, QStringLiteral("\n")));
+    lblProblem->setAccessibleDescription(lblProblem->text());
+}
+
+int frmTallyroo::problemFontSize() const { return lblProblem->font().pointSize(); }
+
+void frmTallyroo::setProblemFontSize(int points) { lblProblem->setFont(window_style::arialBold(points)); }
+
+QString frmTallyroo::answerText() const { return txtAnswer->text(); }
+
+void frmTallyroo::setAnswerText(const QString& text) { txtAnswer->setText(text); }
+
+void frmTallyroo::focusAnswer() { txtAnswer->setFocus(Qt::OtherFocusReason); }
+
+bool frmTallyroo::isOptionChecked(quiz::OptionItem item) const {
+    return optionItems_[static_cast<std::size_t>(item)]->isChecked();
+}
+
+void frmTallyroo::setOptionChecked(quiz::OptionItem item, bool checked) {
+    optionItems_[static_cast<std::size_t>(item)]->setChecked(checked);
+}
+
+void frmTallyroo::setOptionItemsVisible(bool visible) {
+    for (QAction* item : optionItems_)
+        item->setVisible(visible);
+    mnuSet_Upper_Limit->setVisible(visible);
+}
+
+bool frmTallyroo::isTimesTableChecked(int index) const {
+    return mnuTimesTable[static_cast<std::size_t>(index)]->isChecked();
+}
+
+void frmTallyroo::setTimesTableChecked(int index, bool checked) {
+    mnuTimesTable[static_cast<std::size_t>(index)]->setChecked(checked);
+}
+
+QString frmTallyroo::buttonCaption() const { return cmdNxtProb->text(); }
+
+void frmTallyroo::setButtonCaption(const QString& caption) { cmdNxtProb->setText(caption); }
+
+QString frmTallyroo::scoreText() const { return lblScore->text(); }
+
+void frmTallyroo::setScoreText(const QString& text) { lblScore->setText(text); }
+
+QString frmTallyroo::scoreToolTip() const { return lblScore->toolTip(); }
+
+void frmTallyroo::setScoreToolTip(const QString& text) {
+    lblScore->setToolTip(text);
+    lblScore->setAccessibleDescription(text);
+}
+
+QString frmTallyroo::caption() const { return windowTitle(); }
+
+void frmTallyroo::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void frmTallyroo::showVerdict(const QString& verdict) {
+    result_window::frmHappy_Faces resultWindow(
+        this, [this] { return lblScore->text(); }, platform_);
+    resultWindow.setVerdict(verdict);
+    resultWindow.exec();
+}
+
+} // namespace main_window

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "qt_platform.h"
+#include "quiz.h"
+#include "quiz_view.h"
+#include "random_source.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace main_window {
+
+// The main window: the problem in large type, the score, the answer box and the button,
+// with every option in the menu bar. It keeps the quiz's visible state in its widgets and
+// hands each event to the quiz logic.
+class frmTallyroo final : public QMainWindow, public quiz::QuizView {
+    Q_OBJECT
+
+public:
+    explicit frmTallyroo(QWidget* parent = nullptr);
+    ~frmTallyroo() override;
+
+    [[nodiscard]] quiz::Quiz& quiz() { return quiz_; }
+
+    QString problemText() const override;
+    void setProblemText(const QString& text) override;
+    int problemFontSize() const override;
+    void setProblemFontSize(int points) override;
+    QString answerText() const override;
+    void setAnswerText(const QString& text) override;
+    void focusAnswer() override;
+    bool isOptionChecked(quiz::OptionItem item) const override;
+    void setOptionChecked(quiz::OptionItem item, bool checked) override;
+    void setOptionItemsVisible(bool visible) override;
+    bool isTimesTableChecked(int index) const override;
+    void setTimesTableChecked(int index, bool checked) override;
+    QString buttonCaption() const override;
+    void setButtonCaption(const QString& caption) override;
+    QString scoreText() const override;
+    void setScoreText(const QString& text) override;
+    QString scoreToolTip() const override;
+    void setScoreToolTip(const QString& text) override;
+    QString caption() const override;
+    void setCaption(const QString& caption) override;
+    void showVerdict(const QString& verdict) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
+    void centreOnScreen();
+    void onFocusChanged(QWidget* old, QWidget* now);
+    void mnuTimesTableClick(int index);
+
+    quiz::ClockRandomSource random_;
+    QtPlatform platform_;
+    quiz::Quiz quiz_;
+
+    QString problemText_; // as set, with any CR LF; the label shows line breaks
+    QLabel* lblProblem = nullptr;
+    QLineEdit* txtAnswer = nullptr;
+    QPushButton* cmdNxtProb = nullptr;
+    QLabel* lblScore = nullptr;
+
+    std::array<QAction*, 5> optionItems_{}; // in the order of quiz::OptionItem
+    std::array<QAction*, quiz::kTimesTableItems> mnuTimesTable{};
+    QAction* mnuSet_Upper_Limit = nullptr;
+};
+
+} // namespace main_window

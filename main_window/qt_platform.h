@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform.h"
+
+class QWidget;
+
+namespace main_window {
+
+// The platform as Qt and the system give it.
+class QtPlatform final : public quiz::Platform {
+public:
+    // Message boxes open over mainWindow; an unload request closes it.
+    explicit QtPlatform(QWidget* mainWindow);
+
+    QString shortDateText() override;
+    QString longTimeText() override;
+    void beep() override;
+    int messageBox(const QString& text, const QString& title, quiz::MessageIcon icon,
+                   quiz::MessageButtons buttons) override;
+    QString programDirectory() override;
+    bool fileExists(const QString& path) override;
+    bool appendLine(const QString& path, const QString& line) override;
+    bool startProgram(const QString& path) override;
+    void processEvents() override;
+    void requestUnload() override;
+
+private:
+    QWidget* mainWindow_;
+};
+
+} // namespace main_window

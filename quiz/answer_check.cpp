@@ -1,0 +1,67 @@
+#include "button_mode.h"
+#include "grading.h"
+#include "number_text.h"
+#include "quiz.h"
+
+namespace quiz {
+
+void Quiz::cmdNxtProbClick() {
+    const auto mode = modeOfCaption(view_.buttonCaption());
+    // Name entry and limit entry are the button's other two jobs; the prompts that lead to
+    // them are not part of the program yet.
+    if (mode == ButtonMode::NameEntry || mode == ButtonMode::LimitEntry)
+        return;
+    judgeAnswer();
+}
+
+void Quiz::judgeAnswer() {
+    // An answer that does not convert is judged as 0.
+    const Int16 typed = textToNumber(view_.answerText()).value_or(0);
+
+    // Chosen from the score before this answer counts.
+    if (state_.pCntTotal >= kProblemsBeforeComments)
+        state_.pResult = kCrLf + gradeComment(state_.pScore, state_.pResult);
+
+    bool settled = false;
+    if (typed == state_.pAnswer) {
+        incrementCount(state_.pCntTotal);
+        view_.showVerdict(kVerdictCorrect + state_.pResult);
+        incrementCount(state_.pCntCorrect);
+        settled = true;
+    } else {
+        incrementCount(state_.WrongTries);
+        QString verdict = kVerdictTryAgain;
+        if (state_.WrongTries >= 3)
+            verdict = kVerdictCorrectAnswerIs + numberToText(state_.pAnswer);
+        else if (state_.WrongTries == 1)
+            incrementCount(state_.pCntTotal); // a second wrong try counts nothing more
+        view_.showVerdict(verdict);
+        view_.setAnswerText(QString());
+        view_.focusAnswer();
+    }
+
+    // The result window has been closed by now, so it saw the score before this answer.
+    showScore();
+
+    if (settled || state_.WrongTries >= 3) {
+        state_.WrongTries = 0;
+        if (view_.buttonCaption() == captionOf(ButtonMode::Check))
+            NewProblem();
+        else
+            NewTTProblem();
+    }
+}
+
+void Quiz::showScore() {
+    if (state_.pCntTotal < 1) {
+        view_.setScoreText(QString());
+        view_.setScoreToolTip(QString());
+        return;
+    }
+    state_.pScore = percentScore(state_.pCntCorrect, state_.pCntTotal);
+    view_.setScoreText(numberToText(state_.pScore) + QStringLiteral(" %"));
+    state_.pResult.remove(kCrLf);
+    view_.setScoreToolTip(scoreToolTip(state_.pCntCorrect, state_.pCntTotal, state_.pResult));
+}
+
+} // namespace quiz

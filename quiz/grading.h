@@ -1,0 +1,27 @@
+#pragma once
+
+#include "int16.h"
+
+#include <QString>
+
+namespace quiz {
+
+inline const QString kVerdictCorrect = QStringLiteral("Correct, Way to Go");
+inline const QString kVerdictTryAgain = QStringLiteral("Sorry, Wrong Answer, Try Again");
+inline const QString kVerdictCorrectAnswerIs = QStringLiteral("Sorry, The Correct Answer is: ");
+inline const QString kCrLf = QStringLiteral("\r\n");
+
+// Comments start once this many problems have been counted.
+inline constexpr Int16 kProblemsBeforeComments = 15;
+
+// The comment for a score, from the highest band reached; below 70 the current comment
+// stays.
+[[nodiscard]] QString gradeComment(Int16 score, const QString& current);
+
+// correct / total * 100 in double precision, rounded half to even. total must be > 0.
+[[nodiscard]] Int16 percentScore(Int16 correct, Int16 total);
+
+// " <correct> of <total> <comment> "
+[[nodiscard]] QString scoreToolTip(Int16 correct, Int16 total, const QString& comment);
+
+} // namespace quiz

@@ -1,0 +1,76 @@
+#include "mixed_problem_generator.h"
+
+#include "draw_in_range.h"
+
+#include <cmath>
+#include <optional>
+
+namespace quiz {
+
+namespace {
+
+// At the largest limits a product fits for about one pair in 3,700; this many passes
+// fail together with a chance far below e^-20, and take a few milliseconds at most.
+constexpr int kMaxPasses = 100'000;
+std::optional<MixedDraw> accept(Operation op, Int16 a, Int16 b, const QString& entryText,
+                                bool negativesAllowed) {
+    auto problem = composeMixedProblem(op, a, b, negativesAllowed);
+    if (!problem || problem->text == entryText)
+        return std::nullopt;
+    return MixedDraw{a, b, *problem};
+}
+
+// Three small non-zero operands in the range; every product of two of them fits.
+std::array<Int16, 3> smallOperands(OperandRange range) {
+    const Int16 smallest = range.low > 1 ? range.low : Int16{1};
+    return {smallest, static_cast<Int16>(smallest + 1), static_cast<Int16>(smallest + 2)};
+}
+
+// Two candidates for each operand always remain after excluding its predecessor, and
+// of four different pairs at most two show the same text, so this always succeeds.
+MixedDraw smallOperandFallback(Operation op, OperandRange range, Int16 lastFirst, Int16 lastSecond,
+                               const QString& entryText, bool negativesAllowed) {
+    const auto candidates = smallOperands(range);
+    for (const Int16 a : candidates) {
+        if (a == lastFirst)
+            continue;
+        for (const Int16 b : candidates) {
+            if (b == lastSecond)
+                continue;
+            if (auto draw = accept(op, a, b, entryText, negativesAllowed))
+                return *draw;
+        }
+    }
+    const Int16 a = candidates[0] == lastFirst ? candidates[1] : candidates[0];
+    const Int16 b = candidates[0] == lastSecond ? candidates[1] : candidates[0];
+    return MixedDraw{a, b, *composeMixedProblem(op, a, b, negativesAllowed)};
+}
+
+} // namespace
+
+Operation chooseOperation(RandomSource& random, const std::array<bool, 4>& enabled) {
+    int k = 1;
+    bool accepted = false;
+    for (int tries = 0; !accepted && tries < kOperationTries; ++tries) {
+        random.reseedFromClock();
+        k = static_cast<int>(std::floor(4.0 * static_cast<double>(random.next()) + 1.0));
+        accepted = enabled[static_cast<std::size_t>(k - 1)];
+    }
+    return static_cast<Operation>(k);
+}
+
+MixedDraw drawMixedProblem(RandomSource& random, Operation op, OperandRange range, Int16 lastFirst,
+                           Int16 lastSecond, const QString& entryText, bool negativesAllowed) {
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        random.reseedFromClock();
+        const auto a = drawOtherThan(random, range.low, range.high, lastFirst);
+        const auto b = drawOtherThan(random, range.low, range.high, lastSecond);
+        if (!a || !b)
+            continue;
+        if (auto draw = accept(op, *a, *b, entryText, negativesAllowed))
+            return *draw;
+    }
+    return smallOperandFallback(op, range, lastFirst, lastSecond, entryText, negativesAllowed);
+}
+
+} // namespace quiz

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace quiz {
+
+enum class MessageIcon { None, Information };
+enum class MessageButtons { Ok, YesNo };
+
+// The values a message box returns for the button pressed.
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+// Everything outside the program that the quiz logic uses. The real program answers
+// with Qt; tests answer with a fake that records and scripts.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The clock as text: the date in the system's short format, the time of day in its
+    // long format.
+    virtual QString shortDateText() = 0;
+    virtual QString longTimeText() = 0;
+
+    virtual void beep() = 0;
+
+    // An empty title shows the program's own title. Returns one of the kAnswer values.
+    virtual int messageBox(const QString& text, const QString& title, MessageIcon icon,
+                           MessageButtons buttons) = 0;
+
+    virtual QString programDirectory() = 0;
+    virtual bool fileExists(const QString& path) = 0;
+    // Creates the file or appends to it: the line, then CR LF. Reports whether all of it
+    // reached the file.
+    virtual bool appendLine(const QString& path, const QString& line) = 0;
+
+    // Starts another program without waiting for it; reports whether it started.
+    virtual bool startProgram(const QString& path) = 0;
+
+    virtual void processEvents() = 0;
+    virtual void requestUnload() = 0;
+};
+
+} // namespace quiz

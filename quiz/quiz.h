@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform.h"
+#include "quiz_state.h"
+#include "quiz_view.h"
+#include "random_source.h"
+
+namespace quiz {
+
+// The handlers and procedures of the main window, over its QuizState, the window's
+// properties (the view) and the world outside (the platform). The window only turns Qt
+// events into these calls.
+class Quiz {
+public:
+    Quiz(QuizView& view, Platform& platform, RandomSource& random);
+
+    Quiz(const Quiz&) = delete;
+    Quiz& operator=(const Quiz&) = delete;
+
+    [[nodiscard]] const QuizState& state() const { return state_; }
+    [[nodiscard]] QuizState& state() { return state_; }
+
+    // The window's Load event: defaults, caption, first problem, start time.
+    void formLoad();
+    // Rebuilds the window caption from the option check marks, then shows a new problem.
+    void UpdateOptions();
+    // The next problem of the mixed quiz.
+    void NewProblem();
+    // The next problem of the times-table drill.
+    void NewTTProblem();
+    // The button's click, also run when the answer box loses the focus.
+    void cmdNxtProbClick();
+
+private:
+    void judgeAnswer();
+    void showScore();
+    [[nodiscard]] bool negativesAllowed() const;
+
+    QuizView& view_;
+    Platform& platform_;
+    RandomSource& random_;
+    QuizState state_;
+};
+
+} // namespace quiz

@@ -1,0 +1,105 @@
+#include "frm_happy_faces.h"
+
+#include "face_icons.h"
+#include "face_rule.h"
+#include "platform.h"
+#include "window_style.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace result_window {
+
+using window_style::twipsRect;
+
+frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
+                               quiz::Platform& platform)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      readScoreLabel_(std::move(readScoreLabel)), platform_(platform),
+      Picture1(new QLabel(this)), txtResult(new QPlainTextEdit(this)),
+      cmdOK(new QPushButton(tr("&OK"), this)) {
+    setObjectName(QStringLiteral("frmHappy_Faces"));
+    setWindowTitle(tr("Result"));
+    setModal(true);
+    setFixedSize(window_style::fromTwips(6000), window_style::fromTwips(1485));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, window_style::kWindowColour);
+    colours.setColor(QPalette::Base, window_style::kWindowColour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipsRect(240, 360, 615, 615));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setAccessibleName(tr("Face"));
+
+    txtResult->setObjectName(QStringLiteral("txtResult"));
+    txtResult->setGeometry(twipsRect(1200, 360, 3255, 855));
+    txtResult->setFrameShape(QFrame::NoFrame);
+    txtResult->setFont(window_style::sansSerifBold(12));
+    txtResult->setReadOnly(true);
+    txtResult->setFocusPolicy(Qt::NoFocus);
+    txtResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtResult->setAccessibleName(tr("Verdict"));
+    setVerdict(QStringLiteral("Result\r\n"));
+
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twipsRect(4560, 480, 975, 495));
+    // Not the default button: Enter presses it only because it holds the focus.
+    cmdOK->setDefault(false);
+    cmdOK->setAutoDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmHappy_Faces::setVerdict(const QString& verdict) {
+    txtResult->setPlainText(QString(verdict).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Screen readers announce the focused OK button with its description.
+    setAccessibleDescription(verdict);
+    cmdOK->setAccessibleDescription(verdict);
+}
+
+QString frmHappy_Faces::verdict() const { return txtResult->toPlainText(); }
+
+void frmHappy_Faces::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        activate();
+    }
+}
+
+void frmHappy_Faces::hideEvent(QHideEvent* event) {
+    activated_ = false;
+    QDialog::hideEvent(event);
+}
+
+void frmHappy_Faces::activate() {
+    const int face = faceFor(verdict(), readScoreLabel_());
+    // Below 70 the picture box is left as it is, which is empty at every showing.
+    if (face > 0)
+        setFace(face);
+    platform_.beep();
+    cmdOK->setFocus(Qt::ActiveWindowFocusReason);
+    QAccessibleEvent announcement(txtResult, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+void frmHappy_Faces::setFace(int position) {
+    const QImage image = faceImage(position);
+    if (image.isNull())
+        return;
+    // Whole-pixel scaling keeps the faces crisp on high-density screens.
+    const qreal ratio = devicePixelRatioF();
+    const int side = qRound(kFaceSize * ratio);
+    QPixmap pixmap = QPixmap::fromImage(
+        image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    Picture1->setPixmap(pixmap);
+    face_ = position;
+}
+
+} // namespace result_window

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quiz {
+class Platform;
+}
+
+namespace result_window {
+
+// The modal window that follows every checked answer: the verdict, a face chosen from it
+// and from the main window's score label, and a beep. One is made for each verdict and
+// closed by OK or its close box, so nothing carries over from one verdict to the next.
+class frmHappy_Faces final : public QDialog {
+    Q_OBJECT
+
+public:
+    using ScoreLabelReader = std::function<QString()>;
+
+    frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel, quiz::Platform& platform);
+
+    void setVerdict(const QString& verdict);
+    [[nodiscard]] QString verdict() const;
+    // The face on show, 1 to 5, or 0 for none.
+    [[nodiscard]] int face() const { return face_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void activate();
+    void setFace(int position);
+
+    ScoreLabelReader readScoreLabel_;
+    quiz::Platform& platform_;
+    QLabel* Picture1;
+    QPlainTextEdit* txtResult;
+    QPushButton* cmdOK;
+    int face_ = 0;
+    bool activated_ = false;
+};
+
+} // namespace result_window
