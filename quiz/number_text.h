@@ -14,10 +14,11 @@ namespace quiz {
 
 // Reads text as a number in the given locale and rounds it to the nearest integer,
 // ties to even (7.5 gives 8, 6.5 gives 6). Blanks around the number and a leading sign
-// are allowed. Fails on empty text, blanks only, anything that is not a number, and a
+// are allowed; the default locale is the system's unless the program set another.
+// Fails on empty text, blanks only, anything that is not a number, and a
 // rounded value outside -32768..32767.
 [[nodiscard]] std::optional<Int16> textToNumber(const QString& text,
-                                                const QLocale& locale = QLocale::system());
+                                                const QLocale& locale = QLocale());
 
 // Removes leading and trailing space characters only; other white space stays.
 [[nodiscard]] QString trimBlanks(const QString& text);
