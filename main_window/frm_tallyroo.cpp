@@ -251,6 +251,9 @@ void frmTallyroo::showVerdict(const QString& verdict) {
         this, [this] { return lblScore->text(); }, platform_);
     resultWindow.setVerdict(verdict);
     resultWindow.exec();
+    // Take the keyboard back even where no window manager hands it over when a dialog
+    // closes, so the answer box can have the focus again.
+    activateWindow();
 }
 
 } // namespace main_window

@@ -1,0 +1,292 @@
+#include "frm_happy_faces.h"
+#include "frm_tallyroo.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using main_window::frmTallyroo;
+using result_window::frmHappy_Faces;
+
+namespace {
+
+// Closes every result window that comes up, as a child would with Enter, and records
+// what it showed.
+class ResultWindowCloser : public QObject {
+public:
+    QStringList verdicts;
+    QList<bool> modal;
+
+    ResultWindowCloser() {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* window = qobject_cast<frmHappy_Faces*>(QApplication::activeModalWidget());
+            if (!window || !window->isVisible())
+                return;
+            verdicts << window->verdict();
+            modal << (window->windowModality() != Qt::NonModal);
+            QTest::keyClick(window->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::Key_Return);
+        });
+        timer_.start(5);
+    }
+
+private:
+    QTimer timer_;
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startsReadyForTheFirstAnswer();
+    void layoutMatchesTheDesign_data();
+    void layoutMatchesTheDesign();
+    void windowIsFixedWithACloseBoxOnly();
+    void menusHoldTheirItems_data();
+    void menusHoldTheirItems();
+    void timesTableItemsFormOneArray();
+    void checkMarksChangeOnlyThroughTheQuiz();
+    void tabOrderAlternates();
+    void typedCharactersArriveUnchanged();
+    void leavingTheAnswerBoxChecksOnce_data();
+    void leavingTheAnswerBoxChecksOnce();
+    void otherWindowsTakingTheFocusCheckNothing();
+    void controlsHaveAccessibleNames();
+
+private:
+    void answerWith(const QString& typed, Qt::Key key);
+
+    std::unique_ptr<frmTallyroo> window_;
+    QLineEdit* txtAnswer_ = nullptr;
+    QPushButton* cmdNxtProb_ = nullptr;
+};
+
+void MainWindowTest::init() {
+    window_ = std::make_unique<frmTallyroo>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    txtAnswer_ = window_->findChild<QLineEdit*>(QStringLiteral("txtAnswer"));
+    cmdNxtProb_ = window_->findChild<QPushButton*>(QStringLiteral("cmdNxtProb"));
+    QVERIFY(txtAnswer_ && cmdNxtProb_);
+}
+
+void MainWindowTest::cleanup() {
+    window_.reset();
+    const auto left = QApplication::topLevelWidgets();
+    for (QWidget* widget : left)
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+}
+
+void MainWindowTest::startsReadyForTheFirstAnswer() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Tallyroo:  Add, Subtr, Mult, Div"));
+    QCOMPARE(QApplication::focusWidget(), txtAnswer_);
+    QCOMPARE(txtAnswer_->text(), QString());
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblScore"))->text(), QString());
+    const auto* problem = window_->findChild<QLabel*>(QStringLiteral("lblProblem"));
+    QVERIFY(problem->text().endsWith(QStringLiteral(" = ")));
+    QCOMPARE(problem->font().pointSize(), 60);
+    QVERIFY(problem->font().bold());
+    QCOMPARE(cmdNxtProb_->text(), QStringLiteral("Check Answer"));
+    const QRect screen = window_->screen()->availableGeometry();
+    // Centred before the first showing, when the frame's size is not known yet.
+    QVERIFY((window_->frameGeometry().center() - screen.center()).manhattanLength() <= 30);
+}
+
+void MainWindowTest::layoutMatchesTheDesign_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("problem") << "lblProblem" << QRect(8, 24, 457, 113);
+    QTest::newRow("score") << "lblScore" << QRect(32, 160, 121, 33);
+    QTest::newRow("answer") << "txtAnswer" << QRect(168, 160, 169, 33);
+    QTest::newRow("button") << "cmdNxtProb" << QRect(344, 160, 113, 33);
+}
+
+void MainWindowTest::layoutMatchesTheDesign() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    const auto* control = window_->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->parentWidget(), window_->centralWidget());
+}
+
+void MainWindowTest::windowIsFixedWithACloseBoxOnly() {
+    QCOMPARE(window_->centralWidget()->size(), QSize(472, 206));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    const Qt::WindowFlags flags = window_->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window_->centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 255));
+    const QImage client = window_->centralWidget()->grab().toImage();
+    QCOMPARE(client.pixelColor(2, 2), QColor(192, 192, 255));
+}
+
+void MainWindowTest::menusHoldTheirItems_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QList<int>>("checks"); // -1 not checkable, 0 off, 1 on
+
+    QTest::newRow("menu bar") << ""
+                              << QStringList{"mnuFile", "mnuCalculator", "mnuAbout"}
+                              << QStringList{"&File", "&Calculator", "&About"}
+                              << QList<int>{-1, -1, -1};
+    QTest::newRow("File")
+        << "mnuFile"
+        << QStringList{"mnuFile_Addition", "mnuFile_Subtraction", "mnuFile_Multiplication",
+                       "mnuFile_Division", "mnuFile_Neg_Numb", "mnuMult_Tables", "mnuFile_Dash",
+                       "mnuSet_Upper_Limit", "mnuFile_Exit"}
+        << QStringList{"+ Addition", "- Subtraction", "x Multiplication", "\u00F7 Division",
+                       "-1 Allow Negative Numbers", "Multiplication Tables", "",
+                       "Set Number Upper Limit", "E&xit"}
+        << QList<int>{1, 1, 1, 1, 0, -1, -1, -1, -1};
+}
+
+void MainWindowTest::menusHoldTheirItems() {
+    QFETCH(QString, menu);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, captions);
+    QFETCH(QList<int>, checks);
+
+    const QList<QAction*> items = menu.isEmpty()
+                                      ? window_->menuBar()->actions()
+                                      : window_->findChild<QMenu*>(menu)->actions();
+    QCOMPARE(items.size(), names.size());
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(items[i]->objectName(), names[i]);
+        QCOMPARE(items[i]->text(), captions[i]);
+        QCOMPARE(items[i]->isCheckable() ? int{items[i]->isChecked()} : -1, checks[i]);
+        QVERIFY(items[i]->shortcut().isEmpty());
+    }
+    if (!menu.isEmpty())
+        QVERIFY(items[names.indexOf(QStringLiteral("mnuFile_Dash"))]->isSeparator());
+}
+
+void MainWindowTest::timesTableItemsFormOneArray() {
+    const QList<QAction*> items = window_->findChild<QMenu*>(QStringLiteral("mnuMult_Tables"))->actions();
+    QCOMPARE(items.size(), 13);
+    for (int index = 0; index < items.size(); ++index) {
+        QCOMPARE(items[index]->objectName(), QStringLiteral("mnuTimesTable"));
+        QCOMPARE(items[index]->data().toInt(), index);
+        QCOMPARE(items[index]->text(),
+                 index == 0 ? QStringLiteral("Turn Off  X Tables") : QStringLiteral("%1 Times").arg(index));
+        QCOMPARE(items[index]->isChecked(), index == 0);
+    }
+}
+
+void MainWindowTest::checkMarksChangeOnlyThroughTheQuiz() {
+    // Qt would flip a checkable item when it is chosen; the marks belong to the quiz.
+    auto* negatives = window_->findChild<QAction*>(QStringLiteral("mnuFile_Neg_Numb"));
+    negatives->trigger();
+    QVERIFY(!negatives->isChecked());
+    const auto tables = window_->findChild<QMenu*>(QStringLiteral("mnuMult_Tables"))->actions();
+    tables[0]->trigger();
+    QVERIFY(tables[0]->isChecked());
+}
+
+void MainWindowTest::tabOrderAlternates() {
+    // Walked along the focus chain rather than by moving the focus: leaving the answer
+    // box would check an answer.
+    const auto nextTabStop = [](QWidget* from) {
+        QWidget* next = from->nextInFocusChain();
+        while (next != from && !(next->focusPolicy() & Qt::TabFocus && next->isVisible()))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    QCOMPARE(nextTabStop(txtAnswer_), cmdNxtProb_);
+    QCOMPARE(nextTabStop(cmdNxtProb_), txtAnswer_);
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblProblem"))->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblScore"))->focusPolicy(), Qt::NoFocus);
+}
+
+void MainWindowTest::typedCharactersArriveUnchanged() {
+    QTest::keyClicks(txtAnswer_, QStringLiteral("-12.5x"));
+    QCOMPARE(txtAnswer_->text(), QStringLiteral("-12.5x"));
+    QCOMPARE(window_->quiz().state().pCntTotal, qint16{0});
+}
+
+void MainWindowTest::answerWith(const QString& typed, Qt::Key key) {
+    QTest::keyClicks(txtAnswer_, typed);
+    QTest::keyClick(txtAnswer_, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+void MainWindowTest::leavingTheAnswerBoxChecksOnce_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+    QTest::newRow("Tab") << Qt::Key_Tab;
+    QTest::newRow("Shift+Tab") << Qt::Key_Backtab;
+}
+
+void MainWindowTest::leavingTheAnswerBoxChecksOnce() {
+    QFETCH(Qt::Key, key);
+    ResultWindowCloser closer;
+    QSignalSpy enterReachedTheBox(txtAnswer_, &QLineEdit::returnPressed);
+    const QString problem = window_->findChild<QLabel*>(QStringLiteral("lblProblem"))->text();
+
+    answerWith(QStringLiteral("-999"), key); // never right without negative numbers
+    QTRY_COMPARE(closer.verdicts.size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+    QTest::qWait(50);
+
+    QCOMPARE(closer.verdicts, QStringList{QStringLiteral("Sorry, Wrong Answer, Try Again")});
+    QCOMPARE(closer.modal, QList<bool>{true});
+    QCOMPARE(enterReachedTheBox.count(), 0);
+    QCOMPARE(window_->quiz().state().pCntTotal, qint16{1});
+    QCOMPARE(window_->quiz().state().WrongTries, qint16{1});
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblScore"))->text(), QStringLiteral("0 %"));
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblScore"))->toolTip(), QStringLiteral(" 0 of 1  "));
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblProblem"))->text(), problem);
+    QCOMPARE(txtAnswer_->text(), QString());
+
+    // The right answer moves on to a new problem.
+    answerWith(QString::number(window_->quiz().state().pAnswer), key);
+    QTRY_COMPARE(closer.verdicts.size(), 2);
+    QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+    QCOMPARE(closer.verdicts.last(), QStringLiteral("Correct, Way to Go"));
+    QCOMPARE(window_->quiz().state().pCntCorrect, qint16{1});
+    QVERIFY(window_->findChild<QLabel*>(QStringLiteral("lblProblem"))->text() != problem);
+}
+
+void MainWindowTest::otherWindowsTakingTheFocusCheckNothing() {
+    QTest::keyClicks(txtAnswer_, QStringLiteral("5"));
+    // A menu opened over the answer box.
+    auto* file = window_->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    QTimer::singleShot(50, file, &QMenu::close);
+    file->exec(window_->mapToGlobal(QPoint(10, 10)));
+    // A message box or any other modal window.
+    QDialog other(window_.get());
+    auto* ok = new QPushButton(QStringLiteral("OK"), &other);
+    QTimer::singleShot(50, &other, [&] {
+        QCOMPARE(QApplication::focusWidget(), ok);
+        other.accept();
+    });
+    other.exec();
+    QTest::qWait(20);
+
+    QCOMPARE(window_->quiz().state().pCntTotal, qint16{0});
+    QCOMPARE(txtAnswer_->text(), QStringLiteral("5"));
+}
+
+void MainWindowTest::controlsHaveAccessibleNames() {
+    for (const char* name : {"lblProblem", "txtAnswer", "cmdNxtProb", "lblScore"}) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>(name));
+        QVERIFY2(control && !control->text(QAccessible::Name).isEmpty(), name);
+    }
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
