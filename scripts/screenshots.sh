@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Takes screenshots of the main window and of the result window on a virtual desktop.
+# Usage: scripts/screenshots.sh PATH_TO_TALLYROO OUTPUT_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "$1")
+out=$(realpath "$2")
+
+if [ -z "${TALLYROO_INSIDE_DESKTOP:-}" ]; then
+  mkdir -p "$out"
+  exec "$here/with-desktop.sh" "$0" "$program" "$out"
+fi
+
+window() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 && return 0
+    sleep 0.1
+  done
+  echo "no window named $1" >&2
+  return 1
+}
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+main=$(window '^Tallyroo:')
+xdotool windowactivate --sync "$main"
+sleep 0.5
+import -frame -window "$main" "$out/main_window.png"
+
+xdotool type --delay 50 -- '-999'
+xdotool key Return
+result=$(window '^Result$')
+sleep 0.5
+import -frame -window "$result" "$out/result_window.png"
+xdotool key Return
+echo "screenshots in $out"

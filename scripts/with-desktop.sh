@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs a command on a private virtual X display with a small window manager, as on a
+# desktop: the window manager is what gives the focus back when a dialog closes.
+# Usage: scripts/with-desktop.sh COMMAND [ARG...]
+set -euo pipefail
+
+if [ -z "${TALLYROO_INSIDE_DESKTOP:-}" ]; then
+  export TALLYROO_INSIDE_DESKTOP=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$@"
+fi
+
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR
+"$@"

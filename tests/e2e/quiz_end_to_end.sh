@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The built program on a virtual desktop, driven with the keyboard as a child would:
+# a wrong answer and Enter bring up the result window, Enter closes it, the quiz goes on.
+# Usage: quiz_end_to_end.sh PATH_TO_TALLYROO
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+
+if [ -z "${TALLYROO_INSIDE_DESKTOP:-}" ]; then
+  exec "$here/../../scripts/with-desktop.sh" "$0" "$@"
+fi
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Waits up to 10 s for a window whose whole title is $1; prints its id.
+wait_for_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_for_no_window() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+main=$(wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div') || fail "no main window with the start-up caption"
+echo "main window: $(xdotool getwindowname "$main")"
+xdotool windowactivate --sync "$main"
+
+# The answer box has the focus from the start. No problem of the default quiz has a
+# negative answer, so this one is wrong.
+xdotool type --delay 50 -- '-999'
+xdotool key Return
+result=$(wait_for_window 'Result') || fail "no result window after a wrong answer"
+echo "result window: $(xdotool getwindowname "$result")"
+
+xdotool key Return
+wait_for_no_window 'Result' || fail "Enter did not close the result window"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div' >/dev/null || fail "the main window is gone"
+
+# The focus came back to the answer box: a second wrong answer brings the window again.
+xdotool type --delay 50 -- '-999'
+xdotool key Return
+result=$(wait_for_window 'Result') || fail "no result window after the second answer"
+xdotool key Return
+wait_for_no_window 'Result' || fail "Enter did not close the second result window"
+
+echo "end to end: the quiz answered two wrong answers with the result window"
