@@ -165,8 +165,9 @@ void frmTallyroo::mnuTimesTableClick(int index) {
 bool frmTallyroo::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
+    // The menu bar keeps its own keys: Enter there chooses a menu.
     const auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this)
+    if (!widget || widget->window() != this || qobject_cast<const QMenuBar*>(widget))
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)

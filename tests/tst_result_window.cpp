@@ -3,6 +3,7 @@
 #include "fake_platform.h"
 #include "frm_happy_faces.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -147,6 +148,10 @@ void ResultWindowTest::showingPutsTheFaceInThePictureBox() {
         QCOMPARE(window.windowTitle(), QStringLiteral("Result"));
         QCOMPARE(window.verdict(), kRight);
         QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("cmdOK"))->accessibleDescription(), kRight);
+        for (const char* name : {"Picture1", "txtResult", "cmdOK"}) {
+            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(name));
+            QVERIFY2(control && !control->text(QAccessible::Name).isEmpty(), name);
+        }
     });
     QCOMPARE(focusOnOk, 1);
     QCOMPARE(platform_.beeps, 1);
