@@ -1,5 +1,6 @@
 #include "frm_tallyroo.h"
 
+#include "drawing_tools_icon.h"
 #include "frm_happy_faces.h"
 #include "window_style.h"
 
@@ -28,6 +29,7 @@ frmTallyroo::frmTallyroo(QWidget* parent)
       platform_(this), quiz_(*this, platform_, random_) {
     setObjectName(QStringLiteral("frmTallyroo"));
     setWindowTitle(tr("Add, Subtract, Multiply, Divide"));
+    setWindowIcon(drawingToolsIcon());
     createControls();
     createMenus();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

@@ -3,6 +3,7 @@
 #include "face_icons.h"
 #include "face_rule.h"
 #include "platform.h"
+#include "tick_icon.h"
 #include "window_style.h"
 
 #include <QAccessible>
@@ -23,6 +24,7 @@ frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
       cmdOK(new QPushButton(tr("&OK"), this)) {
     setObjectName(QStringLiteral("frmHappy_Faces"));
     setWindowTitle(tr("Result"));
+    setWindowIcon(tickIcon());
     setModal(true);
     setFixedSize(window_style::fromTwips(6000), window_style::fromTwips(1485));
     QPalette colours = palette();
