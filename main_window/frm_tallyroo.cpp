@@ -4,7 +4,6 @@
 #include "frm_happy_faces.h"
 #include "window_style.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,8 +18,8 @@ using window_style::twipsRect;
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr int kClientWidth = 7080 / 15;
-constexpr int kClientHeight = 3090 / 15;
+constexpr int kClientWidth = window_style::fromTwips(7080);
+constexpr int kClientHeight = window_style::fromTwips(3090);
 } // namespace
 
 frmTallyroo::frmTallyroo(QWidget* parent)
@@ -43,6 +42,9 @@ frmTallyroo::frmTallyroo(QWidget* parent)
 }
 
 frmTallyroo::~frmTallyroo() {
+    // The controls are destroyed after this body and may move the focus as they go;
+    // by then there is no quiz left to hand events to.
+    qApp->removeEventFilter(this);
     disconnect(qApp, &QApplication::focusChanged, this, &frmTallyroo::onFocusChanged);
 }
 

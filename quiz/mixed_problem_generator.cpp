@@ -2,6 +2,7 @@
 
 #include "draw_in_range.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -12,6 +13,7 @@ namespace {
 // At the largest limits a product fits for about one pair in 3,700; this many passes
 // fail together with a chance far below e^-20, and take a few milliseconds at most.
 constexpr int kMaxPasses = 100'000;
+
 std::optional<MixedDraw> accept(Operation op, Int16 a, Int16 b, const QString& entryText,
                                 bool negativesAllowed) {
     auto problem = composeMixedProblem(op, a, b, negativesAllowed);
