@@ -187,8 +187,9 @@ bool frmTallyroo::eventFilter(QObject* watched, QEvent* event) {
 
 void frmTallyroo::onFocusChanged(QWidget* old, QWidget* now) {
     // Only a move to another control of this window counts as leaving the answer box:
-    // a menu, a message box, the result window or another program leave it alone.
-    if (old == txtAnswer && now && now->window() == this)
+    // a menu (the menu bar takes the focus when opened from the keyboard), a message box,
+    // the result window or another program leave it alone.
+    if (old == txtAnswer && now && now->window() == this && !qobject_cast<QMenuBar*>(now))
         quiz_.cmdNxtProbClick();
 }
 

@@ -262,11 +262,20 @@ void MainWindowTest::leavingTheAnswerBoxChecksOnce() {
 }
 
 void MainWindowTest::otherWindowsTakingTheFocusCheckNothing() {
+    ResultWindowCloser closer; // should a check run after all, the test still ends
     QTest::keyClicks(txtAnswer_, QStringLiteral("5"));
     // A menu opened over the answer box.
     auto* file = window_->findChild<QMenu*>(QStringLiteral("mnuFile"));
     QTimer::singleShot(50, file, &QMenu::close);
     file->exec(window_->mapToGlobal(QPoint(10, 10)));
+    // The same menu opened from the keyboard, which gives the menu bar the focus.
+    QTimer::singleShot(50, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QTest::keyClick(txtAnswer_, Qt::Key_F, Qt::AltModifier);
+    QTest::qWait(100);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     // A message box or any other modal window.
     QDialog other(window_.get());
     auto* ok = new QPushButton(QStringLiteral("OK"), &other);
@@ -277,6 +286,7 @@ void MainWindowTest::otherWindowsTakingTheFocusCheckNothing() {
     other.exec();
     QTest::qWait(20);
 
+    QCOMPARE(closer.verdicts, QStringList{});
     QCOMPARE(window_->quiz().state().pCntTotal, qint16{0});
     QCOMPARE(txtAnswer_->text(), QStringLiteral("5"));
 }
