@@ -133,8 +133,8 @@ void frmTallyroo::createMenus() {
     }
 
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFile_Dash"));
-    mnuSet_Upper_Limit = addMenuItem(mnuFile, QStringLiteral("mnuSet_Upper_Limit"),
-                                     tr("Set Number Upper Limit"));
+    mnuSet_Upper_Limit =
+        addMenuItem(mnuFile, QStringLiteral("mnuSet_Upper_Limit"), tr("Set Number Upper Limit"));
     QAction* mnuFile_Exit = addMenuItem(mnuFile, QStringLiteral("mnuFile_Exit"), tr("E&xit"));
     connect(mnuFile_Exit, &QAction::triggered, this, &QWidget::close);
 
@@ -179,8 +179,10 @@ bool frmTallyroo::eventFilter(QObject* watched, QEvent* event) {
     // Enter becomes a Tab, queued like a typed one, so the answer box loses the focus
     // after this handler has returned; the Enter itself reaches no control.
     if (QWidget* target = focusWidget()) {
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
+        QCoreApplication::postEvent(target,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+        QCoreApplication::postEvent(target,
+                                    new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
     }
     return true;
 }
@@ -193,7 +195,9 @@ void frmTallyroo::onFocusChanged(QWidget* old, QWidget* now) {
         quiz_.cmdNxtProbClick();
 }
 
-QString frmTallyroo::problemText() const { return problemText_; }
+QString frmTallyroo::problemText() const {
+    return problemText_;
+}
 
 void frmTallyroo::setProblemText(const QString& text) {
     problemText_ = text;
@@ -201,15 +205,25 @@ void frmTallyroo::setProblemText(const QString& text) {
     lblProblem->setAccessibleDescription(lblProblem->text());
 }
 
-int frmTallyroo::problemFontSize() const { return lblProblem->font().pointSize(); }
+int frmTallyroo::problemFontSize() const {
+    return lblProblem->font().pointSize();
+}
 
-void frmTallyroo::setProblemFontSize(int points) { lblProblem->setFont(window_style::arialBold(points)); }
+void frmTallyroo::setProblemFontSize(int points) {
+    lblProblem->setFont(window_style::arialBold(points));
+}
 
-QString frmTallyroo::answerText() const { return txtAnswer->text(); }
+QString frmTallyroo::answerText() const {
+    return txtAnswer->text();
+}
 
-void frmTallyroo::setAnswerText(const QString& text) { txtAnswer->setText(text); }
+void frmTallyroo::setAnswerText(const QString& text) {
+    txtAnswer->setText(text);
+}
 
-void frmTallyroo::focusAnswer() { txtAnswer->setFocus(Qt::OtherFocusReason); }
+void frmTallyroo::focusAnswer() {
+    txtAnswer->setFocus(Qt::OtherFocusReason);
+}
 
 bool frmTallyroo::isOptionChecked(quiz::OptionItem item) const {
     return optionItems_[static_cast<std::size_t>(item)]->isChecked();
@@ -233,24 +247,38 @@ void frmTallyroo::setTimesTableChecked(int index, bool checked) {
     mnuTimesTable[static_cast<std::size_t>(index)]->setChecked(checked);
 }
 
-QString frmTallyroo::buttonCaption() const { return cmdNxtProb->text(); }
+QString frmTallyroo::buttonCaption() const {
+    return cmdNxtProb->text();
+}
 
-void frmTallyroo::setButtonCaption(const QString& caption) { cmdNxtProb->setText(caption); }
+void frmTallyroo::setButtonCaption(const QString& caption) {
+    cmdNxtProb->setText(caption);
+}
 
-QString frmTallyroo::scoreText() const { return lblScore->text(); }
+QString frmTallyroo::scoreText() const {
+    return lblScore->text();
+}
 
-void frmTallyroo::setScoreText(const QString& text) { lblScore->setText(text); }
+void frmTallyroo::setScoreText(const QString& text) {
+    lblScore->setText(text);
+}
 
-QString frmTallyroo::scoreToolTip() const { return lblScore->toolTip(); }
+QString frmTallyroo::scoreToolTip() const {
+    return lblScore->toolTip();
+}
 
 void frmTallyroo::setScoreToolTip(const QString& text) {
     lblScore->setToolTip(text);
     lblScore->setAccessibleDescription(text);
 }
 
-QString frmTallyroo::caption() const { return windowTitle(); }
+QString frmTallyroo::caption() const {
+    return windowTitle();
+}
 
-void frmTallyroo::setCaption(const QString& caption) { setWindowTitle(caption); }
+void frmTallyroo::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
 
 void frmTallyroo::showVerdict(const QString& verdict) {
     result_window::frmHappy_Faces resultWindow(

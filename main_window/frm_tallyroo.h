@@ -6,7 +6,6 @@
 #include "random_source.h"
 
 #include <QMainWindow>
-
 #include <array>
 
 class QAction;

@@ -24,7 +24,9 @@ QString QtPlatform::longTimeText() {
     return quiz::longTimeText(QTime::currentTime(), QLocale::system());
 }
 
-void QtPlatform::beep() { QApplication::beep(); }
+void QtPlatform::beep() {
+    QApplication::beep();
+}
 
 int QtPlatform::messageBox(const QString& text, const QString& title, quiz::MessageIcon icon,
                            quiz::MessageButtons buttons) {
@@ -45,9 +47,13 @@ int QtPlatform::messageBox(const QString& text, const QString& title, quiz::Mess
     }
 }
 
-QString QtPlatform::programDirectory() { return QCoreApplication::applicationDirPath(); }
+QString QtPlatform::programDirectory() {
+    return QCoreApplication::applicationDirPath();
+}
 
-bool QtPlatform::fileExists(const QString& path) { return QFileInfo(path).isFile(); }
+bool QtPlatform::fileExists(const QString& path) {
+    return QFileInfo(path).isFile();
+}
 
 bool QtPlatform::appendLine(const QString& path, const QString& line) {
     QFile file(path);
@@ -60,10 +66,16 @@ bool QtPlatform::appendLine(const QString& path, const QString& line) {
     return written && file.error() == QFileDevice::NoError;
 }
 
-bool QtPlatform::startProgram(const QString& path) { return QProcess::startDetached(path, {}); }
+bool QtPlatform::startProgram(const QString& path) {
+    return QProcess::startDetached(path, {});
+}
 
-void QtPlatform::processEvents() { QCoreApplication::processEvents(); }
+void QtPlatform::processEvents() {
+    QCoreApplication::processEvents();
+}
 
-void QtPlatform::requestUnload() { mainWindow_->close(); }
+void QtPlatform::requestUnload() {
+    mainWindow_->close();
+}
 
 } // namespace main_window

@@ -18,7 +18,8 @@ QString longTimeText(const QTime& time, const QLocale& locale) {
             continue;
         withoutZone += c;
     }
-    return locale.toString(time, withoutZone.replace(QStringLiteral("  "), QStringLiteral(" ")).trimmed());
+    return locale.toString(
+        time, withoutZone.replace(QStringLiteral("  "), QStringLiteral(" ")).trimmed());
 }
 
 } // namespace quiz

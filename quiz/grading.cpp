@@ -26,7 +26,8 @@ Int16 percentScore(Int16 correct, Int16 total) {
 }
 
 QString scoreToolTip(Int16 correct, Int16 total, const QString& comment) {
-    return u' ' + numberToText(correct) + QStringLiteral(" of ") + numberToText(total) + u' ' + comment + u' ';
+    return u' ' + numberToText(correct) + QStringLiteral(" of ") + numberToText(total) + u' ' +
+           comment + u' ';
 }
 
 } // namespace quiz

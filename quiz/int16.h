@@ -49,7 +49,11 @@ using Flag = Int16;
 inline constexpr Flag kFlagTrue = -1;
 inline constexpr Flag kFlagFalse = 0;
 
-[[nodiscard]] constexpr Flag toFlag(bool value) { return value ? kFlagTrue : kFlagFalse; }
-[[nodiscard]] constexpr bool isSet(Flag flag) { return flag != kFlagFalse; }
+[[nodiscard]] constexpr Flag toFlag(bool value) {
+    return value ? kFlagTrue : kFlagFalse;
+}
+[[nodiscard]] constexpr bool isSet(Flag flag) {
+    return flag != kFlagFalse;
+}
 
 } // namespace quiz

@@ -12,7 +12,8 @@ constexpr QChar kDivide = u'\u00F7';
 } // namespace
 
 QString problemText(Int16 first, QChar op, Int16 second) {
-    return u' ' + numberToText(first) + u' ' + op + u' ' + numberToText(second) + QStringLiteral(" = ");
+    return u' ' + numberToText(first) + u' ' + op + u' ' + numberToText(second) +
+           QStringLiteral(" = ");
 }
 
 std::optional<Problem> composeMixedProblem(Operation op, Int16 a, Int16 b, bool negativesAllowed) {

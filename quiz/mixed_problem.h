@@ -3,7 +3,6 @@
 #include "int16.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace quiz {

@@ -19,7 +19,7 @@ struct OperandRange {
 };
 
 struct MixedDraw {
-    Int16 first = 0;  // the operands as drawn, whatever the text shows
+    Int16 first = 0; // the operands as drawn, whatever the text shows
     Int16 second = 0;
     Problem problem;
 };

@@ -5,12 +5,11 @@ namespace quiz {
 
 void Quiz::NewProblem() {
     const QString entryText = view_.problemText();
-    const Operation op = chooseOperation(random_, {
-                                                      view_.isOptionChecked(OptionItem::Addition),
-                                                      view_.isOptionChecked(OptionItem::Subtraction),
-                                                      view_.isOptionChecked(OptionItem::Multiplication),
-                                                      view_.isOptionChecked(OptionItem::Division),
-                                                  });
+    const std::array<bool, 4> enabled{view_.isOptionChecked(OptionItem::Addition),
+                                      view_.isOptionChecked(OptionItem::Subtraction),
+                                      view_.isOptionChecked(OptionItem::Multiplication),
+                                      view_.isOptionChecked(OptionItem::Division)};
+    const Operation op = chooseOperation(random_, enabled);
     const bool negatives = negativesAllowed();
     const Int16 upper = state_.pUpperBound;
     // The limit is at least 5, so its negation always fits.

@@ -7,7 +7,9 @@
 
 namespace quiz {
 
-QString numberToText(Int16 value) { return QString::number(value); }
+QString numberToText(Int16 value) {
+    return QString::number(value);
+}
 
 std::optional<Int16> textToNumber(const QString& text, const QLocale& locale) {
     bool ok = false;

@@ -5,6 +5,8 @@ namespace quiz {
 Quiz::Quiz(QuizView& view, Platform& platform, RandomSource& random)
     : view_(view), platform_(platform), random_(random) {}
 
-bool Quiz::negativesAllowed() const { return view_.isOptionChecked(OptionItem::NegativeNumbers); }
+bool Quiz::negativesAllowed() const {
+    return view_.isOptionChecked(OptionItem::NegativeNumbers);
+}
 
 } // namespace quiz

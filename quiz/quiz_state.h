@@ -9,13 +9,13 @@ namespace quiz {
 // Every quiz value of the main window, created with it and gone with it. Numbers start
 // at 0, texts empty and flags false.
 struct QuizState {
-    QString pStartTime;   // date, " - Start: ", time of day
-    Int16 pAnswer = 0;    // expected answer of the problem on screen
-    Int16 pUpperBound = 0;// number upper limit, never below 5 once started
-    Int16 pScore = 0;     // percent score, 0 to 100
-    Int16 pCntTotal = 0;  // problems counted
-    Int16 pCntCorrect = 0;// correct answers counted
-    QString pResult;      // grade comment
+    QString pStartTime;    // date, " - Start: ", time of day
+    Int16 pAnswer = 0;     // expected answer of the problem on screen
+    Int16 pUpperBound = 0; // number upper limit, never below 5 once started
+    Int16 pScore = 0;      // percent score, 0 to 100
+    Int16 pCntTotal = 0;   // problems counted
+    Int16 pCntCorrect = 0; // correct answers counted
+    QString pResult;       // grade comment
     Int16 pExitAttempt = 0;
     Int16 pMultTable = 0; // times table chosen, 1 to 12
     Int16 pLastPrb = 0;   // factor of the previous times-table problem

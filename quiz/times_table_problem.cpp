@@ -10,8 +10,8 @@ void Quiz::NewTTProblem() {
         state_.TTLow = negativesAllowed() ? static_cast<Int16>(-upper) : Int16{1};
         random_.reseedFromClock();
         const Int16 previous = state_.pLastPrb;
-        const Int16 fallback = previous == state_.TTLow ? static_cast<Int16>(state_.TTLow + 1)
-                                                        : state_.TTLow;
+        const Int16 fallback =
+            previous == state_.TTLow ? static_cast<Int16>(state_.TTLow + 1) : state_.TTLow;
         state_.TTFactor = drawOtherThan(random_, state_.TTLow, upper, previous).value_or(fallback);
         state_.pLastPrb = state_.TTFactor;
     } else {

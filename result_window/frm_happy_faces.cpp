@@ -19,9 +19,8 @@ frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
                                quiz::Platform& platform)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
-      readScoreLabel_(std::move(readScoreLabel)), platform_(platform),
-      Picture1(new QLabel(this)), txtResult(new QPlainTextEdit(this)),
-      cmdOK(new QPushButton(tr("&OK"), this)) {
+      readScoreLabel_(std::move(readScoreLabel)), platform_(platform), Picture1(new QLabel(this)),
+      txtResult(new QPlainTextEdit(this)), cmdOK(new QPushButton(tr("&OK"), this)) {
     setObjectName(QStringLiteral("frmHappy_Faces"));
     setWindowTitle(tr("Result"));
     setWindowIcon(tickIcon());
@@ -64,7 +63,9 @@ void frmHappy_Faces::setVerdict(const QString& verdict) {
     cmdOK->setAccessibleDescription(verdict);
 }
 
-QString frmHappy_Faces::verdict() const { return txtResult->toPlainText(); }
+QString frmHappy_Faces::verdict() const {
+    return txtResult->toPlainText();
+}
 
 void frmHappy_Faces::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -97,8 +98,8 @@ void frmHappy_Faces::setFace(int position) {
     // Whole-pixel scaling keeps the faces crisp on high-density screens.
     const qreal ratio = devicePixelRatioF();
     const int side = qRound(kFaceSize * ratio);
-    QPixmap pixmap = QPixmap::fromImage(
-        image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QPixmap pixmap =
+        QPixmap::fromImage(image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     pixmap.setDevicePixelRatio(ratio);
     Picture1->setPixmap(pixmap);
     face_ = position;

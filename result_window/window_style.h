@@ -11,7 +11,9 @@ namespace window_style {
 inline const QColor kWindowColour{192, 192, 255};
 
 // Layouts are designed in twips, 15 to a device-independent pixel.
-[[nodiscard]] constexpr int fromTwips(int twips) { return twips / 15; }
+[[nodiscard]] constexpr int fromTwips(int twips) {
+    return twips / 15;
+}
 [[nodiscard]] constexpr QRect twipsRect(int left, int top, int width, int height) {
     return {fromTwips(left), fromTwips(top), fromTwips(width), fromTwips(height)};
 }

@@ -13,7 +13,9 @@ using test_support::FakeView;
 namespace {
 const QString kTryAgain = QStringLiteral("Sorry, Wrong Answer, Try Again");
 const QString kCorrect = QStringLiteral("Correct, Way to Go");
-std::uint64_t stoppedClock() { return 3; }
+std::uint64_t stoppedClock() {
+    return 3;
+}
 } // namespace
 
 class AnswerCheckTest : public QObject {
@@ -57,7 +59,9 @@ void AnswerCheckTest::init() {
     view_.problemHistory.clear();
 }
 
-void AnswerCheckTest::cleanup() { quiz_.reset(); }
+void AnswerCheckTest::cleanup() {
+    quiz_.reset();
+}
 
 void AnswerCheckTest::answer(const QString& typed) {
     view_.answer = typed;
@@ -73,7 +77,8 @@ void AnswerCheckTest::countsOneProblem_data() {
 
     const QString reveal = QStringLiteral("Sorry, The Correct Answer is: 21");
     QTest::newRow("right") << QStringList{"r"} << 1 << 1 << QStringList{kCorrect};
-    QTest::newRow("wrong, right") << QStringList{"w", "r"} << 2 << 1 << QStringList{kTryAgain, kCorrect};
+    QTest::newRow("wrong, right") << QStringList{"w", "r"} << 2 << 1
+                                  << QStringList{kTryAgain, kCorrect};
     QTest::newRow("wrong, wrong, right")
         << QStringList{"w", "w", "r"} << 2 << 1 << QStringList{kTryAgain, kTryAgain, kCorrect};
     QTest::newRow("wrong three times")
@@ -186,7 +191,8 @@ void AnswerCheckTest::gradeCommentAfter15Problems() {
     answer(QStringLiteral("9"));
 
     const bool started = total >= 15;
-    QCOMPARE(view_.verdicts, QStringList{kCorrect + (started ? QStringLiteral("\r\n") : QString()) + comment});
+    QCOMPARE(view_.verdicts,
+             QStringList{kCorrect + (started ? QStringLiteral("\r\n") : QString()) + comment});
     QCOMPARE(s.pResult, comment);
     QVERIFY(view_.toolTip.endsWith(u' ' + comment + u' '));
 }
@@ -241,7 +247,8 @@ void AnswerCheckTest::wrongTriesCarryOverToAReplacedProblem_data() {
     QTest::addColumn<bool>("movesOn");
 
     QTest::newRow("one carried: counts nothing") << 1 << 0 << kTryAgain << false;
-    QTest::newRow("two carried: reveals at once") << 2 << 0 << "Sorry, The Correct Answer is: -7" << true;
+    QTest::newRow("two carried: reveals at once")
+        << 2 << 0 << "Sorry, The Correct Answer is: -7" << true;
 }
 
 void AnswerCheckTest::wrongTriesCarryOverToAReplacedProblem() {

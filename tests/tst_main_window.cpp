@@ -33,7 +33,8 @@ public:
                 return;
             verdicts << window->verdict();
             modal << (window->windowModality() != Qt::NonModal);
-            QTest::keyClick(window->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::Key_Return);
+            QTest::keyClick(window->findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                            Qt::Key_Return);
         });
         timer_.start(5);
     }
@@ -140,18 +141,23 @@ void MainWindowTest::menusHoldTheirItems_data() {
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QList<int>>("checks"); // -1 not checkable, 0 off, 1 on
 
-    QTest::newRow("menu bar") << ""
-                              << QStringList{"mnuFile", "mnuCalculator", "mnuAbout"}
+    QTest::newRow("menu bar") << "" << QStringList{"mnuFile", "mnuCalculator", "mnuAbout"}
                               << QStringList{"&File", "&Calculator", "&About"}
                               << QList<int>{-1, -1, -1};
     QTest::newRow("File")
         << "mnuFile"
         << QStringList{"mnuFile_Addition", "mnuFile_Subtraction", "mnuFile_Multiplication",
-                       "mnuFile_Division", "mnuFile_Neg_Numb", "mnuMult_Tables", "mnuFile_Dash",
-                       "mnuSet_Upper_Limit", "mnuFile_Exit"}
-        << QStringList{"+ Addition", "- Subtraction", "x Multiplication", "\u00F7 Division",
-                       "-1 Allow Negative Numbers", "Multiplication Tables", "",
-                       "Set Number Upper Limit", "E&xit"}
+                       "mnuFile_Division", "mnuFile_Neg_Numb",    "mnuMult_Tables",
+                       "mnuFile_Dash",     "mnuSet_Upper_Limit",  "mnuFile_Exit"}
+        << QStringList{"+ Addition",
+                       "- Subtraction",
+                       "x Multiplication",
+                       "\u00F7 Division",
+                       "-1 Allow Negative Numbers",
+                       "Multiplication Tables",
+                       "",
+                       "Set Number Upper Limit",
+                       "E&xit"}
         << QList<int>{1, 1, 1, 1, 0, -1, -1, -1, -1};
 }
 
@@ -161,9 +167,8 @@ void MainWindowTest::menusHoldTheirItems() {
     QFETCH(QStringList, captions);
     QFETCH(QList<int>, checks);
 
-    const QList<QAction*> items = menu.isEmpty()
-                                      ? window_->menuBar()->actions()
-                                      : window_->findChild<QMenu*>(menu)->actions();
+    const QList<QAction*> items = menu.isEmpty() ? window_->menuBar()->actions()
+                                                 : window_->findChild<QMenu*>(menu)->actions();
     QCOMPARE(items.size(), names.size());
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i]->objectName(), names[i]);
@@ -176,13 +181,14 @@ void MainWindowTest::menusHoldTheirItems() {
 }
 
 void MainWindowTest::timesTableItemsFormOneArray() {
-    const QList<QAction*> items = window_->findChild<QMenu*>(QStringLiteral("mnuMult_Tables"))->actions();
+    const QList<QAction*> items =
+        window_->findChild<QMenu*>(QStringLiteral("mnuMult_Tables"))->actions();
     QCOMPARE(items.size(), 13);
     for (int index = 0; index < items.size(); ++index) {
         QCOMPARE(items[index]->objectName(), QStringLiteral("mnuTimesTable"));
         QCOMPARE(items[index]->data().toInt(), index);
-        QCOMPARE(items[index]->text(),
-                 index == 0 ? QStringLiteral("Turn Off  X Tables") : QStringLiteral("%1 Times").arg(index));
+        QCOMPARE(items[index]->text(), index == 0 ? QStringLiteral("Turn Off  X Tables")
+                                                  : QStringLiteral("%1 Times").arg(index));
         QCOMPARE(items[index]->isChecked(), index == 0);
     }
 }
@@ -247,8 +253,10 @@ void MainWindowTest::leavingTheAnswerBoxChecksOnce() {
     QCOMPARE(enterReachedTheBox.count(), 0);
     QCOMPARE(window_->quiz().state().pCntTotal, qint16{1});
     QCOMPARE(window_->quiz().state().WrongTries, qint16{1});
-    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblScore"))->text(), QStringLiteral("0 %"));
-    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblScore"))->toolTip(), QStringLiteral(" 0 of 1  "));
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblScore"))->text(),
+             QStringLiteral("0 %"));
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblScore"))->toolTip(),
+             QStringLiteral(" 0 of 1  "));
     QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblProblem"))->text(), problem);
     QCOMPARE(txtAnswer_->text(), QString());
 
@@ -293,7 +301,8 @@ void MainWindowTest::otherWindowsTakingTheFocusCheckNothing() {
 
 void MainWindowTest::controlsHaveAccessibleNames() {
     for (const char* name : {"lblProblem", "txtAnswer", "cmdNxtProb", "lblScore"}) {
-        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>(name));
+        QAccessibleInterface* control =
+            QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>(name));
         QVERIFY2(control && !control->text(QAccessible::Name).isEmpty(), name);
     }
 }

@@ -7,7 +7,6 @@
 
 #include <QRegularExpression>
 #include <QTest>
-
 #include <optional>
 
 using namespace quiz;
@@ -30,14 +29,17 @@ struct Shown {
 };
 
 std::optional<Shown> parse(const QString& text) {
-    static const QRegularExpression layout(QStringLiteral("^ (-?\\d+) ([-+X\\x{00F7}]) (-?\\d+) = $"));
+    static const QRegularExpression layout(
+        QStringLiteral("^ (-?\\d+) ([-+X\\x{00F7}]) (-?\\d+) = $"));
     const auto match = layout.match(text);
     if (!match.hasMatch())
         return std::nullopt;
     return Shown{match.captured(1).toInt(), match.captured(2).at(0), match.captured(3).toInt()};
 }
 
-std::uint64_t nanoClock() { return ClockRandomSource::nanosecondsOfDay(); }
+std::uint64_t nanoClock() {
+    return ClockRandomSource::nanosecondsOfDay();
+}
 
 } // namespace
 
@@ -101,7 +103,8 @@ void NewProblemTest::newProblemFollowsTheRules(Quiz& quiz, Int16 low, Int16 high
         expected = a + b;
     } else if (shown->op == u'-') {
         const bool swapped = !negatives && a < b;
-        QCOMPARE(std::pair(shown->first, shown->second), swapped ? std::pair(b, a) : std::pair(a, b));
+        QCOMPARE(std::pair(shown->first, shown->second),
+                 swapped ? std::pair(b, a) : std::pair(a, b));
         expected = shown->first - shown->second;
         if (!negatives)
             QVERIFY(expected >= 0);
@@ -155,7 +158,8 @@ void NewProblemTest::composesEachOperationByItsRule() {
     QFETCH(QString, text);
     QFETCH(int, answer);
 
-    const auto problem = composeMixedProblem(op, static_cast<Int16>(a), static_cast<Int16>(b), negatives);
+    const auto problem =
+        composeMixedProblem(op, static_cast<Int16>(a), static_cast<Int16>(b), negatives);
     QCOMPARE(problem.has_value(), !text.isEmpty());
     if (problem) {
         QCOMPARE(problem->text, text);
@@ -265,7 +269,8 @@ void NewProblemTest::neverRepeatsTheEntryText() {
 
 void NewProblemTest::redrawsAnOperandEqualToItsPredecessor() {
     view_.setOnly(OptionItem::Addition);
-    ScriptedRandom random({choosing(1), drawing(5, 2, 8), drawing(6, 2, 8), drawing(3, 2, 8), drawing(3, 2, 8), drawing(2, 2, 8)});
+    ScriptedRandom random({choosing(1), drawing(5, 2, 8), drawing(6, 2, 8), drawing(3, 2, 8),
+                           drawing(3, 2, 8), drawing(2, 2, 8)});
     Quiz quiz(view_, platform_, random);
     quiz.state().pUpperBound = 8;
     quiz.state().LastNum1 = 5;
@@ -285,15 +290,19 @@ void NewProblemTest::operationChoiceTriesAtMost25Times_data() {
     QTest::addColumn<int>("tries");
 
     const QList<int> twentyFourAdditions(24, 1);
-    QTest::newRow("accepted at once") << QList<bool>{true, true, true, true} << QList<int>{3} << QChar(u'X') << 1;
+    QTest::newRow("accepted at once")
+        << QList<bool>{true, true, true, true} << QList<int>{3} << QChar(u'X') << 1;
     QTest::newRow("accepted on the third try")
         << QList<bool>{false, true, false, false} << QList<int>{1, 4, 2} << QChar(u'-') << 3;
     QTest::newRow("accepted on the 25th try")
-        << QList<bool>{false, true, false, false} << (twentyFourAdditions + QList<int>{2}) << QChar(u'-') << 25;
+        << QList<bool>{false, true, false, false} << (twentyFourAdditions + QList<int>{2})
+        << QChar(u'-') << 25;
     QTest::newRow("none accepted: the 25th draw")
-        << QList<bool>{false, true, false, false} << (twentyFourAdditions + QList<int>{3}) << QChar(u'X') << 25;
+        << QList<bool>{false, true, false, false} << (twentyFourAdditions + QList<int>{3})
+        << QChar(u'X') << 25;
     QTest::newRow("none enabled: the 25th draw")
-        << QList<bool>{false, false, false, false} << (twentyFourAdditions + QList<int>{4}) << kDivide << 25;
+        << QList<bool>{false, false, false, false} << (twentyFourAdditions + QList<int>{4})
+        << kDivide << 25;
 }
 
 void NewProblemTest::operationChoiceTriesAtMost25Times() {

@@ -131,8 +131,10 @@ void NumbersTest::trimBlanksTakesSpacesOnly() {
 void NumbersTest::longTimeHasNoZone() {
     const QLocale american(QLocale::English, QLocale::UnitedStates);
     QCOMPARE(longTimeText(QTime(16, 5, 12), american), QStringLiteral("4:05:12 PM"));
-    QCOMPARE(shortDateText(QDate(2024, 3, 9), american), american.toString(QDate(2024, 3, 9), QLocale::ShortFormat));
-    QCOMPARE(longTimeText(QTime(16, 5, 12), QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("16:05:12"));
+    QCOMPARE(shortDateText(QDate(2024, 3, 9), american),
+             american.toString(QDate(2024, 3, 9), QLocale::ShortFormat));
+    QCOMPARE(longTimeText(QTime(16, 5, 12), QLocale(QLocale::German, QLocale::Germany)),
+             QStringLiteral("16:05:12"));
 }
 
 QTEST_GUILESS_MAIN(NumbersTest)

@@ -4,7 +4,6 @@
 
 #include <QSet>
 #include <QTest>
-
 #include <array>
 #include <map>
 

@@ -55,13 +55,18 @@ private:
     test_support::FakePlatform platform_;
 };
 
-void ResultWindowTest::init() { platform_ = test_support::FakePlatform{}; }
+void ResultWindowTest::init() {
+    platform_ = test_support::FakePlatform{};
+}
 
-void ResultWindowTest::cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+void ResultWindowTest::cleanup() {
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
 
 int ResultWindowTest::showModally(const QString& verdict, const QString& score,
                                   const std::function<void(frmHappy_Faces&)>& whileShown) {
-    frmHappy_Faces window(nullptr, [score] { return score; }, platform_);
+    frmHappy_Faces window(
+        nullptr, [score] { return score; }, platform_);
     window.setVerdict(verdict);
     QTimer::singleShot(0, &window, [&] {
         if (QApplication::activeModalWidget() != &window) {
@@ -85,7 +90,8 @@ void ResultWindowTest::faceFollowsVerdictAndScore_data() {
 
     QTest::newRow("wrong, whatever the score") << kWrong << "100 %" << 4;
     QTest::newRow("correct answer revealed") << kReveal << "" << 4;
-    QTest::newRow("lower-case sorry is not wrong") << "sorry, Correct" << "95 %" << 5;
+    QTest::newRow("lower-case sorry is not wrong") << "sorry, Correct"
+                                                   << "95 %" << 5;
     QTest::newRow("label empty") << kRight << "" << 1;
     QTest::newRow("69") << kRight << "69 %" << 0;
     QTest::newRow("70") << kRight << "70 %" << 1;
@@ -96,7 +102,8 @@ void ResultWindowTest::faceFollowsVerdictAndScore_data() {
     QTest::newRow("94") << kRight << "94 %" << 3;
     QTest::newRow("95") << kRight << "95 %" << 5;
     QTest::newRow("100") << kRight << "100 %" << 5;
-    QTest::newRow("with a comment") << kRight + "\r\nGreat Job!" << "93 %" << 3;
+    QTest::newRow("with a comment") << kRight + "\r\nGreat Job!"
+                                    << "93 %" << 3;
     QTest::newRow("label not a number") << kRight << "Score" << 0;
 }
 
@@ -130,10 +137,10 @@ void ResultWindowTest::facesAreDrawnAsDescribed() {
     QCOMPARE(image.size(), QSize(32, 32));
     for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
         QCOMPARE(image.pixelColor(corner).alpha(), 0);
-    QCOMPARE(image.pixelColor(15, 0), kBlack);       // outline
-    QCOMPARE(image.pixelColor(4, 8), kYellow);       // cheek
-    QCOMPARE(image.pixelColor(11, 11), kBlack);      // left eye
-    QCOMPARE(image.pixelColor(19, 11), kBlack);      // right eye
+    QCOMPARE(image.pixelColor(15, 0), kBlack);  // outline
+    QCOMPARE(image.pixelColor(4, 8), kYellow);  // cheek
+    QCOMPARE(image.pixelColor(11, 11), kBlack); // left eye
+    QCOMPARE(image.pixelColor(19, 11), kBlack); // right eye
     QCOMPARE(image.pixelColor(mouthPixel), mouthColour);
     QCOMPARE(image.pixelColor(noMouthPixel), kYellow);
     QCOMPARE(image.pixelColor(15, 16) == kBlack, face == 5); // the nose
@@ -144,12 +151,15 @@ void ResultWindowTest::showingPutsTheFaceInThePictureBox() {
     int focusOnOk = 0;
     showModally(kRight, QStringLiteral("96 %"), [&](frmHappy_Faces& window) {
         picture = window.findChild<QLabel*>(QStringLiteral("Picture1"))->grab().toImage();
-        focusOnOk = QApplication::focusWidget() == window.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        focusOnOk =
+            QApplication::focusWidget() == window.findChild<QPushButton*>(QStringLiteral("cmdOK"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Result"));
         QCOMPARE(window.verdict(), kRight);
-        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("cmdOK"))->accessibleDescription(), kRight);
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("cmdOK"))->accessibleDescription(),
+                 kRight);
         for (const char* name : {"Picture1", "txtResult", "cmdOK"}) {
-            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(name));
+            QAccessibleInterface* control =
+                QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(name));
             QVERIFY2(control && !control->text(QAccessible::Name).isEmpty(), name);
         }
     });
@@ -165,7 +175,8 @@ void ResultWindowTest::showingPutsTheFaceInThePictureBox() {
     const QList<QRgb> palette{kBackground.rgb(), kBlack.rgb(), kYellow.rgb(), kRed.rgb()};
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            QVERIFY2(palette.contains(picture.pixel(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QVERIFY2(palette.contains(picture.pixel(x, y)),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 void ResultWindowTest::enterClosesIt() {
@@ -178,15 +189,15 @@ void ResultWindowTest::enterClosesIt() {
 }
 
 void ResultWindowTest::closeBoxClosesIt() {
-    const int result = showModally(kRight, QString(), [](frmHappy_Faces& window) {
-        QVERIFY(window.close());
-    });
+    const int result =
+        showModally(kRight, QString(), [](frmHappy_Faces& window) { QVERIFY(window.close()); });
     QCOMPARE(result, int{QDialog::Rejected});
 }
 
 void ResultWindowTest::belowSeventyAfterAFaceShowsNone() {
     int shown = -1;
-    showModally(kRight, QStringLiteral("100 %"), [&](frmHappy_Faces& window) { shown = window.face(); });
+    showModally(kRight, QStringLiteral("100 %"),
+                [&](frmHappy_Faces& window) { shown = window.face(); });
     QCOMPARE(shown, 5);
     QImage picture;
     showModally(kRight, QStringLiteral("50 %"), [&](frmHappy_Faces& window) {

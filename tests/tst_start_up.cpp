@@ -9,7 +9,9 @@ using test_support::FakePlatform;
 using test_support::FakeView;
 
 namespace {
-std::uint64_t stoppedClock() { return 7; }
+std::uint64_t stoppedClock() {
+    return 7;
+}
 } // namespace
 
 class StartUpTest : public QObject {
@@ -99,12 +101,12 @@ void StartUpTest::captionListsTheCheckedOptions_data() {
                               << "Tallyroo:  Add, Subtr, Mult, Div";
     QTest::newRow("all and negatives") << QList<bool>{true, true, true, true, true}
                                        << "Tallyroo:  Add, Subtr, Mult, Div, Neg Num ";
-    QTest::newRow("subtraction and division") << QList<bool>{false, true, false, true, false}
-                                              << "Tallyroo:  Subtr, Div";
-    QTest::newRow("addition and negatives") << QList<bool>{true, false, false, false, true}
-                                            << "Tallyroo:  Add, Neg Num ";
-    QTest::newRow("negatives only") << QList<bool>{false, false, false, false, true}
-                                    << "Tallyroo:  Neg Num ";
+    QTest::newRow("subtraction and division")
+        << QList<bool>{false, true, false, true, false} << "Tallyroo:  Subtr, Div";
+    QTest::newRow("addition and negatives")
+        << QList<bool>{true, false, false, false, true} << "Tallyroo:  Add, Neg Num ";
+    QTest::newRow("negatives only")
+        << QList<bool>{false, false, false, false, true} << "Tallyroo:  Neg Num ";
     QTest::newRow("nothing") << QList<bool>{false, false, false, false, false} << "Tallyroo:  ";
 }
 

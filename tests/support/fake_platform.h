@@ -3,7 +3,6 @@
 #include "platform.h"
 
 #include <QStringList>
-
 #include <deque>
 
 namespace test_support {
@@ -33,7 +32,8 @@ struct FakePlatform final : quiz::Platform {
         return time;
     }
     void beep() override { ++beeps; }
-    int messageBox(const QString& text, const QString&, quiz::MessageIcon, quiz::MessageButtons) override {
+    int messageBox(const QString& text, const QString&, quiz::MessageIcon,
+                   quiz::MessageButtons) override {
         messages << text;
         if (messageAnswers.empty())
             return quiz::kAnswerOk;

@@ -3,7 +3,6 @@
 #include "quiz_view.h"
 
 #include <QStringList>
-
 #include <array>
 #include <functional>
 

@@ -24,6 +24,8 @@ inline float drawing(int value, int low, int high) {
 }
 
 // The random number that makes the operation choice give operation k (1 to 4).
-inline float choosing(int k) { return static_cast<float>((k - 0.5) / 4.0); }
+inline float choosing(int k) {
+    return static_cast<float>((k - 0.5) / 4.0);
+}
 
 } // namespace test_support
