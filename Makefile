@@ -22,6 +22,7 @@ test: build
 
 bench: build
 	./$(BUILD_DIR)/bench/tallyroo_bench
+	./$(BUILD_DIR)/bench/tallyroo_bench_start_up
 
 screenshots: build
 	./scripts/screenshots.sh $(BUILD_DIR)/app/tallyroo docs

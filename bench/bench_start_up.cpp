@@ -1,0 +1,27 @@
+#include "frm_tallyroo.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+// Creating the main window, which runs its Load event, and showing it: the program's own
+// share of the start-up, without loading the libraries.
+static void MainWindowStartUp(benchmark::State& bench) {
+    for (auto _ : bench) {
+        main_window::frmTallyroo window;
+        window.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(MainWindowStartUp)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    // Measured off screen unless a display is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
