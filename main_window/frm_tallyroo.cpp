@@ -17,7 +17,6 @@ namespace main_window {
 using window_style::twipsRect;
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kClientWidth = window_style::fromTwips(7080);
 constexpr int kClientHeight = window_style::fromTwips(3090);
 } // namespace
@@ -201,7 +200,7 @@ QString frmTallyroo::problemText() const {
 
 void frmTallyroo::setProblemText(const QString& text) {
     problemText_ = text;
-    lblProblem->setText(QString(text).replace(kCrLf, QStringLiteral("\n")));
+    lblProblem->setText(window_style::withLineBreaks(text));
     lblProblem->setAccessibleDescription(lblProblem->text());
 }
 

@@ -57,7 +57,7 @@ frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
 }
 
 void frmHappy_Faces::setVerdict(const QString& verdict) {
-    txtResult->setPlainText(QString(verdict).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    txtResult->setPlainText(window_style::withLineBreaks(verdict));
     // Screen readers announce the focused OK button with its description.
     setAccessibleDescription(verdict);
     cmdOK->setAccessibleDescription(verdict);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QString>
 #include <QStringList>
 
 // Look shared by the program's two windows.
@@ -16,6 +17,11 @@ inline const QColor kWindowColour{192, 192, 255};
 }
 [[nodiscard]] constexpr QRect twipsRect(int left, int top, int width, int height) {
     return {fromTwips(left), fromTwips(top), fromTwips(width), fromTwips(height)};
+}
+
+// The program's texts break lines with CR LF; the widgets want a plain line feed.
+[[nodiscard]] inline QString withLineBreaks(const QString& text) {
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 // Families in order of preference; Liberation Sans has Arial's metrics.
