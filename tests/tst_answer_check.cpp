@@ -13,9 +13,6 @@ using test_support::FakeView;
 namespace {
 const QString kTryAgain = QStringLiteral("Sorry, Wrong Answer, Try Again");
 const QString kCorrect = QStringLiteral("Correct, Way to Go");
-std::uint64_t stoppedClock() {
-    return 3;
-}
 } // namespace
 
 class AnswerCheckTest : public QObject {
@@ -47,7 +44,7 @@ private:
 
     FakeView view_;
     FakePlatform platform_;
-    ClockRandomSource random_{&stoppedClock};
+    ClockRandomSource random_{&test_support::stoppedClock};
     std::unique_ptr<Quiz> quiz_;
 };
 

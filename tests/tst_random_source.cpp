@@ -11,7 +11,7 @@ using namespace quiz;
 
 namespace {
 ClockRandomSource stoppedClockSource() {
-    return ClockRandomSource([] { return std::uint64_t{42'000'000'000}; });
+    return ClockRandomSource(&test_support::stoppedClock);
 }
 } // namespace
 

@@ -1,18 +1,13 @@
 #include "fake_platform.h"
 #include "fake_view.h"
 #include "quiz.h"
+#include "scripted_random.h"
 
 #include <QTest>
 
 using namespace quiz;
 using test_support::FakePlatform;
 using test_support::FakeView;
-
-namespace {
-std::uint64_t stoppedClock() {
-    return 7;
-}
-} // namespace
 
 class StartUpTest : public QObject {
     Q_OBJECT
@@ -29,7 +24,7 @@ private slots:
 private:
     FakeView view_;
     FakePlatform platform_;
-    ClockRandomSource random_{&stoppedClock};
+    ClockRandomSource random_{&test_support::stoppedClock};
 };
 
 void StartUpTest::init() {

@@ -18,6 +18,12 @@ struct ScriptedRandom final : quiz::RandomSource {
     float next() override { return values[drawn++ % values.size()]; }
 };
 
+// A clock that never moves, so a ClockRandomSource over it gives the same numbers in
+// every run.
+inline std::uint64_t stoppedClock() {
+    return 42'000'000'000;
+}
+
 // The random number that makes DrawInRange(low, high) give value.
 inline float drawing(int value, int low, int high) {
     return static_cast<float>((value - low + 0.5) / (high - low + 1));
