@@ -7,11 +7,18 @@
 
 namespace quiz {
 
-// The date in the locale's short format.
-[[nodiscard]] QString shortDateText(const QDate& date, const QLocale& locale);
+// The forms in which the grade book writes dates and times; whatever reads the grade
+// book back reads them with the same forms.
 
-// The time of day in the locale's long format, without the time zone that Qt's long
-// format adds (4:05:12 PM in American English).
+// The locale's short date format with a two-digit year widened to four digits: a grade
+// book spans years, and 3/9/24 would not say which century.
+[[nodiscard]] QString shortDateFormat(const QLocale& locale);
+
+// The locale's long time format without its time-zone field and the brackets, comma
+// and blanks that stand around the field (16:05:12 (CET) becomes 16:05:12).
+[[nodiscard]] QString longTimeFormat(const QLocale& locale);
+
+[[nodiscard]] QString shortDateText(const QDate& date, const QLocale& locale);
 [[nodiscard]] QString longTimeText(const QTime& time, const QLocale& locale);
 
 } // namespace quiz

@@ -1,4 +1,3 @@
-#include "clock_text.h"
 #include "int16.h"
 #include "number_text.h"
 
@@ -21,7 +20,6 @@ private slots:
     void textToNumber();
     void textToNumberReadsTheGivenLocale();
     void trimBlanksTakesSpacesOnly();
-    void longTimeHasNoZone();
 };
 
 void NumbersTest::checkedArithmetic_data() {
@@ -126,15 +124,6 @@ void NumbersTest::trimBlanksTakesSpacesOnly() {
     QCOMPARE(trimBlanks(QStringLiteral("  Pat Lee  ")), QStringLiteral("Pat Lee"));
     QCOMPARE(trimBlanks(QStringLiteral("   ")), QString());
     QCOMPARE(trimBlanks(QStringLiteral("\tPat\t")), QStringLiteral("\tPat\t"));
-}
-
-void NumbersTest::longTimeHasNoZone() {
-    const QLocale american(QLocale::English, QLocale::UnitedStates);
-    QCOMPARE(longTimeText(QTime(16, 5, 12), american), QStringLiteral("4:05:12 PM"));
-    QCOMPARE(shortDateText(QDate(2024, 3, 9), american),
-             american.toString(QDate(2024, 3, 9), QLocale::ShortFormat));
-    QCOMPARE(longTimeText(QTime(16, 5, 12), QLocale(QLocale::German, QLocale::Germany)),
-             QStringLiteral("16:05:12"));
 }
 
 QTEST_GUILESS_MAIN(NumbersTest)

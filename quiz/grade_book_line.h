@@ -1,0 +1,45 @@
+#pragma once
+
+#include "int16.h"
+
+#include <QString>
+
+namespace quiz {
+
+inline const QString kGradeBookFileName = QStringLiteral("Tallyroo_Grade-Book.TXT");
+inline const QString kNameNotEntered = QStringLiteral("Name Not Entered");
+
+// The pieces of one run's line in the grade book.
+struct GradeBookRun {
+    QString startTime;  // the date, " - Start: ", the time of day
+    QString finishTime; // the time of day only
+    QString name;       // as written: see gradeBookName
+    Int16 score = 0;
+    Int16 correct = 0;
+    Int16 total = 0;
+    Int16 limit = 0;
+    QString options; // the window caption without "Tallyroo:"
+    QString comment;
+};
+
+// The literal texts between the pieces, in the order they appear in a line.
+inline const QString kFinishSeparator = QStringLiteral("  Finish:  - ");
+inline const QString kPieceSeparator = QStringLiteral(" - ");
+inline const QString kScoreSeparator = QStringLiteral("% -  ");
+inline const QString kCountSeparator = QStringLiteral(" of ");
+inline const QString kLimitSeparator = QStringLiteral(" - Num Limit = ");
+inline const QString kOptionsSeparator = QStringLiteral(" -- ");
+inline const QString kCommentSeparator = QStringLiteral(" --- ");
+
+// The line without its CR LF. One run is one line: a line break or any other control
+// character in a piece is written as a blank.
+[[nodiscard]] QString gradeBookLine(const GradeBookRun& run);
+
+// The name typed in the answer box without the blanks around it, or "Name Not Entered"
+// when nothing is left.
+[[nodiscard]] QString gradeBookName(const QString& typed);
+
+// The window caption with every "Tallyroo:" removed.
+[[nodiscard]] QString gradeBookOptions(const QString& caption);
+
+} // namespace quiz

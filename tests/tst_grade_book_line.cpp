@@ -1,0 +1,124 @@
+#include "grade_book_line.h"
+
+#include <QTest>
+
+using namespace quiz;
+
+Q_DECLARE_METATYPE(quiz::GradeBookRun)
+
+class GradeBookLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lineJoinsItsPieces_data();
+    void lineJoinsItsPieces();
+    void nameIsTrimmedOrNotEntered_data();
+    void nameIsTrimmedOrNotEntered();
+    void optionsDropEveryProgramName_data();
+    void optionsDropEveryProgramName();
+};
+
+namespace {
+GradeBookRun exampleRun() {
+    return {QStringLiteral("3/9/2024 - Start: 4:05:12 PM"),
+            QStringLiteral("4:31:50 PM"),
+            QStringLiteral("Pat"),
+            85,
+            17,
+            20,
+            8,
+            QStringLiteral("  Add, Subtr, Mult, Div"),
+            QStringLiteral("Doing Good!")};
+}
+} // namespace
+
+void GradeBookLineTest::lineJoinsItsPieces_data() {
+    QTest::addColumn<GradeBookRun>("run");
+    QTest::addColumn<QString>("line");
+
+    const GradeBookRun example = exampleRun();
+    QTest::newRow("example") << example
+                             << "3/9/2024 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM - Pat - 85% "
+                                "-  17 of 20 - Num Limit = 8 --   Add, Subtr, Mult, Div --- "
+                                "Doing Good!";
+    GradeBookRun run = example;
+    run.comment.clear();
+    run.options = QStringLiteral("  ");
+    QTest::newRow("no comment, no operation")
+        << run
+        << "3/9/2024 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM - Pat - 85% -  17 of 20 "
+           "- Num Limit = 8 --    --- ";
+    run = example;
+    run.name = QStringLiteral("Pat\r\nLee\tJo");
+    run.comment = QStringLiteral("\nGreat Job!");
+    QTest::newRow("control characters") << run
+                                        << "3/9/2024 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM "
+                                           "- Pat  Lee Jo - 85% -  17 of 20 - Num Limit = 8 --   "
+                                           "Add, Subtr, Mult, Div ---  Great Job!";
+    run = example;
+    run.name = QStringLiteral("Pat - 9% -  1 of 2 --- x");
+    run.score = -3;
+    run.limit = 32767;
+    QTest::newRow("separators in the name stay")
+        << run
+        << "3/9/2024 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM - Pat - 9% -  1 of 2 --- "
+           "x - -3% -  17 of 20 - Num Limit = 32767 --   Add, Subtr, Mult, Div --- Doing "
+           "Good!";
+}
+
+void GradeBookLineTest::lineJoinsItsPieces() {
+    QFETCH(GradeBookRun, run);
+    QFETCH(QString, line);
+    QCOMPARE(gradeBookLine(run), line);
+}
+
+void GradeBookLineTest::nameIsTrimmedOrNotEntered_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Pat"
+                           << "Pat";
+    QTest::newRow("blanks around and inside") << "  Pat  Lee "
+                                              << "Pat  Lee";
+    QTest::newRow("empty") << ""
+                           << "Name Not Entered";
+    QTest::newRow("blanks only") << "    "
+                                 << "Name Not Entered";
+    QTest::newRow("pasted with a line break") << "Pat\r\n"
+                                              << "Pat";
+    QTest::newRow("digits left from the quiz") << "56"
+                                               << "56";
+}
+
+void GradeBookLineTest::nameIsTrimmedOrNotEntered() {
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QCOMPARE(gradeBookName(typed), name);
+}
+
+void GradeBookLineTest::optionsDropEveryProgramName_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("options");
+    QTest::newRow("default") << "Tallyroo:  Add, Subtr, Mult, Div"
+                             << "  Add, Subtr, Mult, Div";
+    QTest::newRow("negatives") << "Tallyroo:  Add, Neg Num "
+                               << "  Add, Neg Num ";
+    QTest::newRow("nothing") << "Tallyroo:  "
+                             << "  ";
+    QTest::newRow("times table") << "Tallyroo:  Div, 7X"
+                                 << "  Div, 7X";
+    QTest::newRow("no prefix") << "Add, Subtract"
+                               << "Add, Subtract";
+    QTest::newRow("twice") << "Tallyroo:Tallyroo:  x"
+                           << "  x";
+    QTest::newRow("case matters") << "tallyroo:  x"
+                                  << "tallyroo:  x";
+}
+
+void GradeBookLineTest::optionsDropEveryProgramName() {
+    QFETCH(QString, caption);
+    QFETCH(QString, options);
+    QCOMPARE(gradeBookOptions(caption), options);
+}
+
+QTEST_GUILESS_MAIN(GradeBookLineTest)
+#include "tst_grade_book_line.moc"
