@@ -111,10 +111,12 @@ void frmTallyroo::createMenus() {
         {QStringLiteral("mnuFile_Neg_Numb"), tr("-1 Allow Negative Numbers")},
     }};
     for (std::size_t i = 0; i < options.size(); ++i) {
+        const auto option = static_cast<quiz::OptionItem>(i);
         QAction* item = addMenuItem(mnuFile, options[i].first, options[i].second);
         item->setCheckable(true);
-        item->setChecked(static_cast<quiz::OptionItem>(i) != quiz::OptionItem::NegativeNumbers);
+        item->setChecked(option != quiz::OptionItem::NegativeNumbers);
         optionItems_[i] = item;
+        onChosen(item, [this, option] { quiz_.optionSwitchClick(option); });
     }
 
     QMenu* mnuMult_Tables = mnuFile->addMenu(tr("Multiplication Tables"));
@@ -128,28 +130,33 @@ void frmTallyroo::createMenus() {
         item->setCheckable(true);
         item->setChecked(index == 0);
         mnuTimesTable[static_cast<std::size_t>(index)] = item;
-        connect(item, &QAction::triggered, this, [this, index] { mnuTimesTableClick(index); });
+        onChosen(item, [this, index] { quiz_.mnuTimesTableClick(index); });
     }
 
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFile_Dash"));
     mnuSet_Upper_Limit =
         addMenuItem(mnuFile, QStringLiteral("mnuSet_Upper_Limit"), tr("Set Number Upper Limit"));
+    onChosen(mnuSet_Upper_Limit, [this] { quiz_.mnuSetUpperLimitClick(); });
     QAction* mnuFile_Exit = addMenuItem(mnuFile, QStringLiteral("mnuFile_Exit"), tr("E&xit"));
-    connect(mnuFile_Exit, &QAction::triggered, this, &QWidget::close);
+    onChosen(mnuFile_Exit, [this] { quiz_.mnuFileExitClick(); });
 
     QAction* mnuCalculator = menuBar()->addAction(tr("&Calculator"));
     mnuCalculator->setObjectName(QStringLiteral("mnuCalculator"));
+    onChosen(mnuCalculator, [this] { quiz_.mnuCalculatorClick(); });
     QAction* mnuAbout = menuBar()->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    onChosen(mnuAbout, [this] { quiz_.mnuAboutClick(); });
+}
 
-    // Qt flips a checkable item's mark before reporting the click, but here the handlers
-    // own the marks; put each back the moment Qt flips it, before any handler runs.
-    for (QAction* item : menuBar()->findChildren<QAction*>()) {
-        if (!item->isCheckable())
-            continue;
-        connect(item, &QAction::triggered, this,
-                [item](bool checked) { item->setChecked(!checked); });
-    }
+void frmTallyroo::onChosen(QAction* item, std::function<void()> handler) {
+    connect(item, &QAction::triggered, this, [item, handler = std::move(handler)](bool checked) {
+        // Qt flips a checkable item's mark before reporting the click, but the marks belong
+        // to the quiz: put it back before the handler runs, in the same slot, so nothing
+        // else can come between.
+        if (item->isCheckable())
+            item->setChecked(!checked);
+        handler();
+    });
 }
 
 void frmTallyroo::centreOnScreen() {
@@ -158,11 +165,6 @@ void frmTallyroo::centreOnScreen() {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-}
-
-void frmTallyroo::mnuTimesTableClick(int index) {
-    // The times-table drill is not part of the program yet; the items keep their marks.
-    Q_UNUSED(index);
 }
 
 bool frmTallyroo::eventFilter(QObject* watched, QEvent* event) {

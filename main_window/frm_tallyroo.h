@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -59,7 +60,8 @@ private:
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
     void centreOnScreen();
     void onFocusChanged(QWidget* old, QWidget* now);
-    void mnuTimesTableClick(int index);
+    // Runs handler when item is chosen from the menu or by its shortcut.
+    void onChosen(QAction* item, std::function<void()> handler);
 
     quiz::ClockRandomSource random_;
     QtPlatform platform_;

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTime>
 #include <QWidget>
@@ -66,8 +68,18 @@ bool QtPlatform::appendLine(const QString& path, const QString& line) {
     return written && file.error() == QFileDevice::NoError;
 }
 
+QString QtPlatform::findProgram(const QString& name) {
+    // A relative entry of the search path could name a file of the working directory.
+    const QString path = QStandardPaths::findExecutable(name);
+    return QDir::isAbsolutePath(path) ? path : QString();
+}
+
 bool QtPlatform::startProgram(const QString& path) {
     return QProcess::startDetached(path, {});
+}
+
+quiz::ProgramVersion QtPlatform::programVersion() {
+    return {TALLYROO_VERSION_MAJOR, TALLYROO_VERSION_MINOR, TALLYROO_VERSION_PATCH};
 }
 
 void QtPlatform::processEvents() {

@@ -20,7 +20,9 @@ public:
     QString programDirectory() override;
     bool fileExists(const QString& path) override;
     bool appendLine(const QString& path, const QString& line) override;
+    QString findProgram(const QString& name) override;
     bool startProgram(const QString& path) override;
+    quiz::ProgramVersion programVersion() override;
     void processEvents() override;
     void requestUnload() override;
 

@@ -12,6 +12,12 @@ inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
+struct ProgramVersion {
+    int majorVersion = 0;
+    int minorVersion = 0;
+    int revision = 0;
+};
+
 // Everything outside the program that the quiz logic uses. The real program answers
 // with Qt; tests answer with a fake that records and scripts.
 class Platform {
@@ -35,8 +41,13 @@ public:
     // reached the file.
     virtual bool appendLine(const QString& path, const QString& line) = 0;
 
-    // Starts another program without waiting for it; reports whether it started.
+    // The absolute path of a program found on the search path, or empty.
+    virtual QString findProgram(const QString& name) = 0;
+    // Starts another program by its path, without a shell in between and without
+    // waiting for it; reports whether it started.
     virtual bool startProgram(const QString& path) = 0;
+
+    virtual ProgramVersion programVersion() = 0;
 
     virtual void processEvents() = 0;
     virtual void requestUnload() = 0;

@@ -31,8 +31,17 @@ public:
     // The button's click, also run when the answer box loses the focus.
     void cmdNxtProbClick();
 
+    // The menu commands.
+    void optionSwitchClick(OptionItem item);
+    void mnuTimesTableClick(int index);
+    void mnuSetUpperLimitClick();
+    void mnuFileExitClick();
+    void mnuCalculatorClick();
+    void mnuAboutClick();
+
 private:
     void judgeAnswer();
+    void limitEntry();
     void showScore();
     [[nodiscard]] bool negativesAllowed() const;
 

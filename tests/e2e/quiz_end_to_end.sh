@@ -58,4 +58,22 @@ result=$(wait_for_window 'Result') || fail "no result window after the second an
 xdotool key Return
 wait_for_no_window 'Result' || fail "Enter did not close the second result window"
 
-echo "end to end: the quiz answered two wrong answers with the result window"
+# A drill chosen from the keyboard: File, down to Multiplication Tables, into the
+# submenu, down to "7 Times". The order question is answered No, so the 7 times table
+# starts at 1 X 7.
+xdotool key alt+f
+sleep 0.3
+xdotool key Down Down Down Down Down Right
+sleep 0.3
+xdotool key Down Down Down Down Down Down Down Return
+wait_for_window 'Order or Mix Up' >/dev/null || fail "no order question after choosing 7 Times"
+xdotool key n
+wait_for_no_window 'Order or Mix Up' || fail "N did not answer the order question"
+wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div, 7X' >/dev/null || fail "the caption does not name the 7 times table"
+xdotool type --delay 50 -- '7'
+xdotool key Return
+wait_for_window 'Result' >/dev/null || fail "no result window after the drill answer"
+xdotool key Return
+wait_for_no_window 'Result' || fail "Enter did not close the drill's result window"
+
+echo "end to end: two wrong answers, then one drill problem, each with the result window"
