@@ -5,12 +5,14 @@
 #include "window_style.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 
 namespace main_window {
 
@@ -33,9 +35,12 @@ frmTallyroo::frmTallyroo(QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     centreOnScreen();
 
-    // Key preview: the window sees every key typed into its controls first.
-    qApp->installEventFilter(this);
+    // Key preview: the window sees every key typed into the two controls that can hold
+    // the focus before they do.
+    txtAnswer->installEventFilter(this);
+    cmdNxtProb->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &frmTallyroo::onFocusChanged);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &frmTallyroo::onSessionEnding);
 
     quiz_.formLoad();
 }
@@ -43,7 +48,8 @@ frmTallyroo::frmTallyroo(QWidget* parent)
 frmTallyroo::~frmTallyroo() {
     // The controls are destroyed after this body and may move the focus as they go;
     // by then there is no quiz left to hand events to.
-    qApp->removeEventFilter(this);
+    txtAnswer->removeEventFilter(this);
+    cmdNxtProb->removeEventFilter(this);
     disconnect(qApp, &QApplication::focusChanged, this, &frmTallyroo::onFocusChanged);
 }
 
@@ -79,7 +85,7 @@ void frmTallyroo::createControls() {
     cmdNxtProb->setGeometry(twipsRect(5160, 2400, 1695, 495));
     cmdNxtProb->setAutoDefault(false);
     cmdNxtProb->setDefault(false);
-    connect(cmdNxtProb, &QPushButton::clicked, this, [this] { quiz_.cmdNxtProbClick(); });
+    connect(cmdNxtProb, &QPushButton::clicked, this, &frmTallyroo::onButtonClicked);
 
     lblScore = new QLabel(tr("Score"), client);
     lblScore->setObjectName(QStringLiteral("lblScore"));
@@ -168,23 +174,19 @@ void frmTallyroo::centreOnScreen() {
 }
 
 bool frmTallyroo::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    // The menu bar keeps its own keys: Enter there chooses a menu.
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this || qobject_cast<const QMenuBar*>(widget))
-        return false;
+    if (event->type() != QEvent::KeyPress || (watched != txtAnswer && watched != cmdNxtProb))
+        return QMainWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     // Enter becomes a Tab, queued like a typed one, so the answer box loses the focus
     // after this handler has returned; the Enter itself reaches no control.
-    if (QWidget* target = focusWidget()) {
-        QCoreApplication::postEvent(target,
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-        QCoreApplication::postEvent(target,
-                                    new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
-    }
+    auto* target = static_cast<QWidget*>(watched);
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
     return true;
 }
 
@@ -192,8 +194,54 @@ void frmTallyroo::onFocusChanged(QWidget* old, QWidget* now) {
     // Only a move to another control of this window counts as leaving the answer box:
     // a menu (the menu bar takes the focus when opened from the keyboard), a message box,
     // the result window or another program leave it alone.
-    if (old == txtAnswer && now && now->window() == this && !qobject_cast<QMenuBar*>(now))
-        quiz_.cmdNxtProbClick();
+    if (old != txtAnswer || !now || now->window() != this || qobject_cast<QMenuBar*>(now))
+        return;
+    // The check runs once the event that moved the focus has been handled in full, not
+    // inside Qt's focus change, where the result window's own loop would run too.
+    if (!focusCheckPending_) {
+        focusCheckPending_ = true;
+        QMetaObject::invokeMethod(this, &frmTallyroo::checkAfterLeavingTheAnswer,
+                                  Qt::QueuedConnection);
+    }
+}
+
+void frmTallyroo::checkAfterLeavingTheAnswer() {
+    if (!focusCheckPending_)
+        return;
+    focusCheckPending_ = false;
+    // When a mouse press on the button took the focus, its release goes to the result
+    // window's loop and never reaches the button: let it go now, so the button is not
+    // left drawn pressed and no second click follows.
+    cmdNxtProb->setDown(false);
+    quiz_.cmdNxtProbClick();
+}
+
+void frmTallyroo::onButtonClicked() {
+    // A quick click whose release came before the check that its press queued: one
+    // request, so one check.
+    focusCheckPending_ = false;
+    quiz_.cmdNxtProbClick();
+}
+
+void frmTallyroo::closeEvent(QCloseEvent* event) {
+    if (quiz_.formUnload())
+        event->ignore();
+    else
+        event->accept();
+}
+
+void frmTallyroo::onSessionEnding(QSessionManager& manager) {
+    if (!isVisible())
+        return;
+    if (manager.allowsInteraction()) {
+        // As if the close box were used: with answers counted, the name prompt comes up
+        // and the logout waits for it.
+        if (!close())
+            manager.cancel();
+        manager.release();
+    } else {
+        quiz_.sessionEnding();
+    }
 }
 
 QString frmTallyroo::problemText() const {

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSessionManager;
 
 namespace main_window {
 
@@ -53,6 +54,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
@@ -60,6 +62,9 @@ private:
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
     void centreOnScreen();
     void onFocusChanged(QWidget* old, QWidget* now);
+    void checkAfterLeavingTheAnswer();
+    void onButtonClicked();
+    void onSessionEnding(QSessionManager& manager);
     // Runs handler when item is chosen from the menu or by its shortcut.
     void onChosen(QAction* item, std::function<void()> handler);
 
@@ -67,7 +72,8 @@ private:
     QtPlatform platform_;
     quiz::Quiz quiz_;
 
-    QString problemText_; // as set, with any CR LF; the label shows line breaks
+    bool focusCheckPending_ = false; // the answer box was left; the check is queued
+    QString problemText_;            // as set, with any CR LF; the label shows line breaks
     QLabel* lblProblem = nullptr;
     QLineEdit* txtAnswer = nullptr;
     QPushButton* cmdNxtProb = nullptr;

@@ -7,9 +7,10 @@ namespace quiz {
 
 void Quiz::cmdNxtProbClick() {
     const auto mode = modeOfCaption(view_.buttonCaption());
-    // The name prompt is not part of the program yet.
-    if (mode == ButtonMode::NameEntry)
+    if (mode == ButtonMode::NameEntry) {
+        nameEntry();
         return;
+    }
     if (mode == ButtonMode::LimitEntry) {
         limitEntry();
         return;

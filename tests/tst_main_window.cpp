@@ -76,6 +76,9 @@ private slots:
     void leavingTheAnswerBoxChecksOnce();
     void otherWindowsTakingTheFocusCheckNothing();
     void controlsHaveAccessibleNames();
+    void mousePressOnTheButtonChecksOnce_data();
+    void mousePressOnTheButtonChecksOnce();
+    void closeWithAnswersCountedAsksForTheName();
 
 private:
     void answerWith(const QString& typed, Qt::Key key);
@@ -403,6 +406,53 @@ void MainWindowTest::controlsHaveAccessibleNames() {
             QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>(name));
         QVERIFY2(control && !control->text(QAccessible::Name).isEmpty(), name);
     }
+}
+
+void MainWindowTest::mousePressOnTheButtonChecksOnce_data() {
+    QTest::addColumn<bool>("releasedAfterTheVerdict");
+    QTest::newRow("held through the verdict") << true;
+    QTest::newRow("quick click") << false;
+}
+
+void MainWindowTest::mousePressOnTheButtonChecksOnce() {
+    QFETCH(bool, releasedAfterTheVerdict);
+    ModalCloser closer;
+    QTest::keyClicks(txtAnswer_, QStringLiteral("-999"));
+    if (releasedAfterTheVerdict) {
+        QTest::mousePress(cmdNxtProb_, Qt::LeftButton);
+        QTRY_COMPARE(closer.verdicts.size(), 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(!cmdNxtProb_->isDown(), "the button is left drawn pressed");
+        QTest::mouseRelease(cmdNxtProb_, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(cmdNxtProb_, Qt::LeftButton);
+    }
+    QTRY_COMPARE(closer.verdicts.size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(closer.verdicts, QStringList{QStringLiteral("Sorry, Wrong Answer, Try Again")});
+    QCOMPARE(window_->quiz().state().pCntTotal, qint16{1});
+    QVERIFY(!cmdNxtProb_->isDown());
+    QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+}
+
+void MainWindowTest::closeWithAnswersCountedAsksForTheName() {
+    ModalCloser closer;
+    answerWith(QStringLiteral("-999"), Qt::Key_Return);
+    QTRY_COMPARE(closer.verdicts.size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+    const auto* problem = window_->findChild<QLabel*>(QStringLiteral("lblProblem"));
+    QCOMPARE(problem->text(), QStringLiteral("    Input Your Name"));
+    QCOMPARE(problem->font().pointSize(), 20);
+    QCOMPARE(cmdNxtProb_->text(), QStringLiteral("OK"));
+    QCOMPARE(QApplication::focusWidget(), txtAnswer_);
+    for (const char* name : {"mnuFile_Addition", "mnuFile_Subtraction", "mnuFile_Multiplication",
+                             "mnuFile_Division", "mnuFile_Neg_Numb", "mnuSet_Upper_Limit"})
+        QVERIFY2(!window_->findChild<QAction*>(name)->isVisible(), name);
+    for (const char* name : {"mnuMult_Tables", "mnuFile_Exit", "mnuCalculator", "mnuAbout"})
+        QVERIFY2(window_->findChild<QAction*>(name)->isVisible(), name);
 }
 
 QTEST_MAIN(MainWindowTest)

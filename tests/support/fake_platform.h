@@ -26,9 +26,10 @@ struct FakePlatform final : quiz::Platform {
     QStringList messages;            // the texts shown, in turn
     QList<Message> messageBoxes;     // the same, whole
     std::function<void()> onMessage; // runs while a message box is up
-    QString directory = QStringLiteral("/nonexistent");
-    QStringList existingFiles;
-    QStringList appendedLines;
+    QString directory = QStringLiteral("/program");
+    QString userData = QStringLiteral("/home/pat/.local/share/Tallyroo");
+    QStringList unwritableDirectories;
+    QStringList appendedLines;             // "path|line" of each line written
     QMap<QString, QString> programsOnPath; // name -> absolute path
     QStringList startedPrograms;
     bool startSucceeds = true;
@@ -58,10 +59,13 @@ struct FakePlatform final : quiz::Platform {
         return answer;
     }
     QString programDirectory() override { return directory; }
-    bool fileExists(const QString& path) override { return existingFiles.contains(path); }
-    bool appendLine(const QString& path, const QString& line) override {
+    QString userDataDirectory() override { return userData; }
+    quiz::AppendResult appendLine(const QString& path, const QString& line) override {
+        for (const QString& unwritable : unwritableDirectories)
+            if (path.startsWith(unwritable + u'/'))
+                return {false, QStringLiteral("Permission denied")};
         appendedLines << path + u'|' + line;
-        return true;
+        return {true, {}};
     }
     QString findProgram(const QString& name) override { return programsOnPath.value(name); }
     bool startProgram(const QString& path) override {
@@ -70,7 +74,14 @@ struct FakePlatform final : quiz::Platform {
     }
     quiz::ProgramVersion programVersion() override { return version; }
     void processEvents() override { ++processEventsCalls; }
-    void requestUnload() override { ++unloadRequests; }
+    // The real window runs its unload handler for a request, except for one made while
+    // the handler is running.
+    std::function<void()> onUnloadRequest;
+    void requestUnload() override {
+        ++unloadRequests;
+        if (onUnloadRequest)
+            onUnloadRequest();
+    }
 };
 
 } // namespace test_support
