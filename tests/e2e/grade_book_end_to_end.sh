@@ -30,52 +30,82 @@ wait_for_no_window() {
   return 1
 }
 
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp "$1" "$folder/tallyroo"
-export HOME="$folder/home" XDG_DATA_HOME="$folder/home/data"
-book="$folder/Tallyroo_Grade-Book.TXT"
+# One run of a fresh copy of the program in $1: a wrong answer, File, Exit, the name
+# $2 and Enter. With $3 set, a message box titled Tallyroo is expected before the end.
+run_once() {
+  local folder=$1 name=$2 message=${3:-}
+  "$folder/tallyroo" &
+  pid=$!
 
-"$folder/tallyroo" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$folder"' EXIT
+  main=$(wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div') || fail "no main window"
+  xdotool windowactivate --sync "$main"
 
-main=$(wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div') || fail "no main window"
-xdotool windowactivate --sync "$main"
+  # A wrong answer: one problem counted.
+  xdotool type --delay 50 -- '-999'
+  xdotool key Return
+  wait_for_window 'Result' >/dev/null || fail "no result window"
+  xdotool key Return
+  wait_for_no_window 'Result' || fail "Enter did not close the result window"
 
-# A wrong answer: one problem counted.
-xdotool type --delay 50 -- '-999'
-xdotool key Return
-wait_for_window 'Result' >/dev/null || fail "no result window"
-xdotool key Return
-wait_for_no_window 'Result' || fail "Enter did not close the result window"
+  # File, Exit by its access key: the close is refused and the name prompt comes up.
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key x
+  sleep 0.5
+  kill -0 "$pid" 2>/dev/null || fail "Exit closed the program without asking for a name"
 
-# File, Exit by its access key: the close is refused and the name prompt comes up.
-xdotool key alt+f
-sleep 0.3
-xdotool key x
-sleep 0.5
-kill -0 "$pid" 2>/dev/null || fail "Exit closed the program without asking for a name"
-[ ! -e "$book" ] || fail "a line was written before the name was given"
+  xdotool type --delay 50 -- "$name"
+  xdotool key Return
+  if [ -n "$message" ]; then
+    wait_for_window 'Tallyroo' >/dev/null || fail "no message about the grade book"
+    xdotool key Return
+  fi
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end after the name was confirmed"
+  wait "$pid" || fail "the program ended with status $?"
+}
 
-xdotool type --delay 50 -- 'Pat Lee'
-xdotool key Return
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after the name was confirmed"
-wait "$pid" || fail "the program ended with status $?"
+# Exactly one line, for this name, ending in CR LF.
+check_book() {
+  local book=$1 name=$2
+  [ -f "$book" ] || fail "no grade book at $book"
+  local lines
+  lines=$(grep -c '' "$book")
+  [ "$lines" -eq 1 ] || fail "$book holds $lines lines"
+  echo "grade book: $(cat "$book")"
+  case "$(cat "$book")" in
+    *" - $name - 0% -  0 of 1 - Num Limit = 8 --   Add, Subtr, Mult, Div --- "$'\r') ;;
+    *) fail "unexpected line" ;;
+  esac
+  [ "$(tail -c 2 "$book" | od -An -tx1 | tr -d ' ')" = "0d0a" ] || fail "the line does not end in CR LF"
+}
 
-[ -f "$book" ] || fail "no grade book beside the program"
-lines=$(grep -c '' "$book")
-[ "$lines" -eq 1 ] || fail "the grade book holds $lines lines"
-line=$(cat "$book")
-echo "grade book: $line"
-case "$line" in
-  *" - Pat Lee - 0% -  0 of 1 - Num Limit = 8 --   Add, Subtr, Mult, Div --- "$'\r') ;;
-  *) fail "unexpected line" ;;
-esac
-[ "$(tail -c 2 "$book" | od -An -tx1 | tr -d ' ')" = "0d0a" ] || fail "the line does not end in CR LF"
-[ ! -e "$XDG_DATA_HOME/Tallyroo" ] || fail "a fallback grade book was written too"
-echo "end to end: one run, one line in the grade book beside the program"
+root=$(mktemp -d)
+pid=
+trap 'kill $pid 2>/dev/null || true; rm -rf "$root"' EXIT
+export HOME="$root/home" XDG_DATA_HOME="$root/home/data"
+fallback="$XDG_DATA_HOME/Tallyroo/Tallyroo_Grade-Book.TXT"
+
+# The program's folder is writable: the line goes beside the program.
+mkdir "$root/writable"
+cp "$1" "$root/writable/tallyroo"
+run_once "$root/writable" 'Pat Lee'
+check_book "$root/writable/Tallyroo_Grade-Book.TXT" 'Pat Lee'
+[ ! -e "$fallback" ] || fail "a fallback grade book was written too"
+
+# Nothing can be written where the grade book should be (a folder of that name stops
+# root too): the line goes to the user's data folder, and a message says so.
+mkdir -p "$root/unwritable/Tallyroo_Grade-Book.TXT"
+cp "$1" "$root/unwritable/tallyroo"
+run_once "$root/unwritable" 'Sam' message
+check_book "$fallback" 'Sam'
+
+# Neither can be written: a message says why, and the program still ends.
+rm "$fallback"
+mkdir "$fallback"
+run_once "$root/unwritable" 'Kim' message
+
+echo "end to end: each run one line, beside the program or else in the user's data folder"
