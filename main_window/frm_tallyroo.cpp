@@ -1,5 +1,6 @@
 #include "frm_tallyroo.h"
 
+#include "button_mode.h"
 #include "drawing_tools_icon.h"
 #include "frm_happy_faces.h"
 #include "window_style.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QWindow>
 
 namespace main_window {
 
@@ -70,7 +72,8 @@ void frmTallyroo::createControls() {
     lblProblem->setFont(window_style::arialBold(60));
     lblProblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblProblem->setTextFormat(Qt::PlainText);
-    lblProblem->setAccessibleName(tr("Problem"));
+    // No accessible name of its own on either label: a screen reader then reads the text
+    // that is shown.
 
     txtAnswer = new QLineEdit(tr("Answer"), client);
     txtAnswer->setObjectName(QStringLiteral("txtAnswer"));
@@ -80,7 +83,7 @@ void frmTallyroo::createControls() {
     txtAnswer->setMaxLength(32767);
     txtAnswer->setAccessibleName(tr("Answer"));
 
-    cmdNxtProb = new QPushButton(tr("Check Answer"), client);
+    cmdNxtProb = new QPushButton(quiz::captionOf(quiz::ButtonMode::Check), client);
     cmdNxtProb->setObjectName(QStringLiteral("cmdNxtProb"));
     cmdNxtProb->setGeometry(twipsRect(5160, 2400, 1695, 495));
     cmdNxtProb->setAutoDefault(false);
@@ -93,7 +96,6 @@ void frmTallyroo::createControls() {
     lblScore->setFont(window_style::arialBold(24));
     lblScore->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblScore->setTextFormat(Qt::PlainText);
-    lblScore->setAccessibleName(tr("Score"));
 
     setTabOrder(txtAnswer, cmdNxtProb);
 }
@@ -163,6 +165,18 @@ void frmTallyroo::onChosen(QAction* item, std::function<void()> handler) {
             item->setChecked(!checked);
         handler();
     });
+}
+
+void frmTallyroo::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // Centred before the first showing, the window did not have its frame yet and sits
+    // half a title bar low; once the window manager has framed it, centre it again,
+    // frame and all. Only once: after that the window is where the user puts it.
+    const QWindow* window = windowHandle();
+    if (!centredWithFrame_ && isVisible() && window && !window->frameMargins().isNull()) {
+        centredWithFrame_ = true;
+        centreOnScreen();
+    }
 }
 
 void frmTallyroo::centreOnScreen() {
@@ -251,7 +265,9 @@ QString frmTallyroo::problemText() const {
 void frmTallyroo::setProblemText(const QString& text) {
     problemText_ = text;
     lblProblem->setText(window_style::withLineBreaks(text));
-    lblProblem->setAccessibleDescription(lblProblem->text());
+    // Read with the answer box whenever it takes the focus, so a child who cannot see
+    // hears the problem without looking for it.
+    txtAnswer->setAccessibleDescription(lblProblem->text().simplified());
 }
 
 int frmTallyroo::problemFontSize() const {
@@ -317,8 +333,8 @@ QString frmTallyroo::scoreToolTip() const {
 }
 
 void frmTallyroo::setScoreToolTip(const QString& text) {
+    // A screen reader reads the tooltip, the counts and comment, after the score.
     lblScore->setToolTip(text);
-    lblScore->setAccessibleDescription(text);
 }
 
 QString frmTallyroo::caption() const {

@@ -55,6 +55,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void createControls();
@@ -72,6 +73,7 @@ private:
     QtPlatform platform_;
     quiz::Quiz quiz_;
 
+    bool centredWithFrame_ = false;
     bool focusCheckPending_ = false; // the answer box was left; the check is queued
     QString problemText_;            // as set, with any CR LF; the label shows line breaks
     QLabel* lblProblem = nullptr;

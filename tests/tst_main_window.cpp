@@ -1,5 +1,6 @@
 #include "frm_happy_faces.h"
 #include "frm_tallyroo.h"
+#include "modal_closer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,39 +19,7 @@
 using main_window::frmTallyroo;
 using result_window::frmHappy_Faces;
 
-namespace {
-
-// Closes every modal window that comes up, as a child would with Enter: result windows
-// and message boxes. Records what each showed.
-class ModalCloser : public QObject {
-public:
-    QStringList verdicts;
-    QList<bool> modal;
-    QStringList messages; // "title|text" of each message box
-
-    ModalCloser() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* window = QApplication::activeModalWidget();
-            if (!window || !window->isVisible())
-                return;
-            if (auto* result = qobject_cast<frmHappy_Faces*>(window)) {
-                verdicts << result->verdict();
-                modal << (result->windowModality() != Qt::NonModal);
-                QTest::keyClick(result->findChild<QPushButton*>(QStringLiteral("cmdOK")),
-                                Qt::Key_Return);
-            } else if (auto* box = qobject_cast<QMessageBox*>(window)) {
-                messages << box->windowTitle() + u'|' + box->text();
-                QTest::keyClick(box, Qt::Key_Return);
-            }
-        });
-        timer_.start(5);
-    }
-
-private:
-    QTimer timer_;
-};
-
-} // namespace
+using test_support::ModalCloser;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -75,7 +44,7 @@ private slots:
     void leavingTheAnswerBoxChecksOnce_data();
     void leavingTheAnswerBoxChecksOnce();
     void otherWindowsTakingTheFocusCheckNothing();
-    void controlsHaveAccessibleNames();
+    void screenReadersHearWhatIsShown();
     void mousePressOnTheButtonChecksOnce_data();
     void mousePressOnTheButtonChecksOnce();
     void closeWithAnswersCountedAsksForTheName();
@@ -387,6 +356,7 @@ void MainWindowTest::otherWindowsTakingTheFocusCheckNothing() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     // A message box or any other modal window.
     QDialog other(window_.get());
+    closer.leaveAlone(&other);
     auto* ok = new QPushButton(QStringLiteral("OK"), &other);
     QTimer::singleShot(50, &other, [&] {
         QCOMPARE(QApplication::focusWidget(), ok);
@@ -400,12 +370,27 @@ void MainWindowTest::otherWindowsTakingTheFocusCheckNothing() {
     QCOMPARE(txtAnswer_->text(), QStringLiteral("5"));
 }
 
-void MainWindowTest::controlsHaveAccessibleNames() {
-    for (const char* name : {"lblProblem", "txtAnswer", "cmdNxtProb", "lblScore"}) {
+void MainWindowTest::screenReadersHearWhatIsShown() {
+    const auto spoken = [this](const char* name, QAccessible::Text text) {
         QAccessibleInterface* control =
             QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>(name));
-        QVERIFY2(control && !control->text(QAccessible::Name).isEmpty(), name);
-    }
+        return control ? control->text(text) : QStringLiteral("(none)");
+    };
+    const auto* problem = window_->findChild<QLabel*>(QStringLiteral("lblProblem"));
+    QCOMPARE(spoken("lblProblem", QAccessible::Name), problem->text());
+    QCOMPARE(spoken("txtAnswer", QAccessible::Name), QStringLiteral("Answer"));
+    QCOMPARE(spoken("txtAnswer", QAccessible::Description), problem->text().simplified());
+    QCOMPARE(spoken("cmdNxtProb", QAccessible::Name), QStringLiteral("Check Answer"));
+
+    ModalCloser closer;
+    answerWith(QString::number(window_->quiz().state().pAnswer), Qt::Key_Return);
+    QTRY_COMPARE(closer.verdicts.size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+    QCOMPARE(spoken("lblScore", QAccessible::Name), QStringLiteral("100 %"));
+    QCOMPARE(spoken("lblScore", QAccessible::Description), QStringLiteral(" 1 of 1  "));
+    // The answer box, back in focus, carries the new problem.
+    QCOMPARE(spoken("txtAnswer", QAccessible::Description), problem->text().simplified());
+    QVERIFY(problem->text().endsWith(QStringLiteral(" = ")));
 }
 
 void MainWindowTest::mousePressOnTheButtonChecksOnce_data() {

@@ -39,6 +39,20 @@ main=$(wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div') || fail "no main wind
 echo "main window: $(xdotool getwindowname "$main")"
 xdotool windowactivate --sync "$main"
 
+# Centred on the screen frame and all, as the window manager drew it.
+sleep 0.5
+read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+x=$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left X: *//p')
+y=$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')
+width=$(xwininfo -id "$main" | sed -n 's/.*Width: *//p')
+height=$(xwininfo -id "$main" | sed -n 's/.*Height: *//p')
+screen_width=$(xwininfo -root | sed -n 's/.*Width: *//p')
+screen_height=$(xwininfo -root | sed -n 's/.*Height: *//p')
+off_x=$(( x - left + (left + width + right) / 2 - screen_width / 2 ))
+off_y=$(( y - top + (top + height + bottom) / 2 - screen_height / 2 ))
+echo "frame centre off the screen's centre by $off_x,$off_y"
+(( off_x * off_x <= 4 && off_y * off_y <= 4 )) || fail "the window is not centred on the screen"
+
 # The answer box has the focus from the start. No problem of the default quiz has a
 # negative answer, so this one is wrong.
 xdotool type --delay 50 -- '-999'
