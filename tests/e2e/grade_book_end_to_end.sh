@@ -10,25 +10,7 @@ if [ -z "${TALLYROO_INSIDE_DESKTOP:-}" ]; then
   exec "$here/../../scripts/with-desktop.sh" "$0" "$@"
 fi
 
-fail() { echo "FAIL: $*"; exit 1; }
-
-wait_for_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-wait_for_no_window() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$here/lib.sh"
 
 # One run of a fresh copy of the program in $1: a wrong answer, File, Exit, the name
 # $2 and Enter. With $3 set, a message box titled Tallyroo is expected before the end.
@@ -43,21 +25,23 @@ run_once() {
   # A wrong answer: one problem counted.
   xdotool type --delay 50 -- '-999'
   xdotool key Return
-  wait_for_window 'Result' >/dev/null || fail "no result window"
+  result=$(wait_for_window 'Result') || fail "no result window"
+  wait_for_focus "$result" || fail "the result window did not take the keyboard"
   xdotool key Return
   wait_for_no_window 'Result' || fail "Enter did not close the result window"
+  wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
 
   # File, Exit by its access key: the close is refused and the name prompt comes up.
-  xdotool key alt+f
-  sleep 0.3
-  xdotool key x
-  sleep 0.5
+  keys_until_windows 2 alt+f || fail "Alt+F did not open the File menu"
+  keys_until_windows 1 x || fail "x did not choose Exit"
   kill -0 "$pid" 2>/dev/null || fail "Exit closed the program without asking for a name"
+  wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
 
   xdotool type --delay 50 -- "$name"
   xdotool key Return
   if [ -n "$message" ]; then
-    wait_for_window 'Tallyroo' >/dev/null || fail "no message about the grade book"
+    box=$(wait_for_window 'Tallyroo') || fail "no message about the grade book"
+    wait_for_focus "$box" || fail "the message did not take the keyboard"
     xdotool key Return
   fi
   for _ in $(seq 100); do
