@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace result_window {
@@ -67,6 +68,18 @@ QString frmHappy_Faces::verdict() const {
     return txtResult->toPlainText();
 }
 
+int frmHappy_Faces::exec() {
+    const QPointer<frmHappy_Faces> guard(this);
+    const int result = QDialog::exec();
+    // Qt 6.4 connects a window's focus signal at every activation but, once the window
+    // has been hidden, never disconnects it: a kept native window would gather one
+    // connection per showing. The next showing makes a new one; the widgets, palette
+    // and icon stay.
+    if (guard)
+        destroy();
+    return result;
+}
+
 void frmHappy_Faces::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!activated_) {
@@ -81,8 +94,10 @@ void frmHappy_Faces::hideEvent(QHideEvent* event) {
 }
 
 void frmHappy_Faces::activate() {
+    // Back to the load state, then below 70 the picture box is left as it is: empty.
+    Picture1->clear();
+    face_ = 0;
     const int face = faceFor(verdict(), readScoreLabel_());
-    // Below 70 the picture box is left as it is, which is empty at every showing.
     if (face > 0)
         setFace(face);
     platform_.beep();
