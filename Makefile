@@ -23,6 +23,7 @@ test: build
 bench: build
 	./$(BUILD_DIR)/bench/tallyroo_bench
 	./$(BUILD_DIR)/bench/tallyroo_bench_start_up
+	./$(BUILD_DIR)/bench/tallyroo_bench_verdict_memory
 
 screenshots: build
 	./scripts/screenshots.sh $(BUILD_DIR)/app/tallyroo docs
