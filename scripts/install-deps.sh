@@ -10,6 +10,8 @@ packages=(
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth openbox xdotool x11-utils imagemagick
+  dpkg-dev file desktop-file-utils appstream
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
