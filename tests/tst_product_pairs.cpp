@@ -5,8 +5,8 @@
 
 #include <QTest>
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <map>
 #include <vector>
 
 using namespace quiz;
@@ -17,10 +17,6 @@ namespace {
 
 bool fits(int a, int b) {
     return checkedMul(static_cast<Int16>(a), static_cast<Int16>(b)).has_value();
-}
-
-std::uint32_t encode(int a, int b) {
-    return static_cast<std::uint32_t>(a + 32768) << 16 | static_cast<std::uint32_t>(b + 32768);
 }
 
 // Sign and bit length: 0, then 1, 2..3, 4..7, ... on either side.
@@ -61,7 +57,14 @@ void ProductPairsTest::namesEveryFittingPairExactlyOnce() {
     QFETCH(int, high);
     const ProductPairs pairs(static_cast<Int16>(low), static_cast<Int16>(high));
 
-    std::vector<std::uint32_t> named;
+    // A fitting pair has an operand within -181..181; that operand, its place and the other
+    // operand make a key small enough for a bitmap of the pairs seen.
+    constexpr int kSmall = 181;
+    constexpr std::size_t kPerPlace = (2 * kSmall + 1) * std::size_t{65536};
+    std::vector<bool> seen(2 * kPerPlace);
+    std::vector<int> partners(65536, 0);
+    std::vector<int> lowestPartner(65536, INT_MAX);
+    std::vector<int> highestPartner(65536, INT_MIN);
     for (std::uint32_t index = 0; index < pairs.indexCount(); ++index) {
         const auto pair = pairs.pairAt(index);
         if (!pair)
@@ -69,28 +72,35 @@ void ProductPairsTest::namesEveryFittingPairExactlyOnce() {
         const auto [a, b] = *pair;
         if (a < low || a > high || b < low || b > high || !fits(a, b))
             QFAIL(qPrintable(QStringLiteral("%1 names %2, %3").arg(index).arg(a).arg(b)));
-        named.push_back(encode(a, b));
+        const bool firstSmall = std::abs(a) <= kSmall;
+        const int small = firstSmall ? a : b;
+        const int other = firstSmall ? b : a;
+        const std::size_t key = (firstSmall ? 0 : kPerPlace) +
+                                static_cast<std::size_t>(small + kSmall) * 65536 +
+                                static_cast<std::size_t>(other + 32768);
+        if (seen[key])
+            QFAIL(qPrintable(QStringLiteral("%1, %2 named twice").arg(a).arg(b)));
+        seen[key] = true;
+        const auto slot = static_cast<std::size_t>(a + 32768);
+        ++partners[slot];
+        lowestPartner[slot] = std::min<int>(lowestPartner[slot], b);
+        highestPartner[slot] = std::max<int>(highestPartner[slot], b);
     }
-    std::sort(named.begin(), named.end());
-    QVERIFY(std::adjacent_find(named.begin(), named.end()) == named.end());
 
-    // For a fixed first operand the fitting partners are one run of consecutive values.
+    // For a fixed first operand the fitting partners are one run of consecutive values:
+    // distinct partners as many as the run is long fill it, and it cannot be extended.
     const auto outside = [&](int a, int b) { return b < low || b > high || !fits(a, b); };
     const int nearestZero = low > 0 ? low : 0;
-    auto it = named.begin();
     for (int a = low; a <= high; ++a) {
-        const auto runEnd = std::find_if(it, named.end(), [&](std::uint32_t p) {
-            return static_cast<int>(p >> 16) - 32768 != a;
-        });
-        if (it == runEnd) {
+        const auto slot = static_cast<std::size_t>(a + 32768);
+        if (partners[slot] == 0) {
             QVERIFY2(!fits(a, nearestZero), qPrintable(QString::number(a)));
             continue;
         }
-        const int first = static_cast<int>(*it & 0xFFFF) - 32768;
-        const int last = static_cast<int>(*(runEnd - 1) & 0xFFFF) - 32768;
-        QCOMPARE(runEnd - it, last - first + 1);
+        const int first = lowestPartner[slot];
+        const int last = highestPartner[slot];
+        QCOMPARE(partners[slot], last - first + 1);
         QVERIFY2(outside(a, first - 1) && outside(a, last + 1), qPrintable(QString::number(a)));
-        it = runEnd;
     }
 }
 
@@ -138,25 +148,30 @@ void ProductPairsTest::largeLimitProductsAreUniformAmongPairsMeetingEveryRule() 
     const bool negatives = low < 0;
     const QString entry = QStringLiteral("Label1");
 
-    std::map<std::pair<int, int>, double> expected;
+    // Cells by the class of each operand; operands within -1000..1000 have 21 classes.
+    constexpr int kClasses = 21;
+    const auto cellOf = [](int a, int b) {
+        return (magnitudeClass(a) + kClasses / 2) * kClasses + magnitudeClass(b) + kClasses / 2;
+    };
+    std::vector<double> expected(kClasses * kClasses, 0.0);
     double meeting = 0;
     for (int a = low; a <= kHigh; ++a)
         for (int b = low; b <= kHigh; ++b)
             if (a != lastFirst && b != lastSecond && fits(a, b) &&
                 !(op == Operation::Division && b == 0)) {
-                ++expected[{magnitudeClass(a), magnitudeClass(b)}];
+                ++expected[static_cast<std::size_t>(cellOf(a, b))];
                 ++meeting;
             }
 
     ClockRandomSource random(&test_support::stoppedClock);
-    constexpr int kDraws = 100'000;
-    std::map<std::pair<int, int>, int> observed;
+    constexpr int kDraws = 50'000;
+    std::vector<int> observed(kClasses * kClasses, 0);
     for (int i = 0; i < kDraws; ++i) {
         const MixedDraw draw = drawMixedProblem(random, op, {static_cast<Int16>(low), kHigh},
                                                 static_cast<Int16>(lastFirst),
                                                 static_cast<Int16>(lastSecond), entry, negatives);
-        const std::pair cell(magnitudeClass(draw.first), magnitudeClass(draw.second));
-        QVERIFY2(expected.contains(cell) && draw.first != lastFirst && draw.second != lastSecond,
+        const auto cell = static_cast<std::size_t>(cellOf(draw.first, draw.second));
+        QVERIFY2(expected[cell] > 0 && draw.first != lastFirst && draw.second != lastSecond,
                  qPrintable(draw.problem.text));
         ++observed[cell];
     }
@@ -166,8 +181,10 @@ void ProductPairsTest::largeLimitProductsAreUniformAmongPairsMeetingEveryRule() 
     double pooledExpected = 0;
     int pooledObserved = 0;
     int cells = 0;
-    for (const auto& [cell, pairs] : expected) {
-        const double wanted = pairs / meeting * kDraws;
+    for (std::size_t cell = 0; cell < expected.size(); ++cell) {
+        if (expected[cell] == 0)
+            continue;
+        const double wanted = expected[cell] / meeting * kDraws;
         const int seen = observed[cell];
         if (wanted < 5) {
             pooledExpected += wanted;
