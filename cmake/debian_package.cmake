@@ -12,9 +12,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# The libraries come from dpkg-shlibdeps; Qt loads its platform plugin at run time, so
-# no window opens without that package, and the windows ask for Arial by name.
+# The libraries come from dpkg-shlibdeps (on Debian the X11 platform plugin ships with
+# libqt6gui6); the windows ask for Arial by name, which Liberation Sans stands in for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 include(CPack)

@@ -27,7 +27,7 @@ grep -v -e '^/usr/' -e '^/$' "$work/files" && fail "files outside /usr"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6; do
   grep -q "$needed" <<<"$depends" || fail "$needed is not a dependency"
 done
 
