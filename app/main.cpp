@@ -1,11 +1,17 @@
+#include "command_line.h"
 #include "frm_tallyroo.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Before QApplication, which needs a display.
+    if (const auto exitCode = command_line::answerOnTerminal(argc, argv))
+        return *exitCode;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyroo"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    command_line::warnAboutIgnoredArguments(QApplication::arguments());
 
     main_window::frmTallyroo window;
     window.show();

@@ -6,13 +6,11 @@
 
 namespace main_window {
 
-namespace {
-
 // Drawn on a 48-unit grid and scaled to each size.
-QPixmap drawAt(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+QImage drawingToolsImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 48.0, size / 48.0);
     painter.setPen(QPen(Qt::black, 1.5));
@@ -49,15 +47,14 @@ QPixmap drawAt(int size) {
     point.closeSubpath();
     painter.setBrush(QColor(240, 200, 150));
     painter.drawPath(point);
-    return pixmap;
+    painter.end();
+    return image;
 }
-
-} // namespace
 
 QIcon drawingToolsIcon() {
     QIcon icon;
     for (int size : {16, 32, 48})
-        icon.addPixmap(drawAt(size));
+        icon.addPixmap(QPixmap::fromImage(drawingToolsImage(size)));
     return icon;
 }
 

@@ -1,6 +1,7 @@
 #include "mixed_problem_generator.h"
 
 #include "draw_in_range.h"
+#include "product_pairs.h"
 
 #include <array>
 #include <cmath>
@@ -10,8 +11,8 @@ namespace quiz {
 
 namespace {
 
-// At the largest limits a product fits for about one pair in 3,700; this many passes
-// fail together with a chance far below e^-20, and take a few milliseconds at most.
+// Each pass meets every rule with a chance of at least one in three for a working source,
+// so only a source stuck on a few values exhausts them; they take milliseconds at most.
 constexpr int kMaxPasses = 100'000;
 
 std::optional<MixedDraw> accept(Operation op, Int16 a, Int16 b, const QString& entryText,
@@ -61,8 +62,20 @@ Operation chooseOperation(RandomSource& random, const std::array<bool, 4>& enabl
     return static_cast<Operation>(k);
 }
 
-MixedDraw drawMixedProblem(RandomSource& random, Operation op, OperandRange range, Int16 lastFirst,
-                           Int16 lastSecond, const QString& entryText, bool negativesAllowed) {
+namespace {
+
+// Beyond -181..181 a product can leave 16 bits: at limit 32767 only about one operand pair
+// in 1,500 fits, too few to find by drawing both operands freely.
+bool productsMayNotFit(Operation op, OperandRange range) {
+    const bool product = op == Operation::Multiplication || op == Operation::Division;
+    return product && (range.high > 181 || range.low < -181);
+}
+
+// Each pass draws both operands uniformly, each other than its predecessor, and keeps the
+// pair if it meets the remaining rules; so every pair meeting all rules is equally likely.
+std::optional<MixedDraw> drawOperandsFreely(RandomSource& random, Operation op, OperandRange range,
+                                            Int16 lastFirst, Int16 lastSecond,
+                                            const QString& entryText, bool negativesAllowed) {
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         random.reseedFromClock();
         const auto a = drawOtherThan(random, range.low, range.high, lastFirst);
@@ -70,8 +83,43 @@ MixedDraw drawMixedProblem(RandomSource& random, Operation op, OperandRange rang
         if (!a || !b)
             continue;
         if (auto draw = accept(op, *a, *b, entryText, negativesAllowed))
-            return *draw;
+            return draw;
     }
+    return std::nullopt;
+}
+
+// Each pass draws a pair uniformly among those whose product fits and keeps it if it meets
+// the remaining rules (other operands than before, another text, no divisor 0). The pairs
+// kept are the same as drawOperandsFreely keeps, and again each is equally likely, so the
+// distribution is the same; but a pass now succeeds almost always instead of once in
+// hundreds.
+std::optional<MixedDraw> drawAmongFittingProducts(RandomSource& random, Operation op,
+                                                  OperandRange range, Int16 lastFirst,
+                                                  Int16 lastSecond, const QString& entryText,
+                                                  bool negativesAllowed) {
+    const ProductPairs pairs(range.low, range.high);
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        random.reseedFromClock();
+        const auto pair = pairs.pairAt(pairs.drawIndex(random));
+        if (!pair || pair->first == lastFirst || pair->second == lastSecond)
+            continue;
+        if (auto draw = accept(op, pair->first, pair->second, entryText, negativesAllowed))
+            return draw;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+MixedDraw drawMixedProblem(RandomSource& random, Operation op, OperandRange range, Int16 lastFirst,
+                           Int16 lastSecond, const QString& entryText, bool negativesAllowed) {
+    const auto draw = productsMayNotFit(op, range)
+                          ? drawAmongFittingProducts(random, op, range, lastFirst, lastSecond,
+                                                     entryText, negativesAllowed)
+                          : drawOperandsFreely(random, op, range, lastFirst, lastSecond, entryText,
+                                               negativesAllowed);
+    if (draw)
+        return *draw;
     return smallOperandFallback(op, range, lastFirst, lastSecond, entryText, negativesAllowed);
 }
 

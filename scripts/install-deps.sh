@@ -11,6 +11,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth openbox xdotool x11-utils imagemagick
   dbus at-spi2-core python3-pyatspi
+  dpkg-dev file desktop-file-utils appstream
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

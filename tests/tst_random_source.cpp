@@ -25,6 +25,10 @@ private slots:
     void drawInRangeCoversTheRangeEvenly_data();
     void drawInRangeCoversTheRangeEvenly();
     void drawInRangeStaysInsideAtTheEdges();
+    void differentClockReadingsGiveDifferentDraws_data();
+    void differentClockReadingsGiveDifferentDraws();
+    void theRealClockMoves();
+    void theDefaultClockIsTheRealOne();
 };
 
 void RandomSourceTest::reseedWithAnUnchangedClockNeverReplays() {
@@ -102,6 +106,47 @@ void RandomSourceTest::drawInRangeStaysInsideAtTheEdges() {
     QCOMPARE(DrawInRange(random, -32767, 32767), Int16{-32767});
     QCOMPARE(DrawInRange(random, 2, 5), Int16{5});
     QCOMPARE(DrawInRange(random, 2, 5), Int16{2});
+}
+
+void RandomSourceTest::differentClockReadingsGiveDifferentDraws_data() {
+    QTest::addColumn<quint64>("first");
+    QTest::addColumn<quint64>("second");
+    QTest::newRow("one nanosecond apart") << quint64{42'000'000'000} << quint64{42'000'000'001};
+    QTest::newRow("a second apart") << quint64{42'000'000'000} << quint64{43'000'000'000};
+    QTest::newRow("midnight and just before") << quint64{0} << quint64{86'400'000'000'000 - 1};
+}
+
+// Programs started at different times must not give the same problems.
+void RandomSourceTest::differentClockReadingsGiveDifferentDraws() {
+    QFETCH(quint64, first);
+    QFETCH(quint64, second);
+    ClockRandomSource one([first] { return first; });
+    ClockRandomSource other([second] { return second; });
+    one.reseedFromClock();
+    other.reseedFromClock();
+    QVERIFY(one.next() != other.next());
+}
+
+void RandomSourceTest::theRealClockMoves() {
+    constexpr std::uint64_t kDay = 86'400'000'000'000;
+    const std::uint64_t before = ClockRandomSource::nanosecondsOfDay();
+    QTest::qSleep(20);
+    const std::uint64_t after = ClockRandomSource::nanosecondsOfDay();
+    QVERIFY(before < kDay && after < kDay);
+    // Midnight may fall in between.
+    const std::uint64_t elapsed = (after + kDay - before) % kDay;
+    QVERIFY2(elapsed >= 10'000'000 && elapsed < 10'000'000'000,
+             qPrintable(QString::number(elapsed)));
+}
+
+// Two sources made the same way differ only by when their clock was read.
+void RandomSourceTest::theDefaultClockIsTheRealOne() {
+    ClockRandomSource early;
+    early.reseedFromClock();
+    QTest::qSleep(2);
+    ClockRandomSource late;
+    late.reseedFromClock();
+    QVERIFY(early.next() != late.next());
 }
 
 QTEST_GUILESS_MAIN(RandomSourceTest)

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the Debian package as `make package` does, from the built tree, and checks what it
+# holds: the program, and for each desktop entry a valid entry, its icon in every hicolor
+# size and valid metainfo, all named by the same application id.
+# Usage: debian_package.sh CPACK_CONFIG WORK_DIR VERSION ICON_SIZE...
+set -euo pipefail
+config=$1
+work=$2
+version=$3
+shift 3
+sizes=("$@")
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+rm -rf "$work"
+mkdir -p "$work"
+cpack --config "$config" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+debs=("$work"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package, found: ${debs[*]}"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/files"
+cat "$work/files"
+grep -v -e '^/usr/' -e '^/$' "$work/files" && fail "files outside /usr"
+
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "depends: $depends"
+for needed in libqt6widgets6 libqt6gui6 libqt6core6; do
+  grep -q "$needed" <<<"$depends" || fail "$needed is not a dependency"
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+entries=("$root"/usr/share/applications/*.desktop)
+[ -f "${entries[0]}" ] || fail "no desktop entry"
+for entry in "${entries[@]}"; do
+  id=$(basename "$entry" .desktop)
+  desktop-file-validate "$entry" || fail "$id.desktop does not validate"
+  grep -qx "Icon=$id" "$entry" || fail "$id.desktop does not name the icon $id"
+  program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+  [ -x "$root/usr/bin/$program" ] || fail "$id.desktop starts $program, which is not in /usr/bin"
+
+  for size in "${sizes[@]}"; do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    [ -f "$icon" ] || fail "no ${size}x${size} icon for $id"
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "$icon: $(file -b "$icon")"
+  done
+
+  metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+  if [ -f "$metainfo" ]; then
+    appstreamcli validate --no-net "$metainfo" || fail "$id.metainfo.xml does not validate"
+    grep -q "<id>$id</id>" "$metainfo" || fail "$id.metainfo.xml has another id"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+      fail "$id.metainfo.xml does not launch $id.desktop"
+  fi
+done
+metainfos=("$root"/usr/share/metainfo/*.metainfo.xml)
+[ -f "${metainfos[0]}" ] || fail "no metainfo"
+
+# The packaged program answers without a display.
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/tallyroo" --version)
+[ "$answer" = "tallyroo $version" ] || fail "the packaged tallyroo --version said: $answer"
+
+echo "debian package: all checks passed"
