@@ -10,8 +10,9 @@ namespace quiz {
 namespace {
 
 using FormatPiece = ClockTextReader::FormatPiece;
+using LocaleTexts = ClockTextReader::LocaleTexts;
 
-// The number fields matched directly; the AM/PM mark is the other.
+// The number fields matched directly; the month's name and the AM/PM mark are the others.
 bool isNumberField(const QString& field) {
     static const QStringList kFields{
         QStringLiteral("d"),    QStringLiteral("dd"), QStringLiteral("M"),  QStringLiteral("MM"),
@@ -61,7 +62,7 @@ QList<FormatPiece> simplePieces(const QString& format) {
             while (end < format.size() && format.at(end) == c)
                 ++end;
             const QString field = format.mid(i, end - i);
-            if (!isNumberField(field))
+            if (!isNumberField(field) && field != u"MMM" && field != u"MMMM")
                 return {};
             pieces.append({field, true});
             i = end;
@@ -100,12 +101,12 @@ std::optional<int> readNumber(QStringView text, qsizetype& at, qsizetype minDigi
     return value;
 }
 
-bool readField(const QString& field, QStringView text, qsizetype& at, const QLocale& locale,
+bool readField(const QString& field, QStringView text, qsizetype& at, const LocaleTexts& names,
                ClockFields& fields) {
     const QChar letter = field.at(0);
     if (isAmPmLetter(letter)) {
         for (const bool afternoon : {false, true}) {
-            const QString mark = afternoon ? locale.pmText() : locale.amText();
+            const QString& mark = afternoon ? names.pm : names.am;
             if (!mark.isEmpty() && text.sliced(at).startsWith(mark, Qt::CaseInsensitive)) {
                 fields.afternoon = afternoon;
                 at += mark.size();
@@ -113,6 +114,21 @@ bool readField(const QString& field, QStringView text, qsizetype& at, const QLoc
             }
         }
         return false;
+    }
+    if (field == u"MMM" || field == u"MMMM") {
+        const QStringList& months = field.size() == 3 ? names.shortMonths : names.longMonths;
+        // The longest name that fits: "Jun" must not be taken for a month whose name
+        // begins with it.
+        qsizetype longest = 0;
+        for (int month = 1; month <= 12; ++month) {
+            const QString& name = months[month - 1];
+            if (name.size() > longest && text.sliced(at).startsWith(name)) {
+                longest = name.size();
+                fields.month = month;
+            }
+        }
+        at += longest;
+        return longest > 0;
     }
     const qsizetype digits = field.size();
     const auto value =
@@ -144,12 +160,12 @@ bool readField(const QString& field, QStringView text, qsizetype& at, const QLoc
 }
 
 std::optional<ClockFields> matchPieces(const QList<FormatPiece>& pieces, QStringView text,
-                                       const QLocale& locale) {
+                                       const LocaleTexts& names) {
     ClockFields fields;
     qsizetype at = 0;
     for (const FormatPiece& piece : pieces) {
         if (piece.field) {
-            if (!readField(piece.text, text, at, locale, fields))
+            if (!readField(piece.text, text, at, names, fields))
                 return std::nullopt;
         } else if (text.sliced(at).startsWith(piece.text)) {
             at += piece.text.size();
@@ -167,6 +183,13 @@ std::optional<ClockFields> matchPieces(const QList<FormatPiece>& pieces, QString
 ClockTextReader::ClockTextReader(const QLocale& locale)
     : locale_(locale), dateFormat_(shortDateFormat(locale)), timeFormat_(longTimeFormat(locale)),
       datePieces_(simplePieces(dateFormat_)), timePieces_(simplePieces(timeFormat_)) {
+    // Asking the locale costs more than matching: once here, not once per text.
+    texts_.am = locale.amText();
+    texts_.pm = locale.pmText();
+    for (int month = 1; month <= 12; ++month) {
+        texts_.shortMonths << locale.monthName(month, QLocale::ShortFormat);
+        texts_.longMonths << locale.monthName(month, QLocale::LongFormat);
+    }
     // Locales with digits of their own write them; they are matched as ASCII digits.
     if (locale.zeroDigit() != u"0")
         for (int digit = 0; digit <= 9; ++digit)
@@ -191,13 +214,17 @@ QString ClockTextReader::withAsciiDigits(const QString& text) const {
 }
 
 QDate ClockTextReader::readShortDate(const QString& text) {
-    if (datePieces_.isEmpty()) {
-        auto known = slowDates_.constFind(text);
-        if (known == slowDates_.cend())
-            known = slowDates_.insert(text, locale_.toDate(text, dateFormat_));
-        return *known;
-    }
-    const auto fields = matchPieces(datePieces_, withAsciiDigits(text), locale_);
+    // A day's runs share their date text.
+    auto known = dates_.constFind(text);
+    if (known == dates_.cend())
+        known = dates_.insert(text, dateOf(text));
+    return *known;
+}
+
+QDate ClockTextReader::dateOf(const QString& text) const {
+    if (datePieces_.isEmpty())
+        return locale_.toDate(text, dateFormat_);
+    const auto fields = matchPieces(datePieces_, withAsciiDigits(text), texts_);
     if (!fields)
         return {};
     return QDate(fields->year, fields->month, fields->day);
@@ -210,7 +237,7 @@ QTime ClockTextReader::readLongTime(const QString& text) {
             known = slowTimes_.insert(text, locale_.toTime(text, timeFormat_));
         return *known;
     }
-    const auto fields = matchPieces(timePieces_, withAsciiDigits(text), locale_);
+    const auto fields = matchPieces(timePieces_, withAsciiDigits(text), texts_);
     if (!fields || fields->hour < 0 || fields->minute < 0)
         return {};
     int hour = fields->hour;

@@ -12,8 +12,8 @@ namespace quiz {
 
 // Reads back the date and time texts that shortDateText and longTimeText write under a
 // locale; anything else reads as an invalid date or time. A grade book holds hundreds of
-// thousands of them, so the common all-digit forms are matched directly and only the
-// rest goes through QLocale's slower parser, once per distinct text.
+// thousands of them, so the common forms (digits, month names, AM/PM) are matched
+// directly and only the rest goes through QLocale's slower parser, once per distinct text.
 class ClockTextReader {
 public:
     explicit ClockTextReader(const QLocale& locale);
@@ -26,9 +26,17 @@ public:
         QString text;
         bool field = false;
     };
+    // The locale's words that the forms hold.
+    struct LocaleTexts {
+        QString am;
+        QString pm;
+        QStringList shortMonths;
+        QStringList longMonths;
+    };
 
 private:
     [[nodiscard]] QString withAsciiDigits(const QString& text) const;
+    [[nodiscard]] QDate dateOf(const QString& text) const;
 
     QLocale locale_;
     QString dateFormat_;
@@ -36,7 +44,8 @@ private:
     QList<FormatPiece> datePieces_; // empty when the format needs QLocale's parser
     QList<FormatPiece> timePieces_;
     QStringList nativeDigits_; // 0 to 9 as the locale writes them; empty for ASCII digits
-    QHash<QString, QDate> slowDates_;
+    LocaleTexts texts_;
+    QHash<QString, QDate> dates_;
     QHash<QString, QTime> slowTimes_;
 };
 

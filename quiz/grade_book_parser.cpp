@@ -6,9 +6,12 @@ namespace quiz {
 
 namespace {
 
-// gradeBookLine writes these as blanks, so a line holding one is not its work.
+// gradeBookLine writes these as blanks, so a line holding one is not its work. The
+// control characters are exactly U+0000..U+001F and U+007F..U+009F; checked by range,
+// as a grade book has millions of characters.
 bool isLineBreakOrControl(QChar c) {
-    return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || c == QChar::LineSeparator ||
            c == QChar::ParagraphSeparator;
 }
 

@@ -58,7 +58,7 @@ GradeBook readGradeBook(const QStringList& lines, const QLocale& locale) {
         const QDate date = clock.readShortDate(entry->startDate);
         const QTime time = clock.readLongTime(entry->startTime);
         if (date.isValid() && time.isValid())
-            run.start = QDateTime(date, time);
+            run.start = QDateTime(date, time, Qt::UTC);
         run.finish = clock.readLongTime(entry->finishTime);
         run.entry = std::move(*entry);
         book.runs.append(std::move(run));

@@ -14,7 +14,10 @@ struct ReportRun {
     int lineNumber = 0;
     quiz::GradeBookEntry entry;
     quiz::RunOptions options;
-    QDateTime start; // invalid when the date or the time does not read in this locale
+    // The date and time of day as written, invalid when either does not read in this
+    // locale. Held as UTC: the grade book keeps no time zone, and looking up the local
+    // zone's rules for each of 100,000 runs would cost more than all the rest.
+    QDateTime start;
     QTime finish;
     // The run's place in time over the whole grade book, 0 the earliest. A run whose
     // start does not read keeps its place after the run before it in the file.

@@ -43,7 +43,10 @@ QTableView* createTableView(const QString& objectName, const QString& accessible
     view->setWordWrap(false);
     view->verticalHeader()->hide();
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
     view->horizontalHeader()->setStretchLastSection(true);
+    // Fitting the columns to the first rows is enough; all 100,000 would take long.
+    view->horizontalHeader()->setResizeContentsPrecision(200);
     return view;
 }
 
@@ -69,8 +72,8 @@ ReportWindow::ReportWindow(GradeBookLocations locations, QWidget* parent)
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
     createSortMenus();
-    resize(1100, 700);
-    splitter->setSizes({360, 740});
+    resize(960, 640);
+    splitter->setSizes({380, 580});
     showMessage(tr("No grade book is open."));
 }
 
@@ -129,6 +132,7 @@ QWidget* ReportWindow::createChildrenPanel() {
     childrenModel_ = new ChildrenModel(this);
     childrenView_ = createTableView(QStringLiteral("childrenView"), tr("Children"), childrenModel_);
     childrenView_->horizontalHeader()->setStretchLastSection(false);
+    childrenView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     childrenView_->horizontalHeader()->setSectionResizeMode(ChildrenModel::Name,
                                                             QHeaderView::Stretch);
     childrenView_->sortByColumn(ChildrenModel::Name, Qt::AscendingOrder);

@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QCursor>
 #include <QDateTimeAxis>
+#include <QHash>
 #include <QLineSeries>
 #include <QLocale>
 #include <QToolTip>
@@ -16,7 +17,26 @@ namespace report {
 
 namespace {
 
-constexpr qreal kMarkerSize = 7;
+constexpr qreal kMarkerSize = 4;
+// Beyond this many runs the markers would run together into a band and take most of the
+// painting time; the line alone shows the trend.
+constexpr qsizetype kMostRunsWithMarkers = 5000;
+
+// Where a run stands on the time axis, which counts in the local zone. The zone's offset is
+// looked up once per day: a chart does not need the hour a clock change moved.
+class LocalTimeScale {
+public:
+    qreal position(const QDateTime& start) {
+        const QDate day = start.date();
+        auto offset = offsets_.constFind(day);
+        if (offset == offsets_.cend())
+            offset = offsets_.insert(day, QDateTime(day, QTime(12, 0)).offsetFromUtc());
+        return static_cast<qreal>(start.toMSecsSinceEpoch() - qint64{*offset} * 1000);
+    }
+
+private:
+    QHash<QDate, int> offsets_;
+};
 
 QString runSummary(const ReportRun& run) {
     const quiz::GradeBookEntry& entry = run.entry;
@@ -64,14 +84,14 @@ void ScoreChartView::showRuns(const QString& name, const QList<const ReportRun*>
     });
 
     series_ = new QLineSeries(chart);
-    series_->setPointsVisible(true);
+    series_->setPointsVisible(runs.size() <= kMostRunsWithMarkers);
     series_->setMarkerSize(kMarkerSize);
     series_->setSelectedColor(Qt::red);
     QList<QPointF> points;
     points.reserve(runs.size());
+    LocalTimeScale scale;
     for (qsizetype i = 0; i < runs.size(); ++i) {
-        const qreal x = onTimeAxis_ ? static_cast<qreal>(runs[i]->start.toMSecsSinceEpoch())
-                                    : static_cast<qreal>(i + 1);
+        const qreal x = onTimeAxis_ ? scale.position(runs[i]->start) : static_cast<qreal>(i + 1);
         points << QPointF(x, runs[i]->entry.score);
     }
     series_->replace(points);
@@ -84,15 +104,19 @@ void ScoreChartView::showRuns(const QString& name, const QList<const ReportRun*>
         axis->setFormat(quiz::shortDateFormat(QLocale()));
         axis->setTitleText(tr("Start"));
         // One day's runs still need some width.
-        const QDateTime first = runs.constFirst()->start;
-        const QDateTime last = runs.constLast()->start;
-        axis->setRange(first.addSecs(-3600), std::max(last, first.addDays(1)).addSecs(3600));
+        // A margin on both sides keeps the end markers whole; one day's runs still need
+        // some width.
+        const qint64 first = static_cast<qint64>(points.constFirst().x());
+        const qint64 last = static_cast<qint64>(points.constLast().x());
+        const qint64 margin = std::max<qint64>((last - first) / 30, 3'600'000);
+        axis->setRange(QDateTime::fromMSecsSinceEpoch(first - margin),
+                       QDateTime::fromMSecsSinceEpoch(last + margin));
         runAxis = axis;
     } else {
         auto* axis = new QValueAxis;
         axis->setTitleText(tr("Run"));
         axis->setLabelFormat(QStringLiteral("%d"));
-        axis->setRange(0, static_cast<qreal>(std::max<qsizetype>(runs.size(), 1)) + 1);
+        axis->setRange(0.5, static_cast<qreal>(runs.size()) + 0.5);
         runAxis = axis;
     }
     auto* scoreAxis = new QValueAxis;

@@ -68,12 +68,12 @@ void GradeBookReportTest::startAndFinishReadInTheLocale_data() {
     QTest::addColumn<int>("seconds"); // -1: unknown
 
     QTest::newRow("same day") << pat(QStringLiteral("3/9/2024"))
-                              << QDateTime(QDate(2024, 3, 9), QTime(16, 5, 12)) << QTime(16, 31, 50)
-                              << 26 * 60 + 38;
+                              << QDateTime(QDate(2024, 3, 9), QTime(16, 5, 12), Qt::UTC)
+                              << QTime(16, 31, 50) << 26 * 60 + 38;
     QTest::newRow("past midnight")
         << line(QStringLiteral("12/31/2024"), QStringLiteral("11:59:30 PM"),
                 QStringLiteral("12:01:02 AM"), QStringLiteral("Pat"), 85)
-        << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 30)) << QTime(0, 1, 2) << 92;
+        << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 30), Qt::UTC) << QTime(0, 1, 2) << 92;
     QTest::newRow("another locale's forms")
         << line(QStringLiteral("09.03.2024"), QStringLiteral("16:05:12"),
                 QStringLiteral("16:31:50"), QStringLiteral("Pat"), 85)
