@@ -23,9 +23,11 @@ test: build
 bench: build
 	./$(BUILD_DIR)/bench/tallyroo_bench
 	./$(BUILD_DIR)/bench/tallyroo_bench_start_up
+	./$(BUILD_DIR)/bench/tallyroo_bench_report
 
 screenshots: build
 	./scripts/screenshots.sh $(BUILD_DIR)/app/tallyroo docs
+	./scripts/report-screenshot.sh $(BUILD_DIR)/app/tallyroo-report docs
 
 # The same tests, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:
