@@ -1,16 +1,20 @@
 #include "frm_tallyroo.h"
 
+#include "button_mode.h"
 #include "drawing_tools_icon.h"
 #include "frm_happy_faces.h"
 #include "window_style.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
+#include <QWindow>
 
 namespace main_window {
 
@@ -33,9 +37,12 @@ frmTallyroo::frmTallyroo(QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     centreOnScreen();
 
-    // Key preview: the window sees every key typed into its controls first.
-    qApp->installEventFilter(this);
+    // Key preview: the window sees every key typed into the two controls that can hold
+    // the focus before they do.
+    txtAnswer->installEventFilter(this);
+    cmdNxtProb->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &frmTallyroo::onFocusChanged);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &frmTallyroo::onSessionEnding);
 
     quiz_.formLoad();
 }
@@ -43,7 +50,8 @@ frmTallyroo::frmTallyroo(QWidget* parent)
 frmTallyroo::~frmTallyroo() {
     // The controls are destroyed after this body and may move the focus as they go;
     // by then there is no quiz left to hand events to.
-    qApp->removeEventFilter(this);
+    txtAnswer->removeEventFilter(this);
+    cmdNxtProb->removeEventFilter(this);
     disconnect(qApp, &QApplication::focusChanged, this, &frmTallyroo::onFocusChanged);
 }
 
@@ -64,7 +72,8 @@ void frmTallyroo::createControls() {
     lblProblem->setFont(window_style::arialBold(60));
     lblProblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblProblem->setTextFormat(Qt::PlainText);
-    lblProblem->setAccessibleName(tr("Problem"));
+    // No accessible name of its own on either label: a screen reader then reads the text
+    // that is shown.
 
     txtAnswer = new QLineEdit(tr("Answer"), client);
     txtAnswer->setObjectName(QStringLiteral("txtAnswer"));
@@ -74,12 +83,12 @@ void frmTallyroo::createControls() {
     txtAnswer->setMaxLength(32767);
     txtAnswer->setAccessibleName(tr("Answer"));
 
-    cmdNxtProb = new QPushButton(tr("Check Answer"), client);
+    cmdNxtProb = new QPushButton(quiz::captionOf(quiz::ButtonMode::Check), client);
     cmdNxtProb->setObjectName(QStringLiteral("cmdNxtProb"));
     cmdNxtProb->setGeometry(twipsRect(5160, 2400, 1695, 495));
     cmdNxtProb->setAutoDefault(false);
     cmdNxtProb->setDefault(false);
-    connect(cmdNxtProb, &QPushButton::clicked, this, [this] { quiz_.cmdNxtProbClick(); });
+    connect(cmdNxtProb, &QPushButton::clicked, this, &frmTallyroo::onButtonClicked);
 
     lblScore = new QLabel(tr("Score"), client);
     lblScore->setObjectName(QStringLiteral("lblScore"));
@@ -87,7 +96,6 @@ void frmTallyroo::createControls() {
     lblScore->setFont(window_style::arialBold(24));
     lblScore->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblScore->setTextFormat(Qt::PlainText);
-    lblScore->setAccessibleName(tr("Score"));
 
     setTabOrder(txtAnswer, cmdNxtProb);
 }
@@ -111,10 +119,12 @@ void frmTallyroo::createMenus() {
         {QStringLiteral("mnuFile_Neg_Numb"), tr("-1 Allow Negative Numbers")},
     }};
     for (std::size_t i = 0; i < options.size(); ++i) {
+        const auto option = static_cast<quiz::OptionItem>(i);
         QAction* item = addMenuItem(mnuFile, options[i].first, options[i].second);
         item->setCheckable(true);
-        item->setChecked(static_cast<quiz::OptionItem>(i) != quiz::OptionItem::NegativeNumbers);
+        item->setChecked(option != quiz::OptionItem::NegativeNumbers);
         optionItems_[i] = item;
+        onChosen(item, [this, option] { quiz_.optionSwitchClick(option); });
     }
 
     QMenu* mnuMult_Tables = mnuFile->addMenu(tr("Multiplication Tables"));
@@ -128,27 +138,44 @@ void frmTallyroo::createMenus() {
         item->setCheckable(true);
         item->setChecked(index == 0);
         mnuTimesTable[static_cast<std::size_t>(index)] = item;
-        connect(item, &QAction::triggered, this, [this, index] { mnuTimesTableClick(index); });
+        onChosen(item, [this, index] { quiz_.mnuTimesTableClick(index); });
     }
 
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFile_Dash"));
     mnuSet_Upper_Limit =
         addMenuItem(mnuFile, QStringLiteral("mnuSet_Upper_Limit"), tr("Set Number Upper Limit"));
+    onChosen(mnuSet_Upper_Limit, [this] { quiz_.mnuSetUpperLimitClick(); });
     QAction* mnuFile_Exit = addMenuItem(mnuFile, QStringLiteral("mnuFile_Exit"), tr("E&xit"));
-    connect(mnuFile_Exit, &QAction::triggered, this, &QWidget::close);
+    onChosen(mnuFile_Exit, [this] { quiz_.mnuFileExitClick(); });
 
     QAction* mnuCalculator = menuBar()->addAction(tr("&Calculator"));
     mnuCalculator->setObjectName(QStringLiteral("mnuCalculator"));
+    onChosen(mnuCalculator, [this] { quiz_.mnuCalculatorClick(); });
     QAction* mnuAbout = menuBar()->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    onChosen(mnuAbout, [this] { quiz_.mnuAboutClick(); });
+}
 
-    // Qt flips a checkable item's mark before reporting the click, but here the handlers
-    // own the marks; put each back the moment Qt flips it, before any handler runs.
-    for (QAction* item : menuBar()->findChildren<QAction*>()) {
-        if (!item->isCheckable())
-            continue;
-        connect(item, &QAction::triggered, this,
-                [item](bool checked) { item->setChecked(!checked); });
+void frmTallyroo::onChosen(QAction* item, std::function<void()> handler) {
+    connect(item, &QAction::triggered, this, [item, handler = std::move(handler)](bool checked) {
+        // Qt flips a checkable item's mark before reporting the click, but the marks belong
+        // to the quiz: put it back before the handler runs, in the same slot, so nothing
+        // else can come between.
+        if (item->isCheckable())
+            item->setChecked(!checked);
+        handler();
+    });
+}
+
+void frmTallyroo::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // Centred before the first showing, the window did not have its frame yet and sits
+    // half a title bar low; once the window manager has framed it, centre it again,
+    // frame and all. Only once: after that the window is where the user puts it.
+    const QWindow* window = windowHandle();
+    if (!centredWithFrame_ && isVisible() && window && !window->frameMargins().isNull()) {
+        centredWithFrame_ = true;
+        centreOnScreen();
     }
 }
 
@@ -160,29 +187,20 @@ void frmTallyroo::centreOnScreen() {
     }
 }
 
-void frmTallyroo::mnuTimesTableClick(int index) {
-    // The times-table drill is not part of the program yet; the items keep their marks.
-    Q_UNUSED(index);
-}
-
 bool frmTallyroo::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    // The menu bar keeps its own keys: Enter there chooses a menu.
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this || qobject_cast<const QMenuBar*>(widget))
-        return false;
+    if (event->type() != QEvent::KeyPress || (watched != txtAnswer && watched != cmdNxtProb))
+        return QMainWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     // Enter becomes a Tab, queued like a typed one, so the answer box loses the focus
     // after this handler has returned; the Enter itself reaches no control.
-    if (QWidget* target = focusWidget()) {
-        QCoreApplication::postEvent(target,
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-        QCoreApplication::postEvent(target,
-                                    new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
-    }
+    auto* target = static_cast<QWidget*>(watched);
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
     return true;
 }
 
@@ -190,8 +208,54 @@ void frmTallyroo::onFocusChanged(QWidget* old, QWidget* now) {
     // Only a move to another control of this window counts as leaving the answer box:
     // a menu (the menu bar takes the focus when opened from the keyboard), a message box,
     // the result window or another program leave it alone.
-    if (old == txtAnswer && now && now->window() == this && !qobject_cast<QMenuBar*>(now))
-        quiz_.cmdNxtProbClick();
+    if (old != txtAnswer || !now || now->window() != this || qobject_cast<QMenuBar*>(now))
+        return;
+    // The check runs once the event that moved the focus has been handled in full, not
+    // inside Qt's focus change, where the result window's own loop would run too.
+    if (!focusCheckPending_) {
+        focusCheckPending_ = true;
+        QMetaObject::invokeMethod(this, &frmTallyroo::checkAfterLeavingTheAnswer,
+                                  Qt::QueuedConnection);
+    }
+}
+
+void frmTallyroo::checkAfterLeavingTheAnswer() {
+    if (!focusCheckPending_)
+        return;
+    focusCheckPending_ = false;
+    // When a mouse press on the button took the focus, its release goes to the result
+    // window's loop and never reaches the button: let it go now, so the button is not
+    // left drawn pressed and no second click follows.
+    cmdNxtProb->setDown(false);
+    quiz_.cmdNxtProbClick();
+}
+
+void frmTallyroo::onButtonClicked() {
+    // A quick click whose release came before the check that its press queued: one
+    // request, so one check.
+    focusCheckPending_ = false;
+    quiz_.cmdNxtProbClick();
+}
+
+void frmTallyroo::closeEvent(QCloseEvent* event) {
+    if (quiz_.formUnload())
+        event->ignore();
+    else
+        event->accept();
+}
+
+void frmTallyroo::onSessionEnding(QSessionManager& manager) {
+    if (!isVisible())
+        return;
+    if (manager.allowsInteraction()) {
+        // As if the close box were used: with answers counted, the name prompt comes up
+        // and the logout waits for it.
+        if (!close())
+            manager.cancel();
+        manager.release();
+    } else {
+        quiz_.sessionEnding();
+    }
 }
 
 QString frmTallyroo::problemText() const {
@@ -201,7 +265,9 @@ QString frmTallyroo::problemText() const {
 void frmTallyroo::setProblemText(const QString& text) {
     problemText_ = text;
     lblProblem->setText(window_style::withLineBreaks(text));
-    lblProblem->setAccessibleDescription(lblProblem->text());
+    // Read with the answer box whenever it takes the focus, so a child who cannot see
+    // hears the problem without looking for it.
+    txtAnswer->setAccessibleDescription(lblProblem->text().simplified());
 }
 
 int frmTallyroo::problemFontSize() const {
@@ -267,8 +333,8 @@ QString frmTallyroo::scoreToolTip() const {
 }
 
 void frmTallyroo::setScoreToolTip(const QString& text) {
+    // A screen reader reads the tooltip, the counts and comment, after the score.
     lblScore->setToolTip(text);
-    lblScore->setAccessibleDescription(text);
 }
 
 QString frmTallyroo::caption() const {

@@ -7,12 +7,14 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSessionManager;
 
 namespace main_window {
 
@@ -52,6 +54,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void createControls();
@@ -59,13 +63,19 @@ private:
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
     void centreOnScreen();
     void onFocusChanged(QWidget* old, QWidget* now);
-    void mnuTimesTableClick(int index);
+    void checkAfterLeavingTheAnswer();
+    void onButtonClicked();
+    void onSessionEnding(QSessionManager& manager);
+    // Runs handler when item is chosen from the menu or by its shortcut.
+    void onChosen(QAction* item, std::function<void()> handler);
 
     quiz::ClockRandomSource random_;
     QtPlatform platform_;
     quiz::Quiz quiz_;
 
-    QString problemText_; // as set, with any CR LF; the label shows line breaks
+    bool centredWithFrame_ = false;
+    bool focusCheckPending_ = false; // the answer box was left; the check is queued
+    QString problemText_;            // as set, with any CR LF; the label shows line breaks
     QLabel* lblProblem = nullptr;
     QLineEdit* txtAnswer = nullptr;
     QPushButton* cmdNxtProb = nullptr;

@@ -1,18 +1,38 @@
 #include "qt_platform.h"
 
 #include "clock_text.h"
+#include "line_appender.h"
+#include "locale_encoding.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
 #include <QMessageBox>
 #include <QProcess>
-#include <QStringEncoder>
+#include <QStandardPaths>
 #include <QTime>
 #include <QWidget>
 
 namespace main_window {
+
+namespace {
+// Long enough for any other copy of the program to finish its one line; short enough
+// that a stuck lock never keeps the window from closing.
+constexpr std::chrono::seconds kLockWait{3};
+
+QMessageBox::Icon iconOf(quiz::MessageIcon icon) {
+    switch (icon) {
+    case quiz::MessageIcon::Information:
+        return QMessageBox::Information;
+    case quiz::MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case quiz::MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
 
 QtPlatform::QtPlatform(QWidget* mainWindow) : mainWindow_(mainWindow) {}
 
@@ -31,9 +51,7 @@ void QtPlatform::beep() {
 int QtPlatform::messageBox(const QString& text, const QString& title, quiz::MessageIcon icon,
                            quiz::MessageButtons buttons) {
     const bool yesNo = buttons == quiz::MessageButtons::YesNo;
-    QMessageBox box(icon == quiz::MessageIcon::Information ? QMessageBox::Information
-                                                           : QMessageBox::NoIcon,
-                    title.isEmpty() ? QStringLiteral("Tallyroo") : title, text,
+    QMessageBox box(iconOf(icon), title.isEmpty() ? QStringLiteral("Tallyroo") : title, text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, mainWindow_);
     if (yesNo)
         box.setDefaultButton(QMessageBox::Yes);
@@ -51,23 +69,28 @@ QString QtPlatform::programDirectory() {
     return QCoreApplication::applicationDirPath();
 }
 
-bool QtPlatform::fileExists(const QString& path) {
-    return QFileInfo(path).isFile();
+QString QtPlatform::userDataDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-bool QtPlatform::appendLine(const QString& path, const QString& line) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    QStringEncoder encode(QStringConverter::System);
-    const QByteArray bytes = encode(line + QStringLiteral("\r\n"));
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+quiz::AppendResult QtPlatform::appendLine(const QString& path, const QString& line) {
+    const AppendOutcome outcome =
+        appendLocked(path, encodeInSystemLocale(line + QStringLiteral("\r\n")), kLockWait);
+    return {outcome.written, outcome.error};
+}
+
+QString QtPlatform::findProgram(const QString& name) {
+    // A relative entry of the search path could name a file of the working directory.
+    const QString path = QStandardPaths::findExecutable(name);
+    return QDir::isAbsolutePath(path) ? path : QString();
 }
 
 bool QtPlatform::startProgram(const QString& path) {
     return QProcess::startDetached(path, {});
+}
+
+quiz::ProgramVersion QtPlatform::programVersion() {
+    return {TALLYROO_VERSION_MAJOR, TALLYROO_VERSION_MINOR, TALLYROO_VERSION_PATCH};
 }
 
 void QtPlatform::processEvents() {

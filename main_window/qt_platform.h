@@ -18,9 +18,11 @@ public:
     int messageBox(const QString& text, const QString& title, quiz::MessageIcon icon,
                    quiz::MessageButtons buttons) override;
     QString programDirectory() override;
-    bool fileExists(const QString& path) override;
-    bool appendLine(const QString& path, const QString& line) override;
+    QString userDataDirectory() override;
+    quiz::AppendResult appendLine(const QString& path, const QString& line) override;
+    QString findProgram(const QString& name) override;
     bool startProgram(const QString& path) override;
+    quiz::ProgramVersion programVersion() override;
     void processEvents() override;
     void requestUnload() override;
 

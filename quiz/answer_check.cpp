@@ -7,10 +7,14 @@ namespace quiz {
 
 void Quiz::cmdNxtProbClick() {
     const auto mode = modeOfCaption(view_.buttonCaption());
-    // Name entry and limit entry are the button's other two jobs; the prompts that lead to
-    // them are not part of the program yet.
-    if (mode == ButtonMode::NameEntry || mode == ButtonMode::LimitEntry)
+    if (mode == ButtonMode::NameEntry) {
+        nameEntry();
         return;
+    }
+    if (mode == ButtonMode::LimitEntry) {
+        limitEntry();
+        return;
+    }
     judgeAnswer();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "int16.h"
+#include "number_text.h"
 
 #include <QString>
 
@@ -9,7 +10,6 @@ namespace quiz {
 inline const QString kVerdictCorrect = QStringLiteral("Correct, Way to Go");
 inline const QString kVerdictTryAgain = QStringLiteral("Sorry, Wrong Answer, Try Again");
 inline const QString kVerdictCorrectAnswerIs = QStringLiteral("Sorry, The Correct Answer is: ");
-inline const QString kCrLf = QStringLiteral("\r\n");
 
 // Comments start once this many problems have been counted.
 inline constexpr Int16 kProblemsBeforeComments = 15;

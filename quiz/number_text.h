@@ -8,6 +8,9 @@
 
 namespace quiz {
 
+// The line break of the program's texts, carriage return and line feed.
+inline const QString kCrLf = QStringLiteral("\r\n");
+
 // Plain decimal, a leading "-" when negative, no grouping, no padding.
 [[nodiscard]] QString numberToText(Int16 value);
 

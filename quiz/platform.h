@@ -4,13 +4,24 @@
 
 namespace quiz {
 
-enum class MessageIcon { None, Information };
+enum class MessageIcon { None, Information, Warning };
 enum class MessageButtons { Ok, YesNo };
 
 // The values a message box returns for the button pressed.
 inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
+
+struct ProgramVersion {
+    int majorVersion = 0;
+    int minorVersion = 0;
+    int revision = 0;
+};
+
+struct AppendResult {
+    bool written = false;
+    QString error; // why not, when not written
+};
 
 // Everything outside the program that the quiz logic uses. The real program answers
 // with Qt; tests answer with a fake that records and scripts.
@@ -29,14 +40,22 @@ public:
     virtual int messageBox(const QString& text, const QString& title, MessageIcon icon,
                            MessageButtons buttons) = 0;
 
+    // Where the program's executable is, and the user's own folder for the program's
+    // data, which need not exist yet.
     virtual QString programDirectory() = 0;
-    virtual bool fileExists(const QString& path) = 0;
-    // Creates the file or appends to it: the line, then CR LF. Reports whether all of it
-    // reached the file.
-    virtual bool appendLine(const QString& path, const QString& line) = 0;
+    virtual QString userDataDirectory() = 0;
+    // Appends the line and CR LF to the file, creating the file (and its folder) when
+    // absent; never truncates. Reports whether all of it reached the disk, and if not,
+    // why.
+    virtual AppendResult appendLine(const QString& path, const QString& line) = 0;
 
-    // Starts another program without waiting for it; reports whether it started.
+    // The absolute path of a program found on the search path, or empty.
+    virtual QString findProgram(const QString& name) = 0;
+    // Starts another program by its path, without a shell in between and without
+    // waiting for it; reports whether it started.
     virtual bool startProgram(const QString& path) = 0;
+
+    virtual ProgramVersion programVersion() = 0;
 
     virtual void processEvents() = 0;
     virtual void requestUnload() = 0;

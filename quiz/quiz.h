@@ -31,8 +31,29 @@ public:
     // The button's click, also run when the answer box loses the focus.
     void cmdNxtProbClick();
 
+    // The menu commands.
+    void optionSwitchClick(OptionItem item);
+    void mnuTimesTableClick(int index);
+    void mnuSetUpperLimitClick();
+    void mnuFileExitClick();
+    void mnuCalculatorClick();
+    void mnuAboutClick();
+
+    // Every request to close the main window; returns whether the close is refused.
+    [[nodiscard]] bool formUnload();
+    // Appends the run's line to the grade book, then asks the window to unload.
+    void SaveGradeBook();
+    // The desktop session is ending and cannot wait for a name: the run's line is written
+    // now, with the name in the box when the name prompt is up.
+    void sessionEnding();
+
 private:
     void judgeAnswer();
+    void limitEntry();
+    void nameEntry();
+    void showNamePrompt();
+    [[nodiscard]] bool namePresent() const;
+    void writeGradeBookLine(const QString& line);
     void showScore();
     [[nodiscard]] bool negativesAllowed() const;
 
@@ -40,6 +61,7 @@ private:
     Platform& platform_;
     RandomSource& random_;
     QuizState state_;
+    bool gradeBookWritten_ = false;
 };
 
 } // namespace quiz

@@ -6,6 +6,7 @@
 #include "faces/face04.xpm"
 #include "faces/face05.xpm"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace result_window {
@@ -16,6 +17,16 @@ QImage faceImage(int position) {
     if (position < 1 || position > kFaceCount)
         return {};
     return QImage(kFaces[static_cast<std::size_t>(position - 1)]);
+}
+
+QString faceName(int position) {
+    static const std::array<const char*, kFaceCount> kNames{
+        QT_TRANSLATE_NOOP("faces", "Plain face"), QT_TRANSLATE_NOOP("faces", "Smiling face"),
+        QT_TRANSLATE_NOOP("faces", "Grinning face"), QT_TRANSLATE_NOOP("faces", "Sad face"),
+        QT_TRANSLATE_NOOP("faces", "Beaming face")};
+    if (position < 1 || position > kFaceCount)
+        return {};
+    return QCoreApplication::translate("faces", kNames[static_cast<std::size_t>(position - 1)]);
 }
 
 } // namespace result_window

@@ -7,6 +7,7 @@
 #include "window_style.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,7 +36,7 @@ frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twipsRect(240, 360, 615, 615));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setAccessibleName(tr("Face"));
+    Picture1->setAccessibleName(tr("No face"));
 
     txtResult->setObjectName(QStringLiteral("txtResult"));
     txtResult->setGeometry(twipsRect(1200, 360, 3255, 855));
@@ -50,9 +51,10 @@ frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
 
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(4560, 480, 975, 495));
-    // Not the default button: Enter presses it only because it holds the focus.
+    // Neither a default nor a cancel button: Enter presses it only because it holds the
+    // focus (see keyPressEvent).
     cmdOK->setDefault(false);
-    cmdOK->setAutoDefault(true);
+    cmdOK->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -65,6 +67,19 @@ void frmHappy_Faces::setVerdict(const QString& verdict) {
 
 QString frmHappy_Faces::verdict() const {
     return txtResult->toPlainText();
+}
+
+void frmHappy_Faces::keyPressEvent(QKeyEvent* event) {
+    // A dialog gives Enter to its default button; this one has none, so Enter presses the
+    // button that has the focus, as the space bar does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmHappy_Faces::showEvent(QShowEvent* event) {
@@ -102,6 +117,7 @@ void frmHappy_Faces::setFace(int position) {
         QPixmap::fromImage(image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     pixmap.setDevicePixelRatio(ratio);
     Picture1->setPixmap(pixmap);
+    Picture1->setAccessibleName(faceName(position));
     face_ = position;
 }
 

@@ -30,6 +30,7 @@ public:
     [[nodiscard]] int face() const { return face_; }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth openbox xdotool x11-utils imagemagick
+  dbus at-spi2-core python3-pyatspi
   python3
 )
 

@@ -1,5 +1,6 @@
 #include "frm_happy_faces.h"
 #include "frm_tallyroo.h"
+#include "modal_closer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -17,38 +19,14 @@
 using main_window::frmTallyroo;
 using result_window::frmHappy_Faces;
 
-namespace {
-
-// Closes every result window that comes up, as a child would with Enter, and records
-// what it showed.
-class ResultWindowCloser : public QObject {
-public:
-    QStringList verdicts;
-    QList<bool> modal;
-
-    ResultWindowCloser() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* window = qobject_cast<frmHappy_Faces*>(QApplication::activeModalWidget());
-            if (!window || !window->isVisible())
-                return;
-            verdicts << window->verdict();
-            modal << (window->windowModality() != Qt::NonModal);
-            QTest::keyClick(window->findChild<QPushButton*>(QStringLiteral("cmdOK")),
-                            Qt::Key_Return);
-        });
-        timer_.start(5);
-    }
-
-private:
-    QTimer timer_;
-};
-
-} // namespace
+using test_support::ModalCloser;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // No calculator is found, so none is ever started.
+    void initTestCase() { qputenv("PATH", "/nonexistent"); }
     void init();
     void cleanup();
     void startsReadyForTheFirstAnswer();
@@ -59,12 +37,17 @@ private slots:
     void menusHoldTheirItems();
     void timesTableItemsFormOneArray();
     void checkMarksChangeOnlyThroughTheQuiz();
+    void everyItemIsReachableFromTheKeyboard_data();
+    void everyItemIsReachableFromTheKeyboard();
     void tabOrderAlternates();
     void typedCharactersArriveUnchanged();
     void leavingTheAnswerBoxChecksOnce_data();
     void leavingTheAnswerBoxChecksOnce();
     void otherWindowsTakingTheFocusCheckNothing();
-    void controlsHaveAccessibleNames();
+    void screenReadersHearWhatIsShown();
+    void mousePressOnTheButtonChecksOnce_data();
+    void mousePressOnTheButtonChecksOnce();
+    void closeWithAnswersCountedAsksForTheName();
 
 private:
     void answerWith(const QString& typed, Qt::Key key);
@@ -194,13 +177,100 @@ void MainWindowTest::timesTableItemsFormOneArray() {
 }
 
 void MainWindowTest::checkMarksChangeOnlyThroughTheQuiz() {
-    // Qt would flip a checkable item when it is chosen; the marks belong to the quiz.
+    // Qt flips a checkable item when it is chosen; the marks are the quiz's to set.
+    ModalCloser closer;
+    const auto tables = window_->findChild<QMenu*>(QStringLiteral("mnuMult_Tables"))->actions();
+    tables[7]->trigger();
+    for (int index = 0; index < tables.size(); ++index)
+        QCOMPARE(tables[index]->isChecked(), index == 7);
+    tables[7]->trigger();
+    QVERIFY(tables[7]->isChecked());
+    tables[0]->trigger();
+    for (int index = 0; index < tables.size(); ++index)
+        QCOMPARE(tables[index]->isChecked(), index == 0);
     auto* negatives = window_->findChild<QAction*>(QStringLiteral("mnuFile_Neg_Numb"));
     negatives->trigger();
-    QVERIFY(!negatives->isChecked());
-    const auto tables = window_->findChild<QMenu*>(QStringLiteral("mnuMult_Tables"))->actions();
-    tables[0]->trigger();
-    QVERIFY(tables[0]->isChecked());
+    QVERIFY(negatives->isChecked());
+}
+
+void MainWindowTest::everyItemIsReachableFromTheKeyboard_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index"); // of mnuTimesTable, else -1
+    QTest::addColumn<QKeySequence>("menu");
+    QTest::addColumn<QList<int>>("keys");
+
+    const QKeySequence file(Qt::ALT | Qt::Key_F);
+    const auto downs = [](int count, QList<int> then) {
+        QList<int> keys(count, Qt::Key_Down);
+        return keys + then;
+    };
+    QTest::newRow("+ Addition") << "mnuFile_Addition" << -1 << file << downs(0, {Qt::Key_Return});
+    QTest::newRow("- Subtraction")
+        << "mnuFile_Subtraction" << -1 << file << downs(1, {Qt::Key_Return});
+    QTest::newRow("x Multiplication")
+        << "mnuFile_Multiplication" << -1 << file << downs(2, {Qt::Key_Return});
+    QTest::newRow("Division") << "mnuFile_Division" << -1 << file << downs(3, {Qt::Key_Return});
+    QTest::newRow("Negative Numbers")
+        << "mnuFile_Neg_Numb" << -1 << file << downs(4, {Qt::Key_Return});
+    QTest::newRow("Turn Off X Tables")
+        << "mnuTimesTable" << 0 << file << downs(5, {Qt::Key_Right, Qt::Key_Return});
+    QTest::newRow("7 Times") << "mnuTimesTable" << 7 << file
+                             << downs(5, {Qt::Key_Right}) + downs(7, {Qt::Key_Return});
+    QTest::newRow("12 Times") << "mnuTimesTable" << 12 << file
+                              << downs(5, {Qt::Key_Right, Qt::Key_Up, Qt::Key_Return});
+    QTest::newRow("Set Number Upper Limit")
+        << "mnuSet_Upper_Limit" << -1 << file << downs(6, {Qt::Key_Return});
+    QTest::newRow("Exit by arrows") << "mnuFile_Exit" << -1 << file << downs(7, {Qt::Key_Return});
+    QTest::newRow("Exit by its access key")
+        << "mnuFile_Exit" << -1 << file << QList<int>{Qt::Key_X};
+    QTest::newRow("Calculator") << "mnuCalculator" << -1 << QKeySequence(Qt::ALT | Qt::Key_C)
+                                << QList<int>{};
+    QTest::newRow("About") << "mnuAbout" << -1 << QKeySequence(Qt::ALT | Qt::Key_A) << QList<int>{};
+}
+
+void MainWindowTest::everyItemIsReachableFromTheKeyboard() {
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QKeySequence, menu);
+    QFETCH(QList<int>, keys);
+
+    ModalCloser closer;
+    QAction* item = nullptr;
+    for (QAction* candidate : window_->findChildren<QAction*>(name))
+        if (index < 0 || candidate->data().toInt() == index)
+            item = candidate;
+    QVERIFY(item);
+    QSignalSpy chosen(item, &QAction::triggered);
+    const bool wasChecked = item->isChecked();
+
+    QTest::keySequence(QApplication::focusWidget(), menu);
+    for (const int key : keys) {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), static_cast<Qt::Key>(key));
+    }
+    QTRY_COMPARE(chosen.count(), 1);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    // Each handler did its work.
+    if (name == u"mnuFile_Exit") {
+        QVERIFY(!window_->isVisible());
+    } else if (name == u"mnuCalculator") {
+        QCOMPARE(closer.messages, QStringList{"Tallyroo|Could Not Find Windows Calculator"});
+    } else if (name == u"mnuAbout") {
+        QCOMPARE(closer.messages.size(), 1);
+        QVERIFY(closer.messages[0].startsWith(QStringLiteral("About Tallyroo   -- Version ")));
+    } else if (name == u"mnuSet_Upper_Limit") {
+        QCOMPARE(cmdNxtProb_->text(), QStringLiteral("OK #"));
+    } else if (index > 0) {
+        QCOMPARE(closer.messages.size(), 1);
+        QVERIFY(window_->windowTitle().endsWith(QStringLiteral(", %1X").arg(index)));
+        QCOMPARE(cmdNxtProb_->text(), QStringLiteral("Check Answer *"));
+        QVERIFY(item->isChecked());
+    } else {
+        QCOMPARE(item->isChecked(), index == 0 ? true : !wasChecked);
+    }
+    QCOMPARE(closer.verdicts, QStringList{});
 }
 
 void MainWindowTest::tabOrderAlternates() {
@@ -239,7 +309,7 @@ void MainWindowTest::leavingTheAnswerBoxChecksOnce_data() {
 
 void MainWindowTest::leavingTheAnswerBoxChecksOnce() {
     QFETCH(Qt::Key, key);
-    ResultWindowCloser closer;
+    ModalCloser closer;
     QSignalSpy enterReachedTheBox(txtAnswer_, &QLineEdit::returnPressed);
     const QString problem = window_->findChild<QLabel*>(QStringLiteral("lblProblem"))->text();
 
@@ -270,7 +340,7 @@ void MainWindowTest::leavingTheAnswerBoxChecksOnce() {
 }
 
 void MainWindowTest::otherWindowsTakingTheFocusCheckNothing() {
-    ResultWindowCloser closer; // should a check run after all, the test still ends
+    ModalCloser closer; // should a check run after all, the test still ends
     QTest::keyClicks(txtAnswer_, QStringLiteral("5"));
     // A menu opened over the answer box.
     auto* file = window_->findChild<QMenu*>(QStringLiteral("mnuFile"));
@@ -286,6 +356,7 @@ void MainWindowTest::otherWindowsTakingTheFocusCheckNothing() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     // A message box or any other modal window.
     QDialog other(window_.get());
+    closer.leaveAlone(&other);
     auto* ok = new QPushButton(QStringLiteral("OK"), &other);
     QTimer::singleShot(50, &other, [&] {
         QCOMPARE(QApplication::focusWidget(), ok);
@@ -299,12 +370,74 @@ void MainWindowTest::otherWindowsTakingTheFocusCheckNothing() {
     QCOMPARE(txtAnswer_->text(), QStringLiteral("5"));
 }
 
-void MainWindowTest::controlsHaveAccessibleNames() {
-    for (const char* name : {"lblProblem", "txtAnswer", "cmdNxtProb", "lblScore"}) {
+void MainWindowTest::screenReadersHearWhatIsShown() {
+    const auto spoken = [this](const char* name, QAccessible::Text text) {
         QAccessibleInterface* control =
             QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>(name));
-        QVERIFY2(control && !control->text(QAccessible::Name).isEmpty(), name);
+        return control ? control->text(text) : QStringLiteral("(none)");
+    };
+    const auto* problem = window_->findChild<QLabel*>(QStringLiteral("lblProblem"));
+    QCOMPARE(spoken("lblProblem", QAccessible::Name), problem->text());
+    QCOMPARE(spoken("txtAnswer", QAccessible::Name), QStringLiteral("Answer"));
+    QCOMPARE(spoken("txtAnswer", QAccessible::Description), problem->text().simplified());
+    QCOMPARE(spoken("cmdNxtProb", QAccessible::Name), QStringLiteral("Check Answer"));
+
+    ModalCloser closer;
+    answerWith(QString::number(window_->quiz().state().pAnswer), Qt::Key_Return);
+    QTRY_COMPARE(closer.verdicts.size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+    QCOMPARE(spoken("lblScore", QAccessible::Name), QStringLiteral("100 %"));
+    QCOMPARE(spoken("lblScore", QAccessible::Description), QStringLiteral(" 1 of 1  "));
+    // The answer box, back in focus, carries the new problem.
+    QCOMPARE(spoken("txtAnswer", QAccessible::Description), problem->text().simplified());
+    QVERIFY(problem->text().endsWith(QStringLiteral(" = ")));
+}
+
+void MainWindowTest::mousePressOnTheButtonChecksOnce_data() {
+    QTest::addColumn<bool>("releasedAfterTheVerdict");
+    QTest::newRow("held through the verdict") << true;
+    QTest::newRow("quick click") << false;
+}
+
+void MainWindowTest::mousePressOnTheButtonChecksOnce() {
+    QFETCH(bool, releasedAfterTheVerdict);
+    ModalCloser closer;
+    QTest::keyClicks(txtAnswer_, QStringLiteral("-999"));
+    if (releasedAfterTheVerdict) {
+        QTest::mousePress(cmdNxtProb_, Qt::LeftButton);
+        QTRY_COMPARE(closer.verdicts.size(), 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(!cmdNxtProb_->isDown(), "the button is left drawn pressed");
+        QTest::mouseRelease(cmdNxtProb_, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(cmdNxtProb_, Qt::LeftButton);
     }
+    QTRY_COMPARE(closer.verdicts.size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(closer.verdicts, QStringList{QStringLiteral("Sorry, Wrong Answer, Try Again")});
+    QCOMPARE(window_->quiz().state().pCntTotal, qint16{1});
+    QVERIFY(!cmdNxtProb_->isDown());
+    QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+}
+
+void MainWindowTest::closeWithAnswersCountedAsksForTheName() {
+    ModalCloser closer;
+    answerWith(QStringLiteral("-999"), Qt::Key_Return);
+    QTRY_COMPARE(closer.verdicts.size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+    const auto* problem = window_->findChild<QLabel*>(QStringLiteral("lblProblem"));
+    QCOMPARE(problem->text(), QStringLiteral("    Input Your Name"));
+    QCOMPARE(problem->font().pointSize(), 20);
+    QCOMPARE(cmdNxtProb_->text(), QStringLiteral("OK"));
+    QCOMPARE(QApplication::focusWidget(), txtAnswer_);
+    for (const char* name : {"mnuFile_Addition", "mnuFile_Subtraction", "mnuFile_Multiplication",
+                             "mnuFile_Division", "mnuFile_Neg_Numb", "mnuSet_Upper_Limit"})
+        QVERIFY2(!window_->findChild<QAction*>(name)->isVisible(), name);
+    for (const char* name : {"mnuMult_Tables", "mnuFile_Exit", "mnuCalculator", "mnuAbout"})
+        QVERIFY2(window_->findChild<QAction*>(name)->isVisible(), name);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -42,7 +42,10 @@ private slots:
     void facesAreDrawnAsDescribed_data();
     void facesAreDrawnAsDescribed();
     void showingPutsTheFaceInThePictureBox();
-    void enterClosesIt();
+    void keysOfTheFocusedButtonCloseIt_data();
+    void keysOfTheFocusedButtonCloseIt();
+    void faceSaysWhatItShows_data();
+    void faceSaysWhatItShows();
     void closeBoxClosesIt();
     void belowSeventyAfterAFaceShowsNone();
 
@@ -179,13 +182,57 @@ void ResultWindowTest::showingPutsTheFaceInThePictureBox() {
                      qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
-void ResultWindowTest::enterClosesIt() {
-    const int result = showModally(kWrong, QString(), [](frmHappy_Faces& window) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+void ResultWindowTest::keysOfTheFocusedButtonCloseIt_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+    QTest::newRow("space bar") << Qt::Key_Space;
+}
+
+void ResultWindowTest::keysOfTheFocusedButtonCloseIt() {
+    QFETCH(Qt::Key, key);
+    const int result = showModally(kWrong, QString(), [key](frmHappy_Faces& window) {
+        const auto* ok = window.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        // Neither default nor cancel button: the keys press it because it has the focus.
+        QVERIFY(!ok->isDefault() && !ok->autoDefault());
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(QApplication::focusWidget(), key,
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QVERIFY(!window.isVisible());
     });
     QCOMPARE(result, int{QDialog::Accepted});
     QCOMPARE(platform_.beeps, 1);
+}
+
+void ResultWindowTest::faceSaysWhatItShows_data() {
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("wrong") << kWrong << "100 %"
+                           << "Sad face";
+    QTest::newRow("first answer") << kRight << ""
+                                  << "Plain face";
+    QTest::newRow("85") << kRight << "85 %"
+                        << "Smiling face";
+    QTest::newRow("92") << kRight << "92 %"
+                        << "Grinning face";
+    QTest::newRow("96") << kRight << "96 %"
+                        << "Beaming face";
+    QTest::newRow("below 70") << kRight << "50 %"
+                              << "No face";
+}
+
+void ResultWindowTest::faceSaysWhatItShows() {
+    QFETCH(QString, verdict);
+    QFETCH(QString, score);
+    QFETCH(QString, name);
+    QString spoken;
+    showModally(verdict, score, [&](frmHappy_Faces& window) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(
+            window.findChild<QWidget*>(QStringLiteral("Picture1")));
+        spoken = face ? face->text(QAccessible::Name) : QString();
+    });
+    QCOMPARE(spoken, name);
 }
 
 void ResultWindowTest::closeBoxClosesIt() {

@@ -10,26 +10,7 @@ if [ -z "${TALLYROO_INSIDE_DESKTOP:-}" ]; then
   exec "$here/../../scripts/with-desktop.sh" "$0" "$@"
 fi
 
-fail() { echo "FAIL: $*"; exit 1; }
-
-# Waits up to 10 s for a window whose whole title is $1; prints its id.
-wait_for_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-wait_for_no_window() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$here/lib.sh"
 
 "$program" &
 pid=$!
@@ -39,23 +20,64 @@ main=$(wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div') || fail "no main wind
 echo "main window: $(xdotool getwindowname "$main")"
 xdotool windowactivate --sync "$main"
 
+# Centred on the screen frame and all, as the window manager drew it.
+for _ in $(seq 100); do
+  xprop -id "$main" _NET_FRAME_EXTENTS | grep -q '=' && break
+  sleep 0.1
+done
+sleep 0.2
+read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+x=$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left X: *//p')
+y=$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')
+width=$(xwininfo -id "$main" | sed -n 's/.*Width: *//p')
+height=$(xwininfo -id "$main" | sed -n 's/.*Height: *//p')
+screen_width=$(xwininfo -root | sed -n 's/.*Width: *//p')
+screen_height=$(xwininfo -root | sed -n 's/.*Height: *//p')
+off_x=$(( x - left + (left + width + right) / 2 - screen_width / 2 ))
+off_y=$(( y - top + (top + height + bottom) / 2 - screen_height / 2 ))
+echo "frame centre off the screen's centre by $off_x,$off_y"
+(( off_x * off_x <= 4 && off_y * off_y <= 4 )) || fail "the window is not centred on the screen"
+
 # The answer box has the focus from the start. No problem of the default quiz has a
 # negative answer, so this one is wrong.
 xdotool type --delay 50 -- '-999'
 xdotool key Return
 result=$(wait_for_window 'Result') || fail "no result window after a wrong answer"
 echo "result window: $(xdotool getwindowname "$result")"
+wait_for_focus "$result" || fail "the result window did not take the keyboard"
 
 xdotool key Return
 wait_for_no_window 'Result' || fail "Enter did not close the result window"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div' >/dev/null || fail "the main window is gone"
+wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
 
 # The focus came back to the answer box: a second wrong answer brings the window again.
 xdotool type --delay 50 -- '-999'
 xdotool key Return
 result=$(wait_for_window 'Result') || fail "no result window after the second answer"
+wait_for_focus "$result" || fail "the result window did not take the keyboard"
 xdotool key Return
 wait_for_no_window 'Result' || fail "Enter did not close the second result window"
+wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
 
-echo "end to end: the quiz answered two wrong answers with the result window"
+# A drill chosen from the keyboard: File, down to Multiplication Tables, into the
+# submenu, down to "7 Times". The order question is answered No, so the 7 times table
+# starts at 1 X 7.
+keys_until_windows 2 alt+f || fail "Alt+F did not open the File menu"
+keys_until_windows 3 Down Down Down Down Down Right || fail "no Multiplication Tables submenu"
+xdotool key Down Down Down Down Down Down Down Return
+question=$(wait_for_window 'Order or Mix Up') || fail "no order question after choosing 7 Times"
+wait_for_focus "$question" || fail "the order question did not take the keyboard"
+xdotool key n
+wait_for_no_window 'Order or Mix Up' || fail "N did not answer the order question"
+wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div, 7X' >/dev/null || fail "the caption does not name the 7 times table"
+wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
+xdotool type --delay 50 -- '7'
+xdotool key Return
+result=$(wait_for_window 'Result') || fail "no result window after the drill answer"
+wait_for_focus "$result" || fail "the result window did not take the keyboard"
+xdotool key Return
+wait_for_no_window 'Result' || fail "Enter did not close the drill's result window"
+
+echo "end to end: two wrong answers, then one drill problem, each with the result window"

@@ -2,8 +2,11 @@
 
 #include "platform.h"
 
+#include <QList>
+#include <QMap>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 namespace test_support {
 
@@ -13,13 +16,24 @@ struct FakePlatform final : quiz::Platform {
     QString time = QStringLiteral("4:05:12 PM");
     QStringList clockReads; // "date" or "time", in the order read
     int beeps = 0;
-    std::deque<int> messageAnswers; // answered in turn; OK once they run out
-    QStringList messages;
-    QString directory = QStringLiteral("/nonexistent");
-    QStringList existingFiles;
-    QStringList appendedLines;
+    struct Message {
+        QString text;
+        QString title;
+        quiz::MessageIcon icon;
+        quiz::MessageButtons buttons;
+    };
+    std::deque<int> messageAnswers;  // answered in turn; OK once they run out
+    QStringList messages;            // the texts shown, in turn
+    QList<Message> messageBoxes;     // the same, whole
+    std::function<void()> onMessage; // runs while a message box is up
+    QString directory = QStringLiteral("/program");
+    QString userData = QStringLiteral("/home/pat/.local/share/Tallyroo");
+    QStringList unwritableDirectories;
+    QStringList appendedLines;             // "path|line" of each line written
+    QMap<QString, QString> programsOnPath; // name -> absolute path
     QStringList startedPrograms;
     bool startSucceeds = true;
+    quiz::ProgramVersion version{1, 2, 3};
     int processEventsCalls = 0;
     int unloadRequests = 0;
 
@@ -32,9 +46,12 @@ struct FakePlatform final : quiz::Platform {
         return time;
     }
     void beep() override { ++beeps; }
-    int messageBox(const QString& text, const QString&, quiz::MessageIcon,
-                   quiz::MessageButtons) override {
+    int messageBox(const QString& text, const QString& title, quiz::MessageIcon icon,
+                   quiz::MessageButtons buttons) override {
         messages << text;
+        messageBoxes << Message{text, title, icon, buttons};
+        if (onMessage)
+            onMessage();
         if (messageAnswers.empty())
             return quiz::kAnswerOk;
         const int answer = messageAnswers.front();
@@ -42,17 +59,29 @@ struct FakePlatform final : quiz::Platform {
         return answer;
     }
     QString programDirectory() override { return directory; }
-    bool fileExists(const QString& path) override { return existingFiles.contains(path); }
-    bool appendLine(const QString& path, const QString& line) override {
+    QString userDataDirectory() override { return userData; }
+    quiz::AppendResult appendLine(const QString& path, const QString& line) override {
+        for (const QString& unwritable : unwritableDirectories)
+            if (path.startsWith(unwritable + u'/'))
+                return {false, QStringLiteral("Permission denied")};
         appendedLines << path + u'|' + line;
-        return true;
+        return {true, {}};
     }
+    QString findProgram(const QString& name) override { return programsOnPath.value(name); }
     bool startProgram(const QString& path) override {
         startedPrograms << path;
         return startSucceeds;
     }
+    quiz::ProgramVersion programVersion() override { return version; }
     void processEvents() override { ++processEventsCalls; }
-    void requestUnload() override { ++unloadRequests; }
+    // The real window runs its unload handler for a request, except for one made while
+    // the handler is running.
+    std::function<void()> onUnloadRequest;
+    void requestUnload() override {
+        ++unloadRequests;
+        if (onUnloadRequest)
+            onUnloadRequest();
+    }
 };
 
 } // namespace test_support

@@ -1,0 +1,83 @@
+#include "button_mode.h"
+#include "number_text.h"
+#include "prompts.h"
+#include "quiz.h"
+
+namespace quiz {
+
+namespace {
+constexpr Int16 kCloseRequestsWithoutAName = 3;
+constexpr Int16 kPressesWithoutAName = 4;
+} // namespace
+
+bool Quiz::namePresent() const {
+    return !trimBlanks(view_.answerText()).isEmpty();
+}
+
+bool Quiz::formUnload() {
+    // The run is on record: nothing holds the window any longer.
+    if (gradeBookWritten_)
+        return false;
+    std::optional<ButtonMode> mode = modeOfCaption(view_.buttonCaption());
+    // A drill, and the limit prompt too, end like the mixed quiz: a run with answers
+    // counted is never closed without its line.
+    if (mode == ButtonMode::TableCheck || mode == ButtonMode::LimitEntry) {
+        mode = ButtonMode::Check;
+        view_.setButtonCaption(captionOf(ButtonMode::Check));
+    }
+
+    if (mode == ButtonMode::NameEntry && namePresent()) {
+        // The close box or Exit used in place of the button: the name given is written
+        // all the same.
+        SaveGradeBook();
+        return false;
+    }
+    if (mode == ButtonMode::Check && state_.pCntTotal > 0) {
+        showNamePrompt();
+        incrementCount(state_.pExitAttempt);
+        return true;
+    }
+    if (mode == ButtonMode::NameEntry) {
+        incrementCount(state_.pExitAttempt);
+        if (state_.pExitAttempt <= kCloseRequestsWithoutAName) {
+            platform_.beep();
+            return true;
+        }
+        SaveGradeBook();
+        return false;
+    }
+    return false;
+}
+
+void Quiz::showNamePrompt() {
+    view_.setOptionItemsVisible(false);
+    view_.setProblemFontSize(kPromptPoints);
+    view_.setProblemText(kNamePrompt);
+    view_.setScoreText(QString());
+    view_.setButtonCaption(captionOf(ButtonMode::NameEntry));
+    // Whatever is in the answer box stays: it is part of the name unless deleted.
+    view_.focusAnswer();
+}
+
+void Quiz::nameEntry() {
+    if (namePresent()) {
+        SaveGradeBook();
+        return;
+    }
+    incrementCount(state_.pExitAttempt);
+    if (state_.pExitAttempt <= kPressesWithoutAName) {
+        platform_.beep();
+        return;
+    }
+    platform_.requestUnload();
+}
+
+void Quiz::sessionEnding() {
+    // Nobody is there to type a name: the one in the box if the name prompt was up,
+    // else none.
+    if (modeOfCaption(view_.buttonCaption()) != ButtonMode::NameEntry)
+        view_.setAnswerText(QString());
+    SaveGradeBook();
+}
+
+} // namespace quiz

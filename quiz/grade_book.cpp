@@ -1,0 +1,53 @@
+#include "grade_book_line.h"
+#include "number_text.h"
+#include "quiz.h"
+
+namespace quiz {
+
+void Quiz::SaveGradeBook() {
+    if (state_.pCntTotal <= 0)
+        return;
+    state_.pResult.remove(kCrLf);
+    // However the close came about, a run leaves one line at most.
+    if (!gradeBookWritten_) {
+        const GradeBookRun run{state_.pStartTime,
+                               platform_.longTimeText(),
+                               gradeBookName(view_.answerText()),
+                               state_.pScore,
+                               state_.pCntCorrect,
+                               state_.pCntTotal,
+                               state_.pUpperBound,
+                               gradeBookOptions(view_.caption()),
+                               state_.pResult};
+        writeGradeBookLine(gradeBookLine(run));
+        gradeBookWritten_ = true;
+    }
+    platform_.processEvents();
+    platform_.requestUnload();
+}
+
+void Quiz::writeGradeBookLine(const QString& line) {
+    const QString besideProgram = platform_.programDirectory() + u'/' + kGradeBookFileName;
+    const AppendResult first = platform_.appendLine(besideProgram, line);
+    if (first.written)
+        return;
+
+    // An installed program's folder is usually not writable: the line goes to the user's
+    // own folder instead, and whoever looks for it is told where.
+    const QString inUserData = platform_.userDataDirectory() + u'/' + kGradeBookFileName;
+    const AppendResult second = platform_.appendLine(inUserData, line);
+    if (second.written) {
+        platform_.messageBox(
+            QStringLiteral("The grade book beside Tallyroo could not be written (%1).\n\n"
+                           "This run was recorded in:\n%2")
+                .arg(first.error, inUserData),
+            QString(), MessageIcon::Information, MessageButtons::Ok);
+        return;
+    }
+    platform_.messageBox(QStringLiteral("This run could not be recorded in the grade book.\n\n"
+                                        "%1: %2\n%3: %4")
+                             .arg(besideProgram, first.error, inUserData, second.error),
+                         QString(), MessageIcon::Warning, MessageButtons::Ok);
+}
+
+} // namespace quiz

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The built program, copied into a folder of its own, on a virtual desktop: one answer,
+# then File, Exit from the keyboard, a name and Enter. The program ends and the grade
+# book beside it holds exactly that run's line.
+# Usage: grade_book_end_to_end.sh PATH_TO_TALLYROO
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ -z "${TALLYROO_INSIDE_DESKTOP:-}" ]; then
+  exec "$here/../../scripts/with-desktop.sh" "$0" "$@"
+fi
+
+source "$here/lib.sh"
+
+# One run of a fresh copy of the program in $1: a wrong answer, File, Exit, the name
+# $2 and Enter. With $3 set, a message box titled Tallyroo is expected before the end.
+run_once() {
+  local folder=$1 name=$2 message=${3:-}
+  "$folder/tallyroo" &
+  pid=$!
+
+  main=$(wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div') || fail "no main window"
+  xdotool windowactivate --sync "$main"
+
+  # A wrong answer: one problem counted.
+  xdotool type --delay 50 -- '-999'
+  xdotool key Return
+  result=$(wait_for_window 'Result') || fail "no result window"
+  wait_for_focus "$result" || fail "the result window did not take the keyboard"
+  xdotool key Return
+  wait_for_no_window 'Result' || fail "Enter did not close the result window"
+  wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
+
+  # File, Exit by its access key: the close is refused and the name prompt comes up.
+  keys_until_windows 2 alt+f || fail "Alt+F did not open the File menu"
+  keys_until_windows 1 x || fail "x did not choose Exit"
+  kill -0 "$pid" 2>/dev/null || fail "Exit closed the program without asking for a name"
+  wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
+
+  xdotool type --delay 50 -- "$name"
+  xdotool key Return
+  if [ -n "$message" ]; then
+    box=$(wait_for_window 'Tallyroo') || fail "no message about the grade book"
+    wait_for_focus "$box" || fail "the message did not take the keyboard"
+    xdotool key Return
+  fi
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end after the name was confirmed"
+  wait "$pid" || fail "the program ended with status $?"
+}
+
+# Exactly one line, for this name, ending in CR LF.
+check_book() {
+  local book=$1 name=$2
+  [ -f "$book" ] || fail "no grade book at $book"
+  local lines
+  lines=$(grep -c '' "$book")
+  [ "$lines" -eq 1 ] || fail "$book holds $lines lines"
+  echo "grade book: $(cat "$book")"
+  case "$(cat "$book")" in
+    *" - $name - 0% -  0 of 1 - Num Limit = 8 --   Add, Subtr, Mult, Div --- "$'\r') ;;
+    *) fail "unexpected line" ;;
+  esac
+  [ "$(tail -c 2 "$book" | od -An -tx1 | tr -d ' ')" = "0d0a" ] || fail "the line does not end in CR LF"
+}
+
+root=$(mktemp -d)
+pid=
+trap 'kill $pid 2>/dev/null || true; rm -rf "$root"' EXIT
+export HOME="$root/home" XDG_DATA_HOME="$root/home/data"
+fallback="$XDG_DATA_HOME/Tallyroo/Tallyroo_Grade-Book.TXT"
+
+# The program's folder is writable: the line goes beside the program.
+mkdir "$root/writable"
+cp "$1" "$root/writable/tallyroo"
+run_once "$root/writable" 'Pat Lee'
+check_book "$root/writable/Tallyroo_Grade-Book.TXT" 'Pat Lee'
+[ ! -e "$fallback" ] || fail "a fallback grade book was written too"
+
+# Nothing can be written where the grade book should be (a folder of that name stops
+# root too): the line goes to the user's data folder, and a message says so.
+mkdir -p "$root/unwritable/Tallyroo_Grade-Book.TXT"
+cp "$1" "$root/unwritable/tallyroo"
+run_once "$root/unwritable" 'Sam' message
+check_book "$fallback" 'Sam'
+
+# Neither can be written: a message says why, and the program still ends.
+rm "$fallback"
+mkdir "$fallback"
+run_once "$root/unwritable" 'Kim' message
+
+echo "end to end: each run one line, beside the program or else in the user's data folder"
