@@ -23,6 +23,7 @@ test: build
 bench: build
 	./$(BUILD_DIR)/bench/tallyroo_bench
 	./$(BUILD_DIR)/bench/tallyroo_bench_start_up
+	./$(BUILD_DIR)/bench/tallyroo_bench_verdict_memory
 	./$(BUILD_DIR)/bench/tallyroo_bench_report
 
 screenshots: build

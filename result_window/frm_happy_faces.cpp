@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace result_window {
@@ -36,7 +37,6 @@ frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twipsRect(240, 360, 615, 615));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setAccessibleName(tr("No face"));
 
     txtResult->setObjectName(QStringLiteral("txtResult"));
     txtResult->setGeometry(twipsRect(1200, 360, 3255, 855));
@@ -82,6 +82,18 @@ void frmHappy_Faces::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+int frmHappy_Faces::exec() {
+    const QPointer<frmHappy_Faces> guard(this);
+    const int result = QDialog::exec();
+    // Qt 6.4 connects a window's focus signal at every activation but, once the window
+    // has been hidden, never disconnects it: a kept native window would gather one
+    // connection per showing. The next showing makes a new one; the widgets, palette
+    // and icon stay.
+    if (guard)
+        destroy();
+    return result;
+}
+
 void frmHappy_Faces::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!activated_) {
@@ -96,8 +108,11 @@ void frmHappy_Faces::hideEvent(QHideEvent* event) {
 }
 
 void frmHappy_Faces::activate() {
+    // Back to the load state, then below 70 the picture box is left as it is: empty.
+    Picture1->clear();
+    Picture1->setAccessibleName(tr("No face"));
+    face_ = 0;
     const int face = faceFor(verdict(), readScoreLabel_());
-    // Below 70 the picture box is left as it is, which is empty at every showing.
     if (face > 0)
         setFace(face);
     platform_.beep();

@@ -14,8 +14,9 @@ class Platform;
 namespace result_window {
 
 // The modal window that follows every checked answer: the verdict, a face chosen from it
-// and from the main window's score label, and a beep. One is made for each verdict and
-// closed by OK or its close box, so nothing carries over from one verdict to the next.
+// and from the main window's score label, and a beep. Closed by OK or its close box. Every
+// showing starts from the load state (no face until one is chosen), so one window can
+// serve every verdict and nothing carries over from one verdict to the next.
 class frmHappy_Faces final : public QDialog {
     Q_OBJECT
 
@@ -28,6 +29,9 @@ public:
     [[nodiscard]] QString verdict() const;
     // The face on show, 1 to 5, or 0 for none.
     [[nodiscard]] int face() const { return face_; }
+
+    // Shows the window modally; once it is closed, its native window goes too.
+    int exec() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

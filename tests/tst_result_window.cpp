@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 using result_window::faceFor;
 using result_window::frmHappy_Faces;
@@ -47,12 +48,15 @@ private slots:
     void faceSaysWhatItShows_data();
     void faceSaysWhatItShows();
     void closeBoxClosesIt();
+    void belowSeventyAfterAFaceShowsNone_data();
     void belowSeventyAfterAFaceShowsNone();
 
 private:
     // Shows a result window over the score label text, runs `whileShown` inside the
     // modal loop, and returns how the showing ended.
     int showModally(const QString& verdict, const QString& score,
+                    const std::function<void(frmHappy_Faces&)>& whileShown);
+    int showModally(frmHappy_Faces& window, const QString& verdict,
                     const std::function<void(frmHappy_Faces&)>& whileShown);
 
     test_support::FakePlatform platform_;
@@ -70,6 +74,11 @@ int ResultWindowTest::showModally(const QString& verdict, const QString& score,
                                   const std::function<void(frmHappy_Faces&)>& whileShown) {
     frmHappy_Faces window(
         nullptr, [score] { return score; }, platform_);
+    return showModally(window, verdict, whileShown);
+}
+
+int ResultWindowTest::showModally(frmHappy_Faces& window, const QString& verdict,
+                                  const std::function<void(frmHappy_Faces&)>& whileShown) {
     window.setVerdict(verdict);
     QTimer::singleShot(0, &window, [&] {
         if (QApplication::activeModalWidget() != &window) {
@@ -241,17 +250,45 @@ void ResultWindowTest::closeBoxClosesIt() {
     QCOMPARE(result, int{QDialog::Rejected});
 }
 
+void ResultWindowTest::belowSeventyAfterAFaceShowsNone_data() {
+    QTest::addColumn<bool>("sameWindow");
+    QTest::newRow("a new window") << false;
+    QTest::newRow("the same window again") << true;
+}
+
 void ResultWindowTest::belowSeventyAfterAFaceShowsNone() {
+    QFETCH(bool, sameWindow);
+    QString score = QStringLiteral("100 %");
+    const auto makeWindow = [&] {
+        return std::make_unique<frmHappy_Faces>(
+            nullptr, [&score] { return score; }, platform_);
+    };
+    auto window = makeWindow();
     int shown = -1;
-    showModally(kRight, QStringLiteral("100 %"),
-                [&](frmHappy_Faces& window) { shown = window.face(); });
+    bool focusOnOk = false;
+    const auto record = [&](frmHappy_Faces& shownWindow) {
+        shown = shownWindow.face();
+        focusOnOk = QApplication::focusWidget() ==
+                    shownWindow.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    };
+    showModally(*window, kRight, record);
     QCOMPARE(shown, 5);
+    QVERIFY(focusOnOk);
+
+    score = QStringLiteral("50 %");
+    if (!sameWindow)
+        window = makeWindow();
     QImage picture;
-    showModally(kRight, QStringLiteral("50 %"), [&](frmHappy_Faces& window) {
-        shown = window.face();
-        picture = window.findChild<QLabel*>(QStringLiteral("Picture1"))->grab().toImage();
+    QString spoken;
+    showModally(*window, kRight, [&](frmHappy_Faces& shownWindow) {
+        record(shownWindow);
+        auto* face = shownWindow.findChild<QLabel*>(QStringLiteral("Picture1"));
+        picture = face->grab().toImage();
+        spoken = QAccessible::queryAccessibleInterface(face)->text(QAccessible::Name);
     });
     QCOMPARE(shown, 0);
+    QCOMPARE(spoken, QStringLiteral("No face"));
+    QVERIFY(focusOnOk);
     QCOMPARE(colourAt(picture, 16, 16), kBackground);
     QCOMPARE(platform_.beeps, 2);
 }
