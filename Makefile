@@ -51,12 +51,14 @@ bench: build
 	./$(BUILD_DIR)/bench/tallyroo_bench
 	./$(BUILD_DIR)/bench/tallyroo_bench_start_up
 	./$(BUILD_DIR)/bench/tallyroo_bench_verdict_memory
+	./$(BUILD_DIR)/bench/tallyroo_bench_report
 
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
 screenshots: build
 	./scripts/screenshots.sh $(BUILD_DIR)/app/tallyroo docs
+	./scripts/report-screenshot.sh $(BUILD_DIR)/app/tallyroo-report docs
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -22,7 +22,9 @@ struct GradeBookRun {
     QString comment;
 };
 
-// The literal texts between the pieces, in the order they appear in a line.
+// The literal texts between the pieces, in the order they appear in a line; the first
+// stands inside the start time, between its date and its time of day.
+inline const QString kStartSeparator = QStringLiteral(" - Start: ");
 inline const QString kFinishSeparator = QStringLiteral("  Finish:  - ");
 inline const QString kPieceSeparator = QStringLiteral(" - ");
 inline const QString kScoreSeparator = QStringLiteral("% -  ");

@@ -1,3 +1,4 @@
+#include "grade_book_line.h"
 #include "options_caption.h"
 #include "quiz.h"
 
@@ -15,7 +16,7 @@ void Quiz::formLoad() {
     NewProblem();
     // Date first, then time, each read separately.
     const QString date = platform_.shortDateText();
-    state_.pStartTime = date + QStringLiteral(" - Start: ") + platform_.longTimeText();
+    state_.pStartTime = date + kStartSeparator + platform_.longTimeText();
 }
 
 void Quiz::UpdateOptions() {

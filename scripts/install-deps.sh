@@ -6,13 +6,14 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth openbox xdotool x11-utils imagemagick
   dbus at-spi2-core python3-pyatspi
   dpkg-dev file desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
+  python3
 )
 
 missing=()

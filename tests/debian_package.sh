@@ -27,7 +27,7 @@ grep -v -e '^/usr/' -e '^/$' "$work/files" && fail "files outside /usr"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6; do
   grep -q "$needed" <<<"$depends" || fail "$needed is not a dependency"
 done
 
@@ -63,5 +63,7 @@ metainfos=("$root"/usr/share/metainfo/*.metainfo.xml)
 # The packaged program answers without a display.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/tallyroo" --version)
 [ "$answer" = "tallyroo $version" ] || fail "the packaged tallyroo --version said: $answer"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/tallyroo-report" --help |
+  grep -q -- '--csv' || fail "the packaged tallyroo-report --help does not explain --csv"
 
 echo "debian package: all checks passed"

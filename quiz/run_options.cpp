@@ -1,0 +1,55 @@
+#include "run_options.h"
+
+#include "options_caption.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace quiz {
+
+namespace {
+
+// The word the caption shows for one option, taken from the caption builder itself.
+QString optionWord(std::size_t option) {
+    std::array<bool, 5> checked{};
+    checked[option] = true;
+    return optionsCaption(checked).mid(kCaptionPrefix.size()).trimmed();
+}
+
+constexpr std::size_t kNegativesOption = 4;
+constexpr int kLastTimesTable = 12;
+
+// A times-table mark is the table's number and "X".
+std::optional<int> timesTable(const QString& word) {
+    if (!word.endsWith(u'X'))
+        return std::nullopt;
+    const QString digits = word.chopped(1);
+    bool ok = false;
+    const int table = digits.toInt(&ok);
+    if (!ok || table < 1 || table > kLastTimesTable || QString::number(table) != digits)
+        return std::nullopt;
+    return table;
+}
+
+} // namespace
+
+RunOptions readRunOptions(const QString& options) {
+    static const std::array<QString, 4> kOperations{optionWord(0), optionWord(1), optionWord(2),
+                                                    optionWord(3)};
+    static const QString kNegatives = optionWord(kNegativesOption);
+
+    RunOptions run;
+    for (const QString& part : options.split(u',')) {
+        const QString word = part.trimmed();
+        if (kOperations.end() != std::find(kOperations.begin(), kOperations.end(), word))
+            run.operations << word;
+        else if (word == kNegatives)
+            run.negatives = true;
+        else if (const auto table = timesTable(word); table && !run.timesTables.contains(*table))
+            run.timesTables << *table;
+    }
+    return run;
+}
+
+} // namespace quiz

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "report_run.h"
+
+#include <QList>
+
+namespace report {
+
+// One child's runs, the child known by the name as written.
+struct ChildSummary {
+    QString name;
+    QList<qsizetype> runs; // indexes into the grade book's runs, earliest first
+    qint64 problems = 0;
+    int latestScore = 0;
+    int bestScore = 0;
+};
+
+// Every name of the grade book with its runs, in the order of the names.
+[[nodiscard]] QList<ChildSummary> summarizeChildren(const QList<ReportRun>& runs);
+
+} // namespace report

@@ -1,0 +1,48 @@
+#include "csv_mode.h"
+
+#include "grade_book_csv.h"
+#include "grade_book_file.h"
+#include "grade_book_locations.h"
+
+#include <cstdio>
+
+namespace report {
+
+namespace {
+
+void printError(const QString& text) {
+    std::fputs(qPrintable(QStringLiteral("tallyroo-report: %1\n").arg(text)), stderr);
+}
+
+} // namespace
+
+int writeCsvReport(const QString& file) {
+    QString path = file;
+    if (path.isEmpty()) {
+        const GradeBookLocations locations = gradeBookLocations();
+        path = existingGradeBook(locations);
+        if (path.isEmpty()) {
+            printError(QStringLiteral("no grade book at %1 nor at %2.")
+                           .arg(locations.besideProgram, locations.userData));
+            return 1;
+        }
+    }
+    const LoadedGradeBook loaded = loadGradeBook(path);
+    if (!loaded.error.isEmpty()) {
+        printError(loaded.error);
+        return 1;
+    }
+    const QByteArray csv = gradeBookCsv(loaded.book.runs);
+    if (std::fwrite(csv.constData(), 1, static_cast<std::size_t>(csv.size()), stdout) !=
+            static_cast<std::size_t>(csv.size()) ||
+        std::fflush(stdout) != 0) {
+        printError(QStringLiteral("the CSV could not be written to standard output."));
+        return 1;
+    }
+    for (const UnreadLine& line : loaded.book.notUnderstood)
+        printError(
+            QStringLiteral("line %1 not understood: %2").arg(line.lineNumber).arg(line.text));
+    return 0;
+}
+
+} // namespace report

@@ -1,0 +1,70 @@
+#include "grade_book.h"
+
+#include "clock_text_reader.h"
+
+#include <QHash>
+#include <algorithm>
+#include <numeric>
+
+namespace report {
+
+namespace {
+
+// Runs in time order. A run without a readable start sorts with the last readable start
+// before it in the file, so it keeps its place there; ties go by the file's order.
+void setTimeOrder(QList<ReportRun>& runs) {
+    QList<QDateTime> keys;
+    keys.reserve(runs.size());
+    QDateTime last;
+    for (const ReportRun& run : std::as_const(runs)) {
+        if (run.start.isValid())
+            last = run.start;
+        keys << last;
+    }
+    QList<qsizetype> order(runs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        // An invalid key (no readable start yet) sorts first.
+        if (keys[a].isValid() != keys[b].isValid())
+            return !keys[a].isValid();
+        return keys[a] < keys[b];
+    });
+    for (qsizetype place = 0; place < order.size(); ++place)
+        runs[order[place]].timeOrder = static_cast<int>(place);
+}
+
+} // namespace
+
+GradeBook readGradeBook(const QStringList& lines, const QLocale& locale) {
+    GradeBook book;
+    book.runs.reserve(lines.size());
+    quiz::ClockTextReader clock(locale);
+    // Options texts repeat from run to run.
+    QHash<QString, quiz::RunOptions> optionsByText;
+    int lineNumber = 0;
+    for (const QString& line : lines) {
+        ++lineNumber;
+        auto entry = quiz::parseGradeBookLine(line);
+        if (!entry) {
+            book.notUnderstood.append({lineNumber, line});
+            continue;
+        }
+        ReportRun run;
+        run.lineNumber = lineNumber;
+        auto options = optionsByText.constFind(entry->options);
+        if (options == optionsByText.cend())
+            options = optionsByText.insert(entry->options, quiz::readRunOptions(entry->options));
+        run.options = *options;
+        const QDate date = clock.readShortDate(entry->startDate);
+        const QTime time = clock.readLongTime(entry->startTime);
+        if (date.isValid() && time.isValid())
+            run.start = QDateTime(date, time, Qt::UTC);
+        run.finish = clock.readLongTime(entry->finishTime);
+        run.entry = std::move(*entry);
+        book.runs.append(std::move(run));
+    }
+    setTimeOrder(book.runs);
+    return book;
+}
+
+} // namespace report

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "report_run.h"
+
+#include <QList>
+#include <QLocale>
+#include <QStringList>
+
+namespace report {
+
+// A line that is not a run, kept so the report can name it.
+struct UnreadLine {
+    int lineNumber = 0; // counted from 1
+    QString text;
+};
+
+struct GradeBook {
+    QList<ReportRun> runs; // in the file's order
+    QList<UnreadLine> notUnderstood;
+};
+
+// The runs of the grade book's lines, their dates and times read in `locale`.
+[[nodiscard]] GradeBook readGradeBook(const QStringList& lines, const QLocale& locale);
+
+} // namespace report

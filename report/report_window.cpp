@@ -1,0 +1,348 @@
+#include "report_window.h"
+
+#include "children_model.h"
+#include "grade_book_csv.h"
+#include "grade_book_file.h"
+#include "runs_model.h"
+#include "score_chart_view.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace report {
+
+namespace {
+
+enum Page { MessagePage, ChildPage };
+
+QTableView* createTableView(const QString& objectName, const QString& accessibleName,
+                            QAbstractItemModel* model) {
+    auto* view = new QTableView;
+    view->setObjectName(objectName);
+    view->setAccessibleName(accessibleName);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTabKeyNavigation(false); // Tab moves on to the next control
+    view->setSortingEnabled(true);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
+    view->horizontalHeader()->setStretchLastSection(true);
+    // Fitting the columns to the first rows is enough; all 100,000 would take long.
+    view->horizontalHeader()->setResizeContentsPrecision(200);
+    return view;
+}
+
+QLabel* createBuddyLabel(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+ReportWindow::ReportWindow(GradeBookLocations locations, QWidget* parent)
+    : QMainWindow(parent), locations_(std::move(locations)) {
+    setObjectName(QStringLiteral("ReportWindow"));
+    setWindowTitle(tr("Tallyroo Report"));
+    createActions();
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setObjectName(QStringLiteral("mainSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(createChildrenPanel());
+    splitter->addWidget(createRunsPanel());
+    splitter->setStretchFactor(1, 1);
+    setCentralWidget(splitter);
+    createSortMenus();
+    resize(960, 640);
+    splitter->setSizes({380, 580});
+    showMessage(tr("No grade book is open."));
+}
+
+void ReportWindow::createActions() {
+    menuBar()->setAccessibleName(tr("Menu bar"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+
+    QAction* open =
+        file->addAction(tr("&Open Grade Book..."), this, &ReportWindow::chooseGradeBook);
+    open->setObjectName(QStringLiteral("actionOpen"));
+    open->setShortcut(QKeySequence::Open);
+
+    exportCsvAction_ = file->addAction(tr("&Export CSV..."), this, &ReportWindow::chooseCsvFile);
+    exportCsvAction_->setObjectName(QStringLiteral("actionExportCsv"));
+    exportCsvAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    saveChartAction_ =
+        file->addAction(tr("Save &Chart as PNG..."), this, &ReportWindow::chooseChartFile);
+    saveChartAction_->setObjectName(QStringLiteral("actionSaveChart"));
+    saveChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+
+    file->addSeparator();
+    QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+    quit->setObjectName(QStringLiteral("actionQuit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+// The header sorts with the mouse; these menus do the same from the keyboard.
+void ReportWindow::createSortMenus() {
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QMenu* children = view->addMenu(tr("Sort &Children By"));
+    children->setObjectName(QStringLiteral("menuSortChildren"));
+    addSortMenu(children, childrenView_);
+    QMenu* runs = view->addMenu(tr("Sort &Runs By"));
+    runs->setObjectName(QStringLiteral("menuSortRuns"));
+    addSortMenu(runs, runsView_);
+}
+
+void ReportWindow::addSortMenu(QMenu* menu, QTableView* view) {
+    const QAbstractItemModel* model = view->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString title = model->headerData(column, Qt::Horizontal).toString();
+        // Choosing the column sorted by turns the order round.
+        menu->addAction(title, view, [view, column] {
+            const QHeaderView* header = view->horizontalHeader();
+            const bool again = header->sortIndicatorSection() == column;
+            const Qt::SortOrder order = again && header->sortIndicatorOrder() == Qt::AscendingOrder
+                                            ? Qt::DescendingOrder
+                                            : Qt::AscendingOrder;
+            view->sortByColumn(column, order);
+        });
+    }
+}
+
+QWidget* ReportWindow::createChildrenPanel() {
+    childrenModel_ = new ChildrenModel(this);
+    childrenView_ = createTableView(QStringLiteral("childrenView"), tr("Children"), childrenModel_);
+    childrenView_->horizontalHeader()->setStretchLastSection(false);
+    childrenView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    childrenView_->horizontalHeader()->setSectionResizeMode(ChildrenModel::Name,
+                                                            QHeaderView::Stretch);
+    childrenView_->sortByColumn(ChildrenModel::Name, Qt::AscendingOrder);
+    connect(childrenView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ReportWindow::showChild);
+
+    notUnderstoodList_ = new QListWidget;
+    notUnderstoodList_->setObjectName(QStringLiteral("notUnderstoodList"));
+    notUnderstoodList_->setAccessibleName(tr("Lines not understood"));
+    notUnderstoodLabel_ = createBuddyLabel(tr("Lines not &understood"), notUnderstoodList_);
+
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(createBuddyLabel(tr("C&hildren"), childrenView_));
+    layout->addWidget(childrenView_, 3);
+    layout->addWidget(notUnderstoodLabel_);
+    layout->addWidget(notUnderstoodList_, 1);
+    return panel;
+}
+
+QWidget* ReportWindow::createRunsPanel() {
+    message_ = new QLabel;
+    message_->setObjectName(QStringLiteral("messageLabel"));
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setMargin(24);
+
+    chartView_ = new ScoreChartView;
+    chartView_->setObjectName(QStringLiteral("scoreChart"));
+    chartView_->setMinimumHeight(220);
+
+    runsModel_ = new RunsModel(this);
+    runsView_ = createTableView(QStringLiteral("runsView"), tr("Runs"), runsModel_);
+    runsView_->sortByColumn(RunsModel::Date, Qt::DescendingOrder);
+    connect(runsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ReportWindow::markRun);
+
+    auto* runsPanel = new QWidget;
+    auto* runsLayout = new QVBoxLayout(runsPanel);
+    runsLayout->setContentsMargins(0, 0, 0, 0);
+    runsLayout->addWidget(createBuddyLabel(tr("&Runs, newest first"), runsView_));
+    runsLayout->addWidget(runsView_);
+
+    auto* childSplitter = new QSplitter(Qt::Vertical);
+    childSplitter->setChildrenCollapsible(false);
+    childSplitter->addWidget(chartView_);
+    childSplitter->addWidget(runsPanel);
+    childSplitter->setSizes({360, 300});
+
+    pages_ = new QStackedWidget;
+    pages_->setObjectName(QStringLiteral("pages"));
+    pages_->insertWidget(MessagePage, message_);
+    pages_->insertWidget(ChildPage, childSplitter);
+    return pages_;
+}
+
+void ReportWindow::openDefaultGradeBook() {
+    const QString path = existingGradeBook(locations_);
+    if (!path.isEmpty()) {
+        openGradeBook(path);
+        return;
+    }
+    path_.clear();
+    book_ = {};
+    shownName_.reset();
+    shownRuns_.clear();
+    childrenModel_->setChildren({});
+    notUnderstoodList_->clear();
+    notUnderstoodLabel_->hide();
+    notUnderstoodList_->hide();
+    exportCsvAction_->setEnabled(false);
+    setWindowTitle(tr("Tallyroo Report"));
+    showMessage(tr("There is no grade book yet. Tallyroo writes one when a child finishes a "
+                   "run, at\n%1\nor, when that folder cannot be written, at\n%2\n\n"
+                   "Choose another one with File > Open Grade Book.")
+                    .arg(locations_.besideProgram, locations_.userData));
+}
+
+void ReportWindow::openGradeBook(const QString& path) {
+    LoadedGradeBook loaded = loadGradeBook(path);
+    path_ = path;
+    book_ = std::move(loaded.book);
+    shownName_.reset();
+    shownRuns_.clear();
+    setWindowTitle(tr("%1 - Tallyroo Report").arg(QFileInfo(path).fileName()));
+    childrenModel_->setChildren(summarizeChildren(book_.runs));
+
+    notUnderstoodList_->clear();
+    for (const UnreadLine& line : std::as_const(book_.notUnderstood))
+        notUnderstoodList_->addItem(tr("Line %1: %2").arg(line.lineNumber).arg(line.text));
+    const bool anyNotUnderstood = !book_.notUnderstood.isEmpty();
+    notUnderstoodLabel_->setText(tr("Lines not &understood: %1").arg(book_.notUnderstood.size()));
+    notUnderstoodLabel_->setVisible(anyNotUnderstood);
+    notUnderstoodList_->setVisible(anyNotUnderstood);
+    exportCsvAction_->setEnabled(loaded.error.isEmpty());
+
+    if (!loaded.error.isEmpty()) {
+        showMessage(
+            tr("%1\n\nChoose another grade book with File > Open Grade Book.").arg(loaded.error));
+        statusBar()->clearMessage();
+        return;
+    }
+    statusBar()->showMessage(tr("Runs: %1   Children: %2   Lines not understood: %3")
+                                 .arg(book_.runs.size())
+                                 .arg(childrenModel_->rowCount())
+                                 .arg(book_.notUnderstood.size()));
+    if (childrenModel_->rowCount() == 0) {
+        showMessage(tr("%1 holds no runs yet.").arg(path));
+        return;
+    }
+    childrenView_->setCurrentIndex(childrenModel_->index(0, ChildrenModel::Name));
+    childrenView_->setFocus();
+}
+
+void ReportWindow::showMessage(const QString& text) {
+    message_->setText(text);
+    message_->setAccessibleName(text);
+    pages_->setCurrentIndex(MessagePage);
+    chartView_->clearRuns();
+    runsModel_->setRuns(nullptr, {});
+    saveChartAction_->setEnabled(false);
+}
+
+void ReportWindow::showChild(const QModelIndex& current) {
+    if (!current.isValid())
+        return;
+    const ChildSummary& child = childrenModel_->child(current.row());
+    if (shownName_ == child.name)
+        return;
+    shownName_ = child.name;
+    shownRuns_ = child.runs;
+
+    QList<const ReportRun*> runs;
+    runs.reserve(child.runs.size());
+    for (const qsizetype i : child.runs)
+        runs << &book_.runs.at(i);
+    chartView_->showRuns(child.name, runs);
+
+    runsModel_->setRuns(&book_.runs, child.runs);
+    const QHeaderView* header = runsView_->horizontalHeader();
+    runsModel_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    runsView_->resizeColumnsToContents();
+    pages_->setCurrentIndex(ChildPage);
+    saveChartAction_->setEnabled(true);
+}
+
+void ReportWindow::markRun(const QModelIndex& current) {
+    if (!current.isValid() || !shownName_) {
+        chartView_->markRun(-1);
+        return;
+    }
+    // The chart holds the child's runs in time order.
+    const int timeOrder =
+        book_.runs.at(current.data(RunsModel::RunIndexRole).toLongLong()).timeOrder;
+    const QList<qsizetype>& runs = shownRuns_;
+    const auto at =
+        std::lower_bound(runs.cbegin(), runs.cend(), timeOrder, [this](qsizetype run, int order) {
+            return book_.runs.at(run).timeOrder < order;
+        });
+    chartView_->markRun(at - runs.cbegin());
+}
+
+bool ReportWindow::exportCsv(const QString& path) {
+    QSaveFile file(path);
+    const QByteArray csv = gradeBookCsv(book_.runs);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
+        reportFailure(tr("The CSV could not be written to %1: %2.").arg(path, file.errorString()));
+        return false;
+    }
+    statusBar()->showMessage(tr("Runs exported to %1").arg(path));
+    return true;
+}
+
+bool ReportWindow::saveChart(const QString& path) {
+    if (!chartView_->grab().save(path, "PNG")) {
+        reportFailure(tr("The chart could not be saved as %1.").arg(path));
+        return false;
+    }
+    statusBar()->showMessage(tr("Chart saved as %1").arg(path));
+    return true;
+}
+
+void ReportWindow::chooseGradeBook() {
+    const QString start = path_.isEmpty() ? locations_.besideProgram : path_;
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open Grade Book"), QFileInfo(start).absolutePath(),
+                                     tr("Grade books (*.TXT *.txt);;All files (*)"));
+    if (!path.isEmpty())
+        openGradeBook(path);
+}
+
+void ReportWindow::chooseCsvFile() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export CSV"), QStringLiteral("grade-book.csv"), tr("CSV files (*.csv)"));
+    if (!path.isEmpty())
+        exportCsv(path);
+}
+
+void ReportWindow::chooseChartFile() {
+    const QString suggested =
+        shownName_ ? tr("%1 scores.png").arg(*shownName_) : QStringLiteral("scores.png");
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Chart as PNG"), suggested,
+                                                      tr("PNG images (*.png)"));
+    if (!path.isEmpty())
+        saveChart(path);
+}
+
+void ReportWindow::reportFailure(const QString& text) {
+    QMessageBox::warning(this, tr("Tallyroo Report"), text);
+}
+
+} // namespace report

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "report_run.h"
+
+#include <QAbstractTableModel>
+
+namespace report {
+
+// One child's runs as table rows; sorting moves rows, never copies the runs.
+class RunsModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column {
+        Date,
+        Start,
+        Finish,
+        Minutes,
+        Score,
+        Correct,
+        Limit,
+        Operations,
+        Negatives,
+        Table,
+        Comment,
+        ColumnCount
+    };
+    // The row's index into the grade book's runs.
+    static constexpr int RunIndexRole = Qt::UserRole;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // `rows` index into `runs`, which must outlive the model's use of them.
+    void setRuns(const QList<ReportRun>* runs, QList<qsizetype> rows);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
+                                      int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+private:
+    [[nodiscard]] QString text(const ReportRun& run, int column) const;
+
+    const QList<ReportRun>* runs_ = nullptr;
+    QList<qsizetype> rows_;
+};
+
+} // namespace report

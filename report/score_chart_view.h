@@ -1,0 +1,38 @@
+#pragma once
+
+#include "report_run.h"
+
+#include <QChartView>
+
+class QLineSeries;
+
+namespace report {
+
+// The score of each of one child's runs over time, 0 to 100 %, a marker per run. When
+// every start reads as a date the runs stand on a time axis; otherwise they are numbered
+// in their order.
+class ScoreChartView : public QChartView {
+    Q_OBJECT
+
+public:
+    explicit ScoreChartView(QWidget* parent = nullptr);
+
+    // `runs` earliest first.
+    void showRuns(const QString& name, const QList<const ReportRun*>& runs);
+    void clearRuns();
+    // Highlights the marker of runs[index]; -1 highlights none.
+    void markRun(qsizetype index);
+
+    [[nodiscard]] QLineSeries* scoreSeries() const { return series_; }
+    // Whether the runs stand on a time axis rather than numbered.
+    [[nodiscard]] bool onTimeAxis() const { return onTimeAxis_; }
+
+private:
+    void showToolTip(const QPointF& point, bool hovering);
+
+    QLineSeries* series_ = nullptr;
+    QList<const ReportRun*> runs_;
+    bool onTimeAxis_ = false;
+};
+
+} // namespace report

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Writes a made-up grade book of three children over eight weeks, in the United States
+English forms, for screenshots and for trying the report.
+Usage: scripts/sample-grade-book.py FILE"""
+import datetime
+import random
+import sys
+
+OPTIONS = ["  Add, Subtr", "  Add, Subtr, Mult, Div", "  Mult, Div", "  Add, Subtr, Mult, Div, 7X"]
+COMMENTS = [(100, "Perfect, Outstanding Job!"), (95, "Excellent Almost Perfect!"),
+            (90, "Great Job!"), (80, "Doing Good!"), (70, "Doing OK, Keep On Trying.")]
+
+
+def clock(t):
+    return f"{(t.hour + 11) % 12 + 1}:{t.minute:02}:{t.second:02} {'AM' if t.hour < 12 else 'PM'}"
+
+
+def line(start, name, correct, total, options):
+    finish = start + datetime.timedelta(seconds=40 * total + random.randint(0, 300))
+    score = round(100 * correct / total)
+    comment = next((c for floor, c in COMMENTS if score >= floor), "") if total >= 15 else ""
+    return (f"{start.month}/{start.day}/{start.year} - Start: {clock(start)}  Finish:  - "
+            f"{clock(finish)} - {name} - {score}% -  {correct} of {total} - Num Limit = 8 -- "
+            f"{options} --- {comment}")
+
+
+def main():
+    random.seed(7)
+    runs = []
+    first = datetime.datetime(2024, 9, 2, 15, 30)
+    for name, begin, gain in [("Pat", 58, 0.7), ("Lee", 72, 0.35), ("Sam Ng", 45, 0.9)]:
+        for week in range(8):
+            for day in random.sample(range(5), 3):
+                start = first + datetime.timedelta(days=7 * week + day,
+                                                   minutes=random.randint(0, 150),
+                                                   seconds=random.randint(0, 59))
+                total = random.randint(12, 30)
+                rate = min(1.0, (begin + gain * (7 * week + day) + random.randint(-8, 8)) / 100)
+                runs.append((start, name, round(rate * total), total,
+                             OPTIONS[min(week // 2, len(OPTIONS) - 1)]))
+    runs.sort()
+    with open(sys.argv[1], "wb") as book:
+        for run in runs:
+            book.write(line(*run).encode() + b"\r\n")
+
+
+main()

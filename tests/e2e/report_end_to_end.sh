@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Tallyroo and tallyroo-report, copied into a folder of their own as when installed, on a
+# virtual desktop: two runs of Tallyroo driven from the keyboard, each ended with a name,
+# then tallyroo-report --csv, with no file named, lists both runs.
+# Usage: report_end_to_end.sh PATH_TO_TALLYROO PATH_TO_TALLYROO_REPORT
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ -z "${TALLYROO_INSIDE_DESKTOP:-}" ]; then
+  exec "$here/../../scripts/with-desktop.sh" "$0" "$@"
+fi
+
+source "$here/lib.sh"
+
+# One run: a wrong answer, File, Exit, the name $1 and Enter; the program then ends.
+run_once() {
+  local name=$1
+  "$folder/tallyroo" &
+  pid=$!
+  main=$(wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div') || fail "no main window"
+  xdotool windowactivate --sync "$main"
+  xdotool type --delay 50 -- '-999'
+  xdotool key Return
+  result=$(wait_for_window 'Result') || fail "no result window"
+  wait_for_focus "$result" || fail "the result window did not take the keyboard"
+  xdotool key Return
+  wait_for_no_window 'Result' || fail "Enter did not close the result window"
+  wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
+  keys_until_windows 2 alt+f || fail "Alt+F did not open the File menu"
+  keys_until_windows 1 x || fail "x did not choose Exit"
+  wait_for_focus "$main" || fail "the keyboard did not come back for the name"
+  xdotool type --delay 50 -- "$name"
+  xdotool key Return
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end after the name"
+  wait "$pid" || fail "the program ended with status $?"
+}
+
+root=$(mktemp -d)
+pid=
+trap 'kill $pid 2>/dev/null || true; rm -rf "$root"' EXIT
+export HOME="$root/home" XDG_DATA_HOME="$root/home/data"
+folder="$root/bin"
+mkdir "$folder"
+cp "$1" "$folder/tallyroo"
+cp "$2" "$folder/tallyroo-report"
+
+run_once 'Pat Lee'
+# A second run, by a child whose name needs quoting in a CSV.
+run_once 'Sam, "Jo"'
+echo "grade book:"
+cat "$folder/Tallyroo_Grade-Book.TXT"
+
+# The report finds the grade book beside the program on its own; no display is needed.
+DISPLAY= "$folder/tallyroo-report" --csv >"$root/runs.csv" 2>"$root/errors.txt" ||
+  fail "tallyroo-report --csv ended with status $?: $(cat "$root/errors.txt")"
+[ ! -s "$root/errors.txt" ] || fail "lines not understood: $(cat "$root/errors.txt")"
+echo "CSV:"
+cat "$root/runs.csv"
+
+python3 - "$root/runs.csv" <<'PYTHON' || fail "the CSV does not list both runs"
+import csv, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    rows = list(csv.DictReader(f))
+got = [(r['Line'], r['Name'], r['Score'], r['Correct'], r['Total'], r['Limit'],
+        r['Operations'], r['Negatives']) for r in rows]
+want = [('1', 'Pat Lee', '0', '0', '1', '8', 'Add, Subtr, Mult, Div', 'no'),
+        ('2', 'Sam, "Jo"', '0', '0', '1', '8', 'Add, Subtr, Mult, Div', 'no')]
+if got != want:
+    sys.exit(f"got {got}")
+if not all(r['Start date'] and r['Start time'] and r['Finish time'] for r in rows):
+    sys.exit("a run without its times")
+PYTHON
+
+echo "end to end: both runs written by Tallyroo are listed by tallyroo-report --csv"
