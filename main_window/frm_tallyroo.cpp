@@ -191,8 +191,12 @@ bool frmTallyroo::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || (watched != txtAnswer && watched != cmdNxtProb))
         return QMainWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Enter and Shift+Enter type a carriage return; with Ctrl, Alt or Meta it is another
+    // key, left to the control.
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const Qt::KeyboardModifiers others =
+        key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (!enter || others != Qt::NoModifier)
         return false;
     // Enter becomes a Tab, queued like a typed one, so the answer box loses the focus
     // after this handler has returned; the Enter itself reaches no control.
@@ -245,17 +249,20 @@ void frmTallyroo::closeEvent(QCloseEvent* event) {
 }
 
 void frmTallyroo::onSessionEnding(QSessionManager& manager) {
-    if (!isVisible())
+    // Asked at a logout, and also when the session is only being saved. A run with nothing
+    // left to record needs nothing, and the session closes the window if it ends.
+    if (!isVisible() || !quiz_.runToRecord())
         return;
-    if (manager.allowsInteraction()) {
-        // As if the close box were used: with answers counted, the name prompt comes up
-        // and the logout waits for it.
-        if (!close())
-            manager.cancel();
-        manager.release();
-    } else {
-        quiz_.sessionEnding();
+    if (!manager.allowsInteraction()) {
+        quiz_.recordBeforeTheSessionEnds();
+        return;
     }
+    // With a verdict or a question up, the child is in the middle of something: the
+    // logout waits. Otherwise as at the close box: the name prompt comes up (or, with a
+    // name given, the line is written and the window closes) and the logout waits for it.
+    if (QApplication::activeModalWidget() || !close())
+        manager.cancel();
+    manager.release();
 }
 
 QString frmTallyroo::problemText() const {

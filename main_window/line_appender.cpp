@@ -72,14 +72,15 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
         return outcome;
     }
     outcome.locked = lockWithin(fd, lockWait);
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int writeError = errno;
+    // Once the bytes are in, the line is written: a flush or close that then fails must
+    // not send a second copy elsewhere. The error is kept all the same.
+    outcome.written = writeAll(fd, bytes);
+    if (!outcome.written)
+        outcome.error = systemError(errno);
+    else if (::fsync(fd) != 0)
+        outcome.error = systemError(errno);
     // Closing the file lets the lock go.
-    const bool closed = ::close(fd) == 0;
-    outcome.written = written && closed;
-    if (!written)
-        outcome.error = systemError(writeError);
-    else if (!closed)
+    if (::close(fd) != 0 && outcome.error.isEmpty())
         outcome.error = systemError(errno);
     return outcome;
 }

@@ -9,7 +9,7 @@ namespace main_window {
 struct AppendOutcome {
     bool written = false;
     bool locked = false; // whether the lock was had before the write
-    QString error;       // why not written
+    QString error;       // why not written, or why it may not have reached the disk
 };
 
 // Appends bytes to the file at path, creating it (and its folder) when absent. The file

@@ -1,4 +1,5 @@
 #include "button_mode.h"
+#include "grade_book_line.h"
 #include "number_text.h"
 #include "prompts.h"
 #include "quiz.h"
@@ -11,7 +12,7 @@ constexpr Int16 kPressesWithoutAName = 4;
 } // namespace
 
 bool Quiz::namePresent() const {
-    return !trimBlanks(view_.answerText()).isEmpty();
+    return !typedName(view_.answerText()).isEmpty();
 }
 
 bool Quiz::formUnload() {
@@ -72,12 +73,8 @@ void Quiz::nameEntry() {
     platform_.requestUnload();
 }
 
-void Quiz::sessionEnding() {
-    // Nobody is there to type a name: the one in the box if the name prompt was up,
-    // else none.
-    if (modeOfCaption(view_.buttonCaption()) != ButtonMode::NameEntry)
-        view_.setAnswerText(QString());
-    SaveGradeBook();
+bool Quiz::runToRecord() const {
+    return state_.pCntTotal > 0 && !gradeBookWritten_;
 }
 
 } // namespace quiz

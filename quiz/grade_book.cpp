@@ -1,3 +1,4 @@
+#include "button_mode.h"
 #include "grade_book_line.h"
 #include "number_text.h"
 #include "quiz.h"
@@ -9,24 +10,36 @@ void Quiz::SaveGradeBook() {
         return;
     state_.pResult.remove(kCrLf);
     // However the close came about, a run leaves one line at most.
-    if (!gradeBookWritten_) {
-        const GradeBookRun run{state_.pStartTime,
-                               platform_.longTimeText(),
-                               gradeBookName(view_.answerText()),
-                               state_.pScore,
-                               state_.pCntCorrect,
-                               state_.pCntTotal,
-                               state_.pUpperBound,
-                               gradeBookOptions(view_.caption()),
-                               state_.pResult};
-        writeGradeBookLine(gradeBookLine(run));
-        gradeBookWritten_ = true;
-    }
+    if (!gradeBookWritten_)
+        recordRun(view_.answerText(), TellWhereItWent::Yes);
     platform_.processEvents();
     platform_.requestUnload();
 }
 
-void Quiz::writeGradeBookLine(const QString& line) {
+void Quiz::recordBeforeTheSessionEnds() {
+    if (state_.pCntTotal <= 0 || gradeBookWritten_)
+        return;
+    state_.pResult.remove(kCrLf);
+    // Nobody can be asked now: the name in the box if the name prompt is up, else none.
+    const bool namePrompt = modeOfCaption(view_.buttonCaption()) == ButtonMode::NameEntry;
+    recordRun(namePrompt ? view_.answerText() : QString(), TellWhereItWent::No);
+}
+
+void Quiz::recordRun(const QString& typedName, TellWhereItWent tell) {
+    const GradeBookRun run{state_.pStartTime,
+                           platform_.longTimeText(),
+                           gradeBookName(typedName),
+                           state_.pScore,
+                           state_.pCntCorrect,
+                           state_.pCntTotal,
+                           state_.pUpperBound,
+                           gradeBookOptions(view_.caption()),
+                           state_.pResult};
+    writeGradeBookLine(gradeBookLine(run), tell);
+    gradeBookWritten_ = true;
+}
+
+void Quiz::writeGradeBookLine(const QString& line, TellWhereItWent tell) {
     const QString besideProgram = platform_.programDirectory() + u'/' + kGradeBookFileName;
     const AppendResult first = platform_.appendLine(besideProgram, line);
     if (first.written)
@@ -36,6 +49,8 @@ void Quiz::writeGradeBookLine(const QString& line) {
     // own folder instead, and whoever looks for it is told where.
     const QString inUserData = platform_.userDataDirectory() + u'/' + kGradeBookFileName;
     const AppendResult second = platform_.appendLine(inUserData, line);
+    if (tell == TellWhereItWent::No)
+        return;
     if (second.written) {
         platform_.messageBox(
             QStringLiteral("The grade book beside Tallyroo could not be written (%1).\n\n"

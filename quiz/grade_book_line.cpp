@@ -24,8 +24,12 @@ QString gradeBookLine(const GradeBookRun& run) {
            kCommentSeparator + onOneLine(run.comment);
 }
 
+QString typedName(const QString& typed) {
+    return trimBlanks(onOneLine(typed));
+}
+
 QString gradeBookName(const QString& typed) {
-    const QString name = trimBlanks(onOneLine(typed));
+    const QString name = typedName(typed);
     return name.isEmpty() ? kNameNotEntered : name;
 }
 

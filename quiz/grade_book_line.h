@@ -37,8 +37,11 @@ inline const QString kCommentSeparator = QStringLiteral(" --- ");
 // character in a piece is written as a blank.
 [[nodiscard]] QString gradeBookLine(const GradeBookRun& run);
 
-// The name typed in the answer box without the blanks around it, or "Name Not Entered"
-// when nothing is left.
+// The name typed in the answer box as the grade book writes it: on one line, without the
+// blanks around it; empty when nothing is left.
+[[nodiscard]] QString typedName(const QString& typed);
+
+// The typed name, or "Name Not Entered" when there is none.
 [[nodiscard]] QString gradeBookName(const QString& typed);
 
 // The window caption with every "Tallyroo:" removed.

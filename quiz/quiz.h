@@ -43,9 +43,12 @@ public:
     [[nodiscard]] bool formUnload();
     // Appends the run's line to the grade book, then asks the window to unload.
     void SaveGradeBook();
-    // The desktop session is ending and cannot wait for a name: the run's line is written
-    // now, with the name in the box when the name prompt is up.
-    void sessionEnding();
+    // Whether the run has answers counted that the grade book does not hold yet.
+    [[nodiscard]] bool runToRecord() const;
+    // The desktop session may end without waiting for a name: the run's line is written
+    // now, with the name in the box when the name prompt is up, and nothing is shown.
+    // The window stays; closing it later writes nothing more.
+    void recordBeforeTheSessionEnds();
 
 private:
     void judgeAnswer();
@@ -53,7 +56,9 @@ private:
     void nameEntry();
     void showNamePrompt();
     [[nodiscard]] bool namePresent() const;
-    void writeGradeBookLine(const QString& line);
+    enum class TellWhereItWent { No, Yes };
+    void recordRun(const QString& typedName, TellWhereItWent tell);
+    void writeGradeBookLine(const QString& line, TellWhereItWent tell);
     void showScore();
     [[nodiscard]] bool negativesAllowed() const;
 

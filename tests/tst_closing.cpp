@@ -264,26 +264,42 @@ void ClosingTest::backToTheQuizThroughTheTablesMenu() {
 }
 
 void ClosingTest::sessionEndWritesTheLineAtOnce_data() {
+    QTest::addColumn<int>("answers");
     QTest::addColumn<bool>("namePrompt");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("during the quiz") << false << "56"
-                                     << "Name Not Entered";
-    QTest::newRow("name typed at the prompt") << true << "Pat"
-                                              << "Pat";
+    QTest::addColumn<QStringList>("written");
+
+    QTest::newRow("nothing counted") << 0 << false << "" << QStringList{};
+    QTest::newRow("during the quiz") << 1 << false << "56" << QStringList{kNotEntered};
+    QTest::newRow("name typed at the prompt") << 1 << true << "Pat" << QStringList{"Pat"};
+    QTest::newRow("prompt left empty") << 1 << true << "  " << QStringList{kNotEntered};
 }
 
 void ClosingTest::sessionEndWritesTheLineAtOnce() {
+    QFETCH(int, answers);
     QFETCH(bool, namePrompt);
     QFETCH(QString, typed);
-    QFETCH(QString, name);
-    answerOne(true);
+    QFETCH(QStringList, written);
+    for (int i = 0; i < answers; ++i)
+        answerOne(true);
     if (namePrompt)
         requestClose();
     view_.answer = typed;
-    quiz_->sessionEnding();
+    QCOMPARE(quiz_->runToRecord(), answers > 0);
+
+    // Nothing is shown and nothing closes: the session ends the program if it ends.
+    platform_.unwritableDirectories = {QStringLiteral("/program")};
+    quiz_->recordBeforeTheSessionEnds();
+    QCOMPARE(names(), written);
+    QCOMPARE(platform_.messages, QStringList{});
+    QVERIFY(!closed_);
+    QCOMPARE(view_.answer, typed);
+    QVERIFY(!quiz_->runToRecord());
+
+    // Should the session go on after all, closing writes nothing more.
+    requestClose();
     QVERIFY(closed_);
-    QCOMPARE(names(), QStringList{name});
+    QCOMPARE(names(), written);
 }
 
 QTEST_GUILESS_MAIN(ClosingTest)

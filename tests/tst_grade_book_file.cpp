@@ -22,6 +22,7 @@ private slots:
     void createsThenAppendsNeverRewrites();
     void copiesAppendingTogetherNeverInterleave();
     void aLockNotHadInTimeDoesNotBlockTheWrite();
+    void waitsForTheLockOfAnotherCopy();
     void unwritablePathSaysWhy();
     void encodesInTheLocalesCharacterSet_data();
     void encodesInTheLocalesCharacterSet();
@@ -105,6 +106,21 @@ void GradeBookFileTest::aLockNotHadInTimeDoesNotBlockTheWrite() {
     QCOMPARE(contents(), QByteArray("run\r\n"));
 }
 
+void GradeBookFileTest::waitsForTheLockOfAnotherCopy() {
+    QVERIFY(appendLocked(path_, "", kWait).written);
+    QProcess holder;
+    holder.start(kWorker, {QStringLiteral("hold"), path_, QStringLiteral("300")});
+    QVERIFY(holder.waitForReadyRead(10'000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+
+    // The other copy lets go well within the wait, and the line goes out under the lock.
+    const auto outcome = appendLocked(path_, "run\r\n", std::chrono::seconds(30));
+    QVERIFY(outcome.written);
+    QVERIFY(outcome.locked);
+    QVERIFY(holder.waitForFinished(10'000));
+    QCOMPARE(contents(), QByteArray("run\r\n"));
+}
+
 void GradeBookFileTest::unwritablePathSaysWhy() {
     // A folder where the file should be: no one can write there, root included.
     QVERIFY(QDir().mkpath(path_));
@@ -116,16 +132,21 @@ void GradeBookFileTest::unwritablePathSaysWhy() {
 void GradeBookFileTest::encodesInTheLocalesCharacterSet_data() {
     QTest::addColumn<QByteArray>("characterSet");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("UTF-8") << QByteArray("UTF-8") << QByteArray("Zo\xC3\xAB \xC3\xB7\r\n");
-    QTest::newRow("Latin-1") << QByteArray("ISO-8859-1") << QByteArray("Zo\xEB \xF7\r\n");
+    QTest::newRow("UTF-8") << QByteArray("UTF-8")
+                           << QByteArray("Zo\xC3\xAB \xE2\x82\xAC \xC3\xB7\r\n");
+    QTest::newRow("Latin-1") << QByteArray("ISO-8859-1") << QByteArray("Zo\xEB ? \xF7\r\n");
+    QTest::newRow("Latin-9") << QByteArray("ISO-8859-15") << QByteArray("Zo\xEB \xA4 \xF7\r\n");
+    // What a set cannot hold becomes a question mark, never a control character.
+    QTest::newRow("C locale") << QByteArray("ANSI_X3.4-1968") << QByteArray("Zo? ? ?\r\n");
     QTest::newRow("unknown set") << QByteArray("NO-SUCH-SET")
-                                 << QByteArray("Zo\xC3\xAB \xC3\xB7\r\n");
+                                 << QByteArray("Zo\xC3\xAB \xE2\x82\xAC \xC3\xB7\r\n");
 }
 
 void GradeBookFileTest::encodesInTheLocalesCharacterSet() {
     QFETCH(QByteArray, characterSet);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(main_window::encodeIn(characterSet, QStringLiteral("Zo\u00EB \u00F7\r\n")), bytes);
+    QCOMPARE(main_window::encodeIn(characterSet, QStringLiteral("Zo\u00EB \u20AC \u00F7\r\n")),
+             bytes);
 }
 
 void GradeBookFileTest::clockTextsFollowTheSystemLocale() {

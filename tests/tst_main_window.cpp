@@ -50,7 +50,8 @@ private slots:
     void closeWithAnswersCountedAsksForTheName();
 
 private:
-    void answerWith(const QString& typed, Qt::Key key);
+    void answerWith(const QString& typed, Qt::Key key,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     std::unique_ptr<frmTallyroo> window_;
     QLineEdit* txtAnswer_ = nullptr;
@@ -294,26 +295,30 @@ void MainWindowTest::typedCharactersArriveUnchanged() {
     QCOMPARE(window_->quiz().state().pCntTotal, qint16{0});
 }
 
-void MainWindowTest::answerWith(const QString& typed, Qt::Key key) {
+void MainWindowTest::answerWith(const QString& typed, Qt::Key key,
+                                Qt::KeyboardModifiers modifiers) {
     QTest::keyClicks(txtAnswer_, typed);
-    QTest::keyClick(txtAnswer_, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QTest::keyClick(txtAnswer_, key, modifiers);
 }
 
 void MainWindowTest::leavingTheAnswerBoxChecksOnce_data() {
     QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("Enter") << Qt::Key_Return;
-    QTest::newRow("keypad Enter") << Qt::Key_Enter;
-    QTest::newRow("Tab") << Qt::Key_Tab;
-    QTest::newRow("Shift+Tab") << Qt::Key_Backtab;
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers{};
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers{Qt::KeypadModifier};
+    QTest::newRow("Shift+Enter") << Qt::Key_Return << Qt::KeyboardModifiers{Qt::ShiftModifier};
+    QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers{};
+    QTest::newRow("Shift+Tab") << Qt::Key_Backtab << Qt::KeyboardModifiers{Qt::ShiftModifier};
 }
 
 void MainWindowTest::leavingTheAnswerBoxChecksOnce() {
     QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     ModalCloser closer;
     QSignalSpy enterReachedTheBox(txtAnswer_, &QLineEdit::returnPressed);
     const QString problem = window_->findChild<QLabel*>(QStringLiteral("lblProblem"))->text();
 
-    answerWith(QStringLiteral("-999"), key); // never right without negative numbers
+    answerWith(QStringLiteral("-999"), key, modifiers); // never right without negatives
     QTRY_COMPARE(closer.verdicts.size(), 1);
     QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
     QTest::qWait(50);
@@ -331,7 +336,7 @@ void MainWindowTest::leavingTheAnswerBoxChecksOnce() {
     QCOMPARE(txtAnswer_->text(), QString());
 
     // The right answer moves on to a new problem.
-    answerWith(QString::number(window_->quiz().state().pAnswer), key);
+    answerWith(QString::number(window_->quiz().state().pAnswer), key, modifiers);
     QTRY_COMPARE(closer.verdicts.size(), 2);
     QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
     QCOMPARE(closer.verdicts.last(), QStringLiteral("Correct, Way to Go"));
@@ -342,6 +347,11 @@ void MainWindowTest::leavingTheAnswerBoxChecksOnce() {
 void MainWindowTest::otherWindowsTakingTheFocusCheckNothing() {
     ModalCloser closer; // should a check run after all, the test still ends
     QTest::keyClicks(txtAnswer_, QStringLiteral("5"));
+    // Enter with Ctrl or Alt is another key, left to the answer box.
+    QTest::keyClick(txtAnswer_, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(txtAnswer_, Qt::Key_Return, Qt::AltModifier);
+    QTest::qWait(50);
+    QCOMPARE(QApplication::focusWidget(), txtAnswer_);
     // A menu opened over the answer box.
     auto* file = window_->findChild<QMenu*>(QStringLiteral("mnuFile"));
     QTimer::singleShot(50, file, &QMenu::close);

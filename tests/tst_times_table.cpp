@@ -160,13 +160,19 @@ void TimesTableTest::questionNamesTheTable() {
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(quiz_->state().pMultTable, Int16{12});
 
-    // While the question is up, only the marks have been cleared.
-    platform_.onMessage = [this] {
+    // While the question is up, only the marks and the table have changed.
+    quiz_->mnuTimesTableClick(0);
+    const QString caption = view_.windowCaption;
+    const QString problem = view_.problem;
+    platform_.onMessage = [&] {
         QCOMPARE(checkedItems(view_), 0);
-        QCOMPARE(view_.button, QStringLiteral("Check Answer *"));
+        QCOMPARE(view_.button, QStringLiteral("Check Answer"));
         QCOMPARE(quiz_->state().pMultTable, Int16{5});
+        QCOMPARE(view_.windowCaption, caption);
+        QCOMPARE(view_.problem, problem);
     };
     choose(5, true);
+    QCOMPARE(view_.button, QStringLiteral("Check Answer *"));
 }
 
 void TimesTableTest::captionListsEachTableOnce() {

@@ -52,6 +52,38 @@ run_once() {
   wait "$pid" || fail "the program ended with status $?"
 }
 
+# A run in $1 left only through the window manager's close (Alt+F4) with no name: the
+# first close brings the name prompt, the next two are refused, the fourth writes the
+# line and ends the program.
+run_closing_by_window_manager() {
+  local folder=$1
+  "$folder/tallyroo" &
+  pid=$!
+  main=$(wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div') || fail "no main window"
+  xdotool windowactivate --sync "$main"
+  xdotool type --delay 50 -- '-999'
+  xdotool key Return
+  result=$(wait_for_window 'Result') || fail "no result window"
+  wait_for_focus "$result" || fail "the result window did not take the keyboard"
+  xdotool key Return
+  wait_for_no_window 'Result' || fail "Enter did not close the result window"
+  wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
+  for request in 1 2 3; do
+    xdotool key alt+F4
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || fail "close request $request ended the program"
+    [ ! -e "$folder/Tallyroo_Grade-Book.TXT" ] || fail "close request $request wrote a line"
+    wait_for_focus "$main" || fail "the main window lost the keyboard"
+  done
+  xdotool key alt+F4
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the fourth close request did not end the program"
+  wait "$pid" || fail "the program ended with status $?"
+}
+
 # Exactly one line, for this name, ending in CR LF.
 check_book() {
   local book=$1 name=$2
@@ -79,6 +111,12 @@ cp "$1" "$root/writable/tallyroo"
 run_once "$root/writable" 'Pat Lee'
 check_book "$root/writable/Tallyroo_Grade-Book.TXT" 'Pat Lee'
 [ ! -e "$fallback" ] || fail "a fallback grade book was written too"
+
+# Left by the window manager's close alone: one line, with no name.
+mkdir "$root/closed"
+cp "$1" "$root/closed/tallyroo"
+run_closing_by_window_manager "$root/closed"
+check_book "$root/closed/Tallyroo_Grade-Book.TXT" 'Name Not Entered'
 
 # Nothing can be written where the grade book should be (a folder of that name stops
 # root too): the line goes to the user's data folder, and a message says so.
