@@ -69,7 +69,7 @@ void frmTallyroo::createControls() {
     lblProblem = new QLabel(tr("Label1"), client);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
     lblProblem->setGeometry(twipsRect(120, 360, 6855, 1695));
-    lblProblem->setFont(window_style::arialBold(60));
+    lblProblem->setFont(window_style::arialBold(problemPoints_));
     lblProblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblProblem->setTextFormat(Qt::PlainText);
     // No accessible name of its own on either label: a screen reader then reads the text
@@ -275,14 +275,33 @@ void frmTallyroo::setProblemText(const QString& text) {
     // Read with the answer box whenever it takes the focus, so a child who cannot see
     // hears the problem without looking for it.
     txtAnswer->setAccessibleDescription(lblProblem->text().simplified());
+    fitProblemToLabel();
 }
 
 int frmTallyroo::problemFontSize() const {
-    return lblProblem->font().pointSize();
+    return problemPoints_;
 }
 
 void frmTallyroo::setProblemFontSize(int points) {
-    lblProblem->setFont(window_style::arialBold(points));
+    problemPoints_ = points;
+    fitProblemToLabel();
+}
+
+void frmTallyroo::fitProblemToLabel() {
+    // The problem shows at the size asked for, unless it would not fit: at the largest
+    // limits " -32767 X -32767 = " is wider than the label at 60 points, and a child must
+    // see the whole of it.
+    constexpr int kSmallest = 8;
+    QFont font = window_style::arialBold(problemPoints_);
+    const QRect room = lblProblem->contentsRect();
+    while (font.pointSize() > kSmallest) {
+        const QRect needed =
+            QFontMetrics(font).boundingRect(room, Qt::AlignLeft | Qt::AlignTop, lblProblem->text());
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+        font.setPointSize(font.pointSize() - 1);
+    }
+    lblProblem->setFont(font);
 }
 
 QString frmTallyroo::answerText() const {

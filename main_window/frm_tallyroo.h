@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prompts.h"
 #include "qt_platform.h"
 #include "quiz.h"
 #include "quiz_view.h"
@@ -62,6 +63,7 @@ private:
     void createMenus();
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
     void centreOnScreen();
+    void fitProblemToLabel();
     void onFocusChanged(QWidget* old, QWidget* now);
     void checkAfterLeavingTheAnswer();
     void onButtonClicked();
@@ -76,6 +78,7 @@ private:
     bool centredWithFrame_ = false;
     bool focusCheckPending_ = false; // the answer box was left; the check is queued
     QString problemText_;            // as set, with any CR LF; the label shows line breaks
+    int problemPoints_ = quiz::kProblemPoints; // as set; the label may show it smaller
     QLabel* lblProblem = nullptr;
     QLineEdit* txtAnswer = nullptr;
     QPushButton* cmdNxtProb = nullptr;

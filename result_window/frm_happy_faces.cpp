@@ -83,6 +83,7 @@ void frmHappy_Faces::keyPressEvent(QKeyEvent* event) {
 }
 
 int frmHappy_Faces::exec() {
+    centreOverOwner();
     const QPointer<frmHappy_Faces> guard(this);
     const int result = QDialog::exec();
     // Qt 6.4 connects a window's focus signal at every activation but, once the window
@@ -92,6 +93,18 @@ int frmHappy_Faces::exec() {
     if (guard)
         destroy();
     return result;
+}
+
+void frmHappy_Faces::centreOverOwner() {
+    // Placed by its client area, which is known before the window manager frames it:
+    // Qt's own placement allows for a frame the first window does not have yet and
+    // would put the first verdict half a title bar higher than the later ones.
+    const QWidget* owner = parentWidget();
+    if (!owner)
+        return;
+    QRect client(QPoint(), size());
+    client.moveCenter(owner->mapToGlobal(owner->rect().center()));
+    setGeometry(client);
 }
 
 void frmHappy_Faces::showEvent(QShowEvent* event) {

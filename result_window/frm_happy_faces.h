@@ -40,6 +40,7 @@ protected:
 
 private:
     void activate();
+    void centreOverOwner();
     void setFace(int position);
 
     ScoreLabelReader readScoreLabel_;

@@ -48,6 +48,9 @@ private slots:
     void mousePressOnTheButtonChecksOnce_data();
     void mousePressOnTheButtonChecksOnce();
     void closeWithAnswersCountedAsksForTheName();
+    void problemAlwaysFitsTheLabel_data();
+    void problemAlwaysFitsTheLabel();
+    void resultWindowsAreCentredOverTheMainWindow();
 
 private:
     void answerWith(const QString& typed, Qt::Key key,
@@ -448,6 +451,47 @@ void MainWindowTest::closeWithAnswersCountedAsksForTheName() {
         QVERIFY2(!window_->findChild<QAction*>(name)->isVisible(), name);
     for (const char* name : {"mnuMult_Tables", "mnuFile_Exit", "mnuCalculator", "mnuAbout"})
         QVERIFY2(window_->findChild<QAction*>(name)->isVisible(), name);
+}
+
+void MainWindowTest::problemAlwaysFitsTheLabel_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("shrinks");
+    QTest::newRow("default problem") << " 3 + 5 = " << 60 << false;
+    QTest::newRow("largest limit") << " -32767 X -32767 = " << 60 << true;
+    QTest::newRow("limit prompt")
+        << "    Enter Upper Limit Number\r\n     Current Setting is: 32767" << 20 << false;
+}
+
+void MainWindowTest::problemAlwaysFitsTheLabel() {
+    QFETCH(QString, text);
+    QFETCH(int, points);
+    QFETCH(bool, shrinks);
+    window_->setProblemFontSize(points);
+    window_->setProblemText(text);
+    auto* label = window_->findChild<QLabel*>(QStringLiteral("lblProblem"));
+    // The size asked for is what the quiz sees; the label shows what fits.
+    QCOMPARE(window_->problemFontSize(), points);
+    QCOMPARE(label->font().pointSize() < points, shrinks);
+    const QRect needed =
+        QFontMetrics(label->font())
+            .boundingRect(label->contentsRect(), Qt::AlignLeft | Qt::AlignTop, label->text());
+    QVERIFY(needed.width() <= label->contentsRect().width());
+    QVERIFY(needed.height() <= label->contentsRect().height());
+}
+
+void MainWindowTest::resultWindowsAreCentredOverTheMainWindow() {
+    ModalCloser closer;
+    for (int answer = 1; answer <= 2; ++answer) {
+        answerWith(QStringLiteral("-999"), Qt::Key_Return);
+        QTRY_COMPARE(closer.verdicts.size(), answer);
+        QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+    }
+    const QPoint centre = window_->mapToGlobal(window_->rect().center());
+    for (const QRect& placed : closer.placed)
+        QVERIFY2(
+            (placed.center() - centre).manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1,%2").arg(placed.center().x()).arg(placed.center().y())));
 }
 
 QTEST_MAIN(MainWindowTest)

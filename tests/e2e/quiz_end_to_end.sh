@@ -46,6 +46,23 @@ result=$(wait_for_window 'Result') || fail "no result window after a wrong answe
 echo "result window: $(xdotool getwindowname "$result")"
 wait_for_focus "$result" || fail "the result window did not take the keyboard"
 
+# The first result window too stands centred over the main window.
+client_centre() {
+  local info
+  info=$(xwininfo -id "$1")
+  local x y w h
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/.*Width: *//p' <<<"$info")
+  h=$(sed -n 's/.*Height: *//p' <<<"$info")
+  echo "$(( x + w / 2 )) $(( y + h / 2 ))"
+}
+read -r main_x main_y < <(client_centre "$main")
+read -r result_x result_y < <(client_centre "$result")
+echo "result window's centre off the main window's by $((result_x - main_x)),$((result_y - main_y))"
+(( (result_x - main_x) ** 2 <= 4 && (result_y - main_y) ** 2 <= 4 )) ||
+  fail "the result window is not centred over the main window"
+
 xdotool key Return
 wait_for_no_window 'Result' || fail "Enter did not close the result window"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"

@@ -22,12 +22,19 @@ class ModalCloser : public QObject {
 public:
     QStringList verdicts;
     QList<bool> modal;
+    QList<QRect> placed;  // where each result window was, in screen coordinates
     QStringList messages; // "title|text" of each message box
 
     explicit ModalCloser(std::chrono::milliseconds patience = std::chrono::seconds(5))
         : patience_(patience) {
         connect(&timer_, &QTimer::timeout, this, &ModalCloser::closeWhatIsOpen);
         timer_.start(5);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched == current_)
+            current_ = nullptr;
+        return false;
     }
 
     // A modal window the test opens and closes itself.
@@ -41,7 +48,10 @@ private:
             return;
         }
         if (window != current_) {
+            // A window shown again (the result window serves every verdict) is a new
+            // showing once it has been hidden in between.
             current_ = window;
+            window->installEventFilter(this);
             shownFor_.start();
             if (!answer(window))
                 giveUp(window, "a modal window that no test expected");
@@ -54,6 +64,7 @@ private:
         if (auto* result = qobject_cast<result_window::frmHappy_Faces*>(window)) {
             verdicts << result->verdict();
             modal << (result->windowModality() != Qt::NonModal);
+            placed << QRect(result->mapToGlobal(QPoint()), result->size());
             QTest::keyClick(result->findChild<QPushButton*>(QStringLiteral("cmdOK")),
                             Qt::Key_Return);
             return true;
