@@ -16,27 +16,9 @@ source "$here/lib.sh"
 # $2 and Enter. With $3 set, a message box titled Tallyroo is expected before the end.
 run_once() {
   local folder=$1 name=$2 message=${3:-}
-  "$folder/tallyroo" &
-  pid=$!
-
-  main=$(wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div') || fail "no main window"
-  xdotool windowactivate --sync "$main"
-
-  # A wrong answer: one problem counted.
-  xdotool type --delay 50 -- '-999'
-  xdotool key Return
-  result=$(wait_for_window 'Result') || fail "no result window"
-  wait_for_focus "$result" || fail "the result window did not take the keyboard"
-  xdotool key Return
-  wait_for_no_window 'Result' || fail "Enter did not close the result window"
-  wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
-
-  # File, Exit by its access key: the close is refused and the name prompt comes up.
-  keys_until_windows 2 alt+f || fail "Alt+F did not open the File menu"
-  keys_until_windows 1 x || fail "x did not choose Exit"
-  kill -0 "$pid" 2>/dev/null || fail "Exit closed the program without asking for a name"
-  wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
-
+  start_tallyroo "$folder/tallyroo"
+  answer_and_close_the_verdict '-999' # wrong: one problem counted
+  choose_exit
   xdotool type --delay 50 -- "$name"
   xdotool key Return
   if [ -n "$message" ]; then
@@ -44,12 +26,7 @@ run_once() {
     wait_for_focus "$box" || fail "the message did not take the keyboard"
     xdotool key Return
   fi
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the program did not end after the name was confirmed"
-  wait "$pid" || fail "the program ended with status $?"
+  wait_for_the_end "after the name was confirmed"
 }
 
 # A run in $1 left only through the window manager's close (Alt+F4) with no name: the
@@ -57,17 +34,8 @@ run_once() {
 # line and ends the program.
 run_closing_by_window_manager() {
   local folder=$1
-  "$folder/tallyroo" &
-  pid=$!
-  main=$(wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div') || fail "no main window"
-  xdotool windowactivate --sync "$main"
-  xdotool type --delay 50 -- '-999'
-  xdotool key Return
-  result=$(wait_for_window 'Result') || fail "no result window"
-  wait_for_focus "$result" || fail "the result window did not take the keyboard"
-  xdotool key Return
-  wait_for_no_window 'Result' || fail "Enter did not close the result window"
-  wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
+  start_tallyroo "$folder/tallyroo"
+  answer_and_close_the_verdict '-999'
   for request in 1 2 3; do
     xdotool key alt+F4
     sleep 1
@@ -76,12 +44,7 @@ run_closing_by_window_manager() {
     wait_for_focus "$main" || fail "the main window lost the keyboard"
   done
   xdotool key alt+F4
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the fourth close request did not end the program"
-  wait "$pid" || fail "the program ended with status $?"
+  wait_for_the_end "after the fourth close request"
 }
 
 # Exactly one line, for this name, ending in CR LF.

@@ -14,29 +14,12 @@ source "$here/lib.sh"
 
 # One run: a wrong answer, File, Exit, the name $1 and Enter; the program then ends.
 run_once() {
-  local name=$1
-  "$folder/tallyroo" &
-  pid=$!
-  main=$(wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div') || fail "no main window"
-  xdotool windowactivate --sync "$main"
-  xdotool type --delay 50 -- '-999'
+  start_tallyroo "$folder/tallyroo"
+  answer_and_close_the_verdict '-999'
+  choose_exit
+  xdotool type --delay 50 -- "$1"
   xdotool key Return
-  result=$(wait_for_window 'Result') || fail "no result window"
-  wait_for_focus "$result" || fail "the result window did not take the keyboard"
-  xdotool key Return
-  wait_for_no_window 'Result' || fail "Enter did not close the result window"
-  wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
-  keys_until_windows 2 alt+f || fail "Alt+F did not open the File menu"
-  keys_until_windows 1 x || fail "x did not choose Exit"
-  wait_for_focus "$main" || fail "the keyboard did not come back for the name"
-  xdotool type --delay 50 -- "$name"
-  xdotool key Return
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the program did not end after the name"
-  wait "$pid" || fail "the program ended with status $?"
+  wait_for_the_end "after the name"
 }
 
 root=$(mktemp -d)
