@@ -92,6 +92,8 @@ static void ReadGradeBook100k(benchmark::State& bench) {
         const report::LoadedGradeBook loaded = report::loadGradeBook(path);
         if (loaded.book.runs.size() != kLines)
             bench.SkipWithError("not every line was understood");
+        if (loaded.book.runsWithTimesNotUnderstood != 0)
+            bench.SkipWithError("not every date and time was read");
         benchmark::DoNotOptimize(loaded.book.runs.data());
     }
 }
