@@ -68,15 +68,17 @@ QDateTimeAxis* createStartAxis(const QDateTime& first, const QDateTime& last,
     } else {
         // Days, each tick at noon: a clock change moves it an hour, never onto another date.
         const qint64 margin = std::max<qint64>(span / 30, kHour);
-        const qint64 noon = QDateTime(first.date(), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
         const qint64 from = first.toMSecsSinceEpoch() - margin;
         const qint64 to = last.toMSecsSinceEpoch() + margin;
+        const qint64 noonBefore = floorDiv(from - kDay / 2, kDay) * kDay + kDay / 2;
         // Steps too short to fit are skipped at once: ten years would try hundreds.
         for (qint64 days = std::max<qint64>(1, (to - from) / kDay / kMostTickSteps);; ++days) {
-            steps = wholeSteps(from, to, noon, days * kDay);
+            steps = wholeSteps(from, to, noonBefore, days * kDay);
             if (steps.count <= kMostTickSteps)
                 break;
         }
+        // The whole days left over shared between both ends.
+        steps.from -= (steps.from + steps.count * steps.step - to) / kDay / 2 * kDay;
         axis->setFormat(quiz::shortDateFormat(locale));
         axis->setTitleText(tr("Start"));
     }

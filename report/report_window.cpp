@@ -1,6 +1,7 @@
 #include "report_window.h"
 
 #include "children_model.h"
+#include "divider_accessibility.h"
 #include "drawing_tools_icon.h"
 #include "grade_book_csv.h"
 #include "grade_book_file.h"
@@ -69,6 +70,7 @@ ReportWindow::ReportWindow(GradeBookLocations locations, QWidget* parent)
     setObjectName(QStringLiteral("ReportWindow"));
     setWindowTitle(tr("Tallyroo Report"));
     setWindowIcon(window_style::drawingToolsIcon());
+    installDividerAccessibility();
     createActions();
 
     auto* splitter = new QSplitter(Qt::Horizontal);

@@ -404,16 +404,16 @@ void ReportWindowTest::everyControlHasAnAccessibleName() {
     QVERIFY(controls >= 3);
 
     // What a screen reader walks: everything shown but the containers has a name (the
-    // splitters' handles and the size grip too). Cells are the tables' own.
+    // dividers and the size grip too). Cells are the tables' own.
     const QList<QAccessible::Role> containers{QAccessible::Client, QAccessible::Splitter,
                                               QAccessible::LayeredPane, QAccessible::Pane};
     QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(window_.get())};
-    int grips = 0;
+    int dividers = 0;
     while (!pending.isEmpty()) {
         QAccessibleInterface* node = pending.takeLast();
         if (!node || node->state().invisible)
             continue;
-        grips += node->role() == QAccessible::Grip;
+        dividers += node->role() == QAccessible::Separator;
         if (!containers.contains(node->role()))
             QVERIFY2(!node->text(QAccessible::Name).isEmpty(),
                      qPrintable(QStringLiteral("role %1, %2")
@@ -425,7 +425,7 @@ void ReportWindowTest::everyControlHasAnAccessibleName() {
         for (int i = 0; i < node->childCount(); ++i)
             pending << node->child(i);
     }
-    QVERIFY(grips >= 2);
+    QCOMPARE(dividers, 2);
     QVERIFY(!find<ScoreChartView>("scoreChart")->accessibleName().isEmpty());
     QVERIFY(find<ScoreChartView>("scoreChart")
                 ->accessibleDescription()
