@@ -32,12 +32,14 @@ qint64 floorDiv(qint64 a, qint64 b) {
     return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
 }
 
-// `from` to `to` widened to whole steps counted from `origin`.
+// An axis's range: `count` steps of `step` from `from`.
 struct Steps {
     qint64 from = 0;
     qint64 step = 0;
     qint64 count = 0;
 };
+
+// `from` to `to` widened to whole steps counted from `origin`.
 Steps wholeSteps(qint64 from, qint64 to, qint64 origin, qint64 step) {
     const qint64 first = floorDiv(from - origin, step);
     const qint64 last = -floorDiv(origin - to, step); // rounded up

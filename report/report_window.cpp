@@ -286,8 +286,8 @@ void ReportWindow::openGradeBook(const QString& path) {
         return;
     }
     counts_->setText(
-        tr("Runs: %1   Children: %2   Lines not understood: %3   Runs with dates not understood: "
-           "%4")
+        tr("Runs: %1   Children: %2   Lines not understood: %3   Runs with dates or times not "
+           "understood: %4")
             .arg(book_.runs.size())
             .arg(childrenModel_->rowCount())
             .arg(book_.notUnderstood.size())

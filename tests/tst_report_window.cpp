@@ -440,7 +440,8 @@ void ReportWindowTest::countsStayInTheStatusBar() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const QString counts = QStringLiteral(
-        "Runs: 2   Children: 1   Lines not understood: 1   Runs with dates not understood: 1");
+        "Runs: 2   Children: 1   Lines not understood: 1   Runs with dates or times not "
+        "understood: 1");
     auto* label = find<QLabel>("countsLabel");
     QVERIFY(label);
     QCOMPARE(label->text(), counts);
