@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -12,10 +13,21 @@ namespace {
 
 constexpr int kLines = 100'000;
 
-// 100,000 runs as Tallyroo writes them on this system, about ten years of them: one
-// child for every run, or 30 children taking turns in no particular order.
-QString writeGradeBook(const QString& path, int children) {
+// Which computer wrote the grade book: this one, or one set to other date and time forms
+// (United States English, or the C locale when this one is set to United States English).
+enum class Writer { ThisSystem, OtherForms };
+
+QLocale writerLocale(Writer writer) {
     const QLocale system = QLocale::system();
+    if (writer == Writer::ThisSystem)
+        return system;
+    return system.name() == u"en_US" ? QLocale::c() : QLocale(QStringLiteral("en_US"));
+}
+
+// 100,000 runs, about ten years of them: one child for every run, or 30 children taking
+// turns in no particular order.
+QString writeGradeBook(const QString& path, int children, Writer writer) {
+    const QLocale system = writerLocale(writer);
     const QStringList options{
         QStringLiteral("  Add, Subtr, Mult, Div"), QStringLiteral("  Add, Subtr"),
         QStringLiteral("  Mult, Div, Neg Num "), QStringLiteral("  Add, Subtr, Mult, Div, 7X, 8X")};
@@ -56,30 +68,44 @@ QTemporaryDir& folder() {
     return dir;
 }
 
-const QString& gradeBook(int children) {
-    static const QString thirty = writeGradeBook(folder().filePath(QStringLiteral("30.TXT")), 30);
-    static const QString one = writeGradeBook(folder().filePath(QStringLiteral("1.TXT")), 1);
-    return children == 1 ? one : thirty;
+// The benchmark's arguments: the number of children, then 1 when another computer's forms
+// were written.
+const QString& gradeBook(const benchmark::State& bench) {
+    static QHash<QPair<int, int>, QString> books;
+    const int children = static_cast<int>(bench.range(0));
+    const int other = static_cast<int>(bench.range(1));
+    auto book = books.constFind({children, other});
+    if (book == books.cend())
+        book = books.insert(
+            {children, other},
+            writeGradeBook(folder().filePath(QStringLiteral("%1-%2.TXT").arg(children).arg(other)),
+                           children, other == 1 ? Writer::OtherForms : Writer::ThisSystem));
+    return *book;
 }
 
 } // namespace
 
 // Reading, decoding and parsing the file and reading its dates and times.
 static void ReadGradeBook100k(benchmark::State& bench) {
-    const QString& path = gradeBook(static_cast<int>(bench.range(0)));
+    const QString& path = gradeBook(bench);
     for (auto _ : bench) {
         const report::LoadedGradeBook loaded = report::loadGradeBook(path);
         if (loaded.book.runs.size() != kLines)
             bench.SkipWithError("not every line was understood");
+        if (loaded.book.runsWithTimesNotUnderstood != 0)
+            bench.SkipWithError("not every date and time was read");
         benchmark::DoNotOptimize(loaded.book.runs.data());
     }
 }
-BENCHMARK(ReadGradeBook100k)->Arg(30)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadGradeBook100k)
+    ->ArgNames({"children", "other_forms"})
+    ->ArgsProduct({{30, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // What a parent waits for: the window created, the grade book read, the first child's
 // chart and table built, and the window shown and painted.
 static void OpenReportWindow100k(benchmark::State& bench) {
-    const QString& path = gradeBook(static_cast<int>(bench.range(0)));
+    const QString& path = gradeBook(bench);
     for (auto _ : bench) {
         report::ReportWindow window({path, path});
         window.openGradeBook(path);
@@ -88,7 +114,10 @@ static void OpenReportWindow100k(benchmark::State& bench) {
         window.repaint();
     }
 }
-BENCHMARK(OpenReportWindow100k)->Arg(30)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenReportWindow100k)
+    ->ArgNames({"children", "other_forms"})
+    ->ArgsProduct({{30, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // Measured off screen unless a display is asked for.

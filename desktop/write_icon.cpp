@@ -21,7 +21,7 @@ struct NamedPicture {
 
 // A program with a picture of its own adds it here.
 constexpr NamedPicture kPictures[] = {
-    {"drawing-tools", &main_window::drawingToolsImage},
+    {"drawing-tools", &window_style::drawingToolsImage},
 };
 
 Picture pictureNamed(const char* name) {

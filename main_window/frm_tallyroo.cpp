@@ -31,7 +31,7 @@ frmTallyroo::frmTallyroo(QWidget* parent)
       platform_(this), quiz_(*this, platform_, random_) {
     setObjectName(QStringLiteral("frmTallyroo"));
     setWindowTitle(tr("Add, Subtract, Multiply, Divide"));
-    setWindowIcon(drawingToolsIcon());
+    setWindowIcon(window_style::drawingToolsIcon());
     createControls();
     createMenus();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

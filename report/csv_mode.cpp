@@ -3,6 +3,7 @@
 #include "grade_book_csv.h"
 #include "grade_book_file.h"
 #include "grade_book_locations.h"
+#include "shown_line_text.h"
 
 #include <cstdio>
 
@@ -40,8 +41,13 @@ int writeCsvReport(const QString& file) {
         return 1;
     }
     for (const UnreadLine& line : loaded.book.notUnderstood)
-        printError(
-            QStringLiteral("line %1 not understood: %2").arg(line.lineNumber).arg(line.text));
+        printError(QStringLiteral("line %1 not understood: %2")
+                       .arg(line.lineNumber)
+                       .arg(shownLineText(line.text)));
+    if (const qsizetype runs = loaded.book.runsWithTimesNotUnderstood; runs > 0)
+        printError(QStringLiteral("note: runs whose date or time could not be read: %1 (they "
+                                  "are in the CSV as written)")
+                       .arg(runs));
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "grade_book.h"
 
-#include "clock_text_reader.h"
+#include "run_times_reader.h"
 
 #include <QHash>
 #include <algorithm>
@@ -38,7 +38,7 @@ void setTimeOrder(QList<ReportRun>& runs) {
 GradeBook readGradeBook(const QStringList& lines, const QLocale& locale) {
     GradeBook book;
     book.runs.reserve(lines.size());
-    quiz::ClockTextReader clock(locale);
+    RunTimesReader clock(locale);
     // Options texts repeat from run to run.
     QHash<QString, quiz::RunOptions> optionsByText;
     int lineNumber = 0;
@@ -55,11 +55,11 @@ GradeBook readGradeBook(const QStringList& lines, const QLocale& locale) {
         if (options == optionsByText.cend())
             options = optionsByText.insert(entry->options, quiz::readRunOptions(entry->options));
         run.options = *options;
-        const QDate date = clock.readShortDate(entry->startDate);
-        const QTime time = clock.readLongTime(entry->startTime);
-        if (date.isValid() && time.isValid())
-            run.start = QDateTime(date, time, Qt::UTC);
-        run.finish = clock.readLongTime(entry->finishTime);
+        const RunTimes times = clock.read(*entry);
+        run.start = times.start;
+        run.finish = times.finish;
+        if (!run.start.isValid() || !run.finish.isValid())
+            ++book.runsWithTimesNotUnderstood;
         run.entry = std::move(*entry);
         book.runs.append(std::move(run));
     }

@@ -17,9 +17,13 @@ struct UnreadLine {
 struct GradeBook {
     QList<ReportRun> runs; // in the file's order
     QList<UnreadLine> notUnderstood;
+    // Runs whose start or finish reads in none of the forms tried: they keep their place
+    // in the file and have no minutes.
+    qsizetype runsWithTimesNotUnderstood = 0;
 };
 
-// The runs of the grade book's lines, their dates and times read in `locale`.
+// The runs of the grade book's lines, their dates and times read in `locale`'s forms first
+// and then in a few other common ones.
 [[nodiscard]] GradeBook readGradeBook(const QStringList& lines, const QLocale& locale);
 
 } // namespace report

@@ -14,8 +14,8 @@ struct ReportRun {
     int lineNumber = 0;
     quiz::GradeBookEntry entry;
     quiz::RunOptions options;
-    // The date and time of day as written, invalid when either does not read in this
-    // locale. Held as UTC: the grade book keeps no time zone, and looking up the local
+    // The date and time of day as written, invalid when they read in none of the forms
+    // tried. Held as UTC: the grade book keeps no time zone, and looking up the local
     // zone's rules for each of 100,000 runs would cost more than all the rest.
     QDateTime start;
     QTime finish;

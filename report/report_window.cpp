@@ -1,12 +1,17 @@
 #include "report_window.h"
 
 #include "children_model.h"
+#include "divider_accessibility.h"
+#include "drawing_tools_icon.h"
 #include "grade_book_csv.h"
 #include "grade_book_file.h"
 #include "runs_model.h"
 #include "score_chart_view.h"
+#include "shown_line_text.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -16,8 +21,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QSizeGrip>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -62,6 +69,8 @@ ReportWindow::ReportWindow(GradeBookLocations locations, QWidget* parent)
     : QMainWindow(parent), locations_(std::move(locations)) {
     setObjectName(QStringLiteral("ReportWindow"));
     setWindowTitle(tr("Tallyroo Report"));
+    setWindowIcon(window_style::drawingToolsIcon());
+    installDividerAccessibility();
     createActions();
 
     auto* splitter = new QSplitter(Qt::Horizontal);
@@ -70,8 +79,22 @@ ReportWindow::ReportWindow(GradeBookLocations locations, QWidget* parent)
     splitter->addWidget(createChildrenPanel());
     splitter->addWidget(createRunsPanel());
     splitter->setStretchFactor(1, 1);
+    splitter->handle(1)->setAccessibleName(tr("Divider between the children and the runs"));
     setCentralWidget(splitter);
     createSortMenus();
+
+    // Labels rather than the status bar's own message: a menu's status tip clears that,
+    // and a screen reader cannot read it.
+    statusBar()->setAccessibleName(tr("Status bar"));
+    if (auto* grip = statusBar()->findChild<QSizeGrip*>())
+        grip->setAccessibleName(tr("Window size grip"));
+    notice_ = new QLabel;
+    notice_->setObjectName(QStringLiteral("noticeLabel"));
+    notice_->hide();
+    statusBar()->addWidget(notice_, 1);
+    counts_ = new QLabel;
+    counts_->setObjectName(QStringLiteral("countsLabel"));
+    statusBar()->addPermanentWidget(counts_);
     resize(960, 640);
     splitter->setSizes({380, 580});
     showMessage(tr("No grade book is open."));
@@ -112,20 +135,41 @@ void ReportWindow::createSortMenus() {
     addSortMenu(runs, runsView_);
 }
 
+// One item for each column and one for each order, the current ones checked.
 void ReportWindow::addSortMenu(QMenu* menu, QTableView* view) {
+    QHeaderView* header = view->horizontalHeader();
+    auto* columns = new QActionGroup(menu);
     const QAbstractItemModel* model = view->model();
     for (int column = 0; column < model->columnCount(); ++column) {
-        const QString title = model->headerData(column, Qt::Horizontal).toString();
-        // Choosing the column sorted by turns the order round.
-        menu->addAction(title, view, [view, column] {
-            const QHeaderView* header = view->horizontalHeader();
-            const bool again = header->sortIndicatorSection() == column;
-            const Qt::SortOrder order = again && header->sortIndicatorOrder() == Qt::AscendingOrder
-                                            ? Qt::DescendingOrder
-                                            : Qt::AscendingOrder;
-            view->sortByColumn(column, order);
+        QAction* action = menu->addAction(model->headerData(column, Qt::Horizontal).toString());
+        action->setCheckable(true);
+        action->setData(column);
+        columns->addAction(action);
+        connect(action, &QAction::triggered, view, [view, header, column] {
+            view->sortByColumn(column, header->sortIndicatorOrder());
         });
     }
+    menu->addSeparator();
+    auto* orders = new QActionGroup(menu);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        QAction* action =
+            menu->addAction(order == Qt::AscendingOrder ? tr("Ascending") : tr("Descending"));
+        action->setCheckable(true);
+        action->setData(order);
+        orders->addAction(action);
+        connect(action, &QAction::triggered, view, [view, header, order] {
+            view->sortByColumn(header->sortIndicatorSection(), order);
+        });
+    }
+    // The header's clicks sort too; the menu follows them.
+    const auto showSort = [columns, orders](int column, Qt::SortOrder order) {
+        for (QAction* action : columns->actions())
+            action->setChecked(action->data().toInt() == column);
+        for (QAction* action : orders->actions())
+            action->setChecked(action->data().toInt() == order);
+    };
+    connect(header, &QHeaderView::sortIndicatorChanged, menu, showSort);
+    showSort(header->sortIndicatorSection(), header->sortIndicatorOrder());
 }
 
 QWidget* ReportWindow::createChildrenPanel() {
@@ -182,6 +226,7 @@ QWidget* ReportWindow::createRunsPanel() {
     childSplitter->addWidget(chartView_);
     childSplitter->addWidget(runsPanel);
     childSplitter->setSizes({360, 300});
+    childSplitter->handle(1)->setAccessibleName(tr("Divider between the chart and the runs"));
 
     pages_ = new QStackedWidget;
     pages_->setObjectName(QStringLiteral("pages"));
@@ -206,6 +251,8 @@ void ReportWindow::openDefaultGradeBook() {
     notUnderstoodList_->hide();
     exportCsvAction_->setEnabled(false);
     setWindowTitle(tr("Tallyroo Report"));
+    showNotice({});
+    counts_->clear();
     showMessage(tr("There is no grade book yet. Tallyroo writes one when a child finishes a "
                    "run, at\n%1\nor, when that folder cannot be written, at\n%2\n\n"
                    "Choose another one with File > Open Grade Book.")
@@ -223,23 +270,28 @@ void ReportWindow::openGradeBook(const QString& path) {
 
     notUnderstoodList_->clear();
     for (const UnreadLine& line : std::as_const(book_.notUnderstood))
-        notUnderstoodList_->addItem(tr("Line %1: %2").arg(line.lineNumber).arg(line.text));
+        notUnderstoodList_->addItem(
+            tr("Line %1: %2").arg(line.lineNumber).arg(shownLineText(line.text)));
     const bool anyNotUnderstood = !book_.notUnderstood.isEmpty();
     notUnderstoodLabel_->setText(tr("Lines not &understood: %1").arg(book_.notUnderstood.size()));
     notUnderstoodLabel_->setVisible(anyNotUnderstood);
     notUnderstoodList_->setVisible(anyNotUnderstood);
     exportCsvAction_->setEnabled(loaded.error.isEmpty());
+    showNotice({});
 
     if (!loaded.error.isEmpty()) {
         showMessage(
             tr("%1\n\nChoose another grade book with File > Open Grade Book.").arg(loaded.error));
-        statusBar()->clearMessage();
+        counts_->clear();
         return;
     }
-    statusBar()->showMessage(tr("Runs: %1   Children: %2   Lines not understood: %3")
-                                 .arg(book_.runs.size())
-                                 .arg(childrenModel_->rowCount())
-                                 .arg(book_.notUnderstood.size()));
+    counts_->setText(
+        tr("Runs: %1   Children: %2   Lines not understood: %3   Runs with dates or times not "
+           "understood: %4")
+            .arg(book_.runs.size())
+            .arg(childrenModel_->rowCount())
+            .arg(book_.notUnderstood.size())
+            .arg(book_.runsWithTimesNotUnderstood));
     if (childrenModel_->rowCount() == 0) {
         showMessage(tr("%1 holds no runs yet.").arg(path));
         return;
@@ -255,6 +307,11 @@ void ReportWindow::showMessage(const QString& text) {
     chartView_->clearRuns();
     runsModel_->setRuns(nullptr, {});
     saveChartAction_->setEnabled(false);
+}
+
+void ReportWindow::showNotice(const QString& text) {
+    notice_->setText(text);
+    notice_->setVisible(!text.isEmpty()); // nothing for a screen reader to read out
 }
 
 void ReportWindow::showChild(const QModelIndex& current) {
@@ -303,16 +360,16 @@ bool ReportWindow::exportCsv(const QString& path) {
         reportFailure(tr("The CSV could not be written to %1: %2.").arg(path, file.errorString()));
         return false;
     }
-    statusBar()->showMessage(tr("Runs exported to %1").arg(path));
+    showNotice(tr("Runs exported to %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
 bool ReportWindow::saveChart(const QString& path) {
-    if (!chartView_->grab().save(path, "PNG")) {
+    if (!chartView_->picture().save(path, "PNG")) {
         reportFailure(tr("The chart could not be saved as %1.").arg(path));
         return false;
     }
-    statusBar()->showMessage(tr("Chart saved as %1").arg(path));
+    showNotice(tr("Chart saved as %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -326,19 +383,41 @@ void ReportWindow::chooseGradeBook() {
 }
 
 void ReportWindow::chooseCsvFile() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Export CSV"), QStringLiteral("grade-book.csv"), tr("CSV files (*.csv)"));
-    if (!path.isEmpty())
-        exportCsv(path);
+    const QString path = chooseSaveFile(tr("Export CSV"), QStringLiteral("grade-book.csv"),
+                                        tr("CSV files (*.csv)"), QStringLiteral("csv"));
+    if (!path.isEmpty() && exportCsv(path))
+        saveFolder_ = QFileInfo(path).absolutePath();
 }
 
 void ReportWindow::chooseChartFile() {
     const QString suggested =
-        shownName_ ? tr("%1 scores.png").arg(*shownName_) : QStringLiteral("scores.png");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save Chart as PNG"), suggested,
-                                                      tr("PNG images (*.png)"));
-    if (!path.isEmpty())
-        saveChart(path);
+        shownName_ ? tr("%1 scores.png").arg(QString(*shownName_).replace(u'/', u'-'))
+                   : QStringLiteral("scores.png");
+    const QString path = chooseSaveFile(tr("Save Chart as PNG"), suggested,
+                                        tr("PNG images (*.png)"), QStringLiteral("png"));
+    if (!path.isEmpty() && saveChart(path))
+        saveFolder_ = QFileInfo(path).absolutePath();
+}
+
+QString ReportWindow::chooseSaveFile(const QString& title, const QString& suggestedName,
+                                     const QString& filter, const QString& suffix) {
+    QString folder = saveFolder_;
+    if (folder.isEmpty())
+        folder = path_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
+                                 : QFileInfo(path_).absolutePath();
+    QString path =
+        QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(suggestedName), filter);
+    if (path.isEmpty() || QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0)
+        return path;
+    // The dialog asked about replacing the name typed, not this one.
+    path += u'.' + suffix;
+    if (QFileInfo::exists(path) &&
+        QMessageBox::question(
+            this, title,
+            tr("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path))) !=
+            QMessageBox::Yes)
+        return {};
+    return path;
 }
 
 void ReportWindow::reportFailure(const QString& text) {

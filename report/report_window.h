@@ -44,15 +44,21 @@ private:
     QWidget* createChildrenPanel();
     QWidget* createRunsPanel();
     void showMessage(const QString& text);
+    void showNotice(const QString& text);
     void showChild(const QModelIndex& current);
     void markRun(const QModelIndex& current);
     void chooseGradeBook();
     void chooseCsvFile();
     void chooseChartFile();
+    // A file to save to, asked for in the folder saved to last, with `suffix` added when
+    // the name typed lacks it; empty when the choice was cancelled.
+    QString chooseSaveFile(const QString& title, const QString& suggestedName,
+                           const QString& filter, const QString& suffix);
     void reportFailure(const QString& text);
 
     GradeBookLocations locations_;
     QString path_;
+    QString saveFolder_; // where the last file was saved; empty before the first
     GradeBook book_;
     std::optional<QString> shownName_; // the child whose runs are shown
     QList<qsizetype> shownRuns_;       // theirs, earliest first
@@ -66,6 +72,8 @@ private:
     QListWidget* notUnderstoodList_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QLabel* message_ = nullptr;
+    QLabel* notice_ = nullptr; // what the last command did
+    QLabel* counts_ = nullptr; // of the grade book open
     ScoreChartView* chartView_ = nullptr;
     QTableView* runsView_ = nullptr;
 };

@@ -1,14 +1,12 @@
 #include "score_chart_view.h"
 
-#include "clock_text.h"
+#include "chart_axes.h"
 #include "grade_book_csv.h"
 
 #include <QChart>
 #include <QCursor>
 #include <QDateTimeAxis>
-#include <QHash>
 #include <QLineSeries>
-#include <QLocale>
 #include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
@@ -21,22 +19,6 @@ constexpr qreal kMarkerSize = 4;
 // Beyond this many runs the markers would run together into a band and take most of the
 // painting time; the line alone shows the trend.
 constexpr qsizetype kMostRunsWithMarkers = 5000;
-
-// Where a run stands on the time axis, which counts in the local zone. The zone's offset is
-// looked up once per day: a chart does not need the hour a clock change moved.
-class LocalTimeScale {
-public:
-    qreal position(const QDateTime& start) {
-        const QDate day = start.date();
-        auto offset = offsets_.constFind(day);
-        if (offset == offsets_.cend())
-            offset = offsets_.insert(day, QDateTime(day, QTime(12, 0)).offsetFromUtc());
-        return static_cast<qreal>(start.toMSecsSinceEpoch() - qint64{*offset} * 1000);
-    }
-
-private:
-    QHash<QDate, int> offsets_;
-};
 
 QString runSummary(const ReportRun& run) {
     const quiz::GradeBookEntry& entry = run.entry;
@@ -59,6 +41,10 @@ QString runSummary(const ReportRun& run) {
 
 ScoreChartView::ScoreChartView(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
+    // The markers' antialiased edges reach past the areas the scene reports as changed;
+    // repainting only those left slivers of the last child's markers behind. The chart is
+    // one picture: it is repainted whole.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     // Nothing to do with the keys here: the table beside it chooses the run.
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
@@ -91,7 +77,8 @@ void ScoreChartView::showRuns(const QString& name, const QList<const ReportRun*>
     points.reserve(runs.size());
     LocalTimeScale scale;
     for (qsizetype i = 0; i < runs.size(); ++i) {
-        const qreal x = onTimeAxis_ ? scale.position(runs[i]->start) : static_cast<qreal>(i + 1);
+        const qreal x = onTimeAxis_ ? static_cast<qreal>(scale.position(runs[i]->start))
+                                    : static_cast<qreal>(i + 1);
         points << QPointF(x, runs[i]->entry.score);
     }
     series_->replace(points);
@@ -100,30 +87,16 @@ void ScoreChartView::showRuns(const QString& name, const QList<const ReportRun*>
 
     QAbstractAxis* runAxis = nullptr;
     if (onTimeAxis_) {
-        auto* axis = new QDateTimeAxis;
-        axis->setFormat(quiz::shortDateFormat(QLocale()));
-        axis->setTitleText(tr("Start"));
-        // One day's runs still need some width.
-        // A margin on both sides keeps the end markers whole; one day's runs still need
-        // some width.
-        const qint64 first = static_cast<qint64>(points.constFirst().x());
-        const qint64 last = static_cast<qint64>(points.constLast().x());
-        const qint64 margin = std::max<qint64>((last - first) / 30, 3'600'000);
-        axis->setRange(QDateTime::fromMSecsSinceEpoch(first - margin),
-                       QDateTime::fromMSecsSinceEpoch(last + margin));
-        runAxis = axis;
+        runAxis = createStartAxis(runs.constFirst()->start, runs.constLast()->start, scale);
     } else {
-        auto* axis = new QValueAxis;
-        axis->setTitleText(tr("Run"));
-        axis->setLabelFormat(QStringLiteral("%d"));
-        axis->setRange(0.5, static_cast<qreal>(runs.size()) + 0.5);
-        runAxis = axis;
+        runAxis = createRunNumberAxis(qMax(runs.size(), qsizetype{1}));
+        const auto undated = std::count_if(runs.cbegin(), runs.cend(),
+                                           [](const auto* run) { return !run->start.isValid(); });
+        if (undated > 0)
+            runAxis->setTitleText(
+                tr("Run, in the file's order (dates not understood: %1)").arg(undated));
     }
-    auto* scoreAxis = new QValueAxis;
-    scoreAxis->setRange(0, 100);
-    scoreAxis->setTickCount(6);
-    scoreAxis->setLabelFormat(QStringLiteral("%d %%"));
-    scoreAxis->setTitleText(tr("Score"));
+    QValueAxis* scoreAxis = createScoreAxis();
     chart->addAxis(runAxis, Qt::AlignBottom);
     chart->addAxis(scoreAxis, Qt::AlignLeft);
     series_->attachAxis(runAxis);
@@ -148,6 +121,17 @@ void ScoreChartView::markRun(qsizetype index) {
     series_->deselectAllPoints();
     if (index >= 0 && index < series_->count())
         series_->selectPoint(static_cast<int>(index));
+}
+
+QPixmap ScoreChartView::picture() {
+    // The marked run belongs to the window, not to the picture saved of the chart.
+    const QList<int> marked = series_ ? series_->selectedPoints() : QList<int>();
+    if (series_)
+        series_->deselectAllPoints();
+    const QPixmap picture = grab();
+    if (series_)
+        series_->selectPoints(marked);
+    return picture;
 }
 
 void ScoreChartView::showToolTip(const QPointF& point, bool hovering) {

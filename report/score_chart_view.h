@@ -22,6 +22,8 @@ public:
     void clearRuns();
     // Highlights the marker of runs[index]; -1 highlights none.
     void markRun(qsizetype index);
+    // The chart as it looks, without the highlight.
+    [[nodiscard]] QPixmap picture();
 
     [[nodiscard]] QLineSeries* scoreSeries() const { return series_; }
     // Whether the runs stand on a time axis rather than numbered.

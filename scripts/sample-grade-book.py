@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
 """Writes a made-up grade book of three children over eight weeks, in the United States
-English forms, for screenshots and for trying the report.
-Usage: scripts/sample-grade-book.py FILE"""
+English forms, for screenshots and for trying the report."""
+import argparse
 import datetime
 import random
-import sys
 
 OPTIONS = ["  Add, Subtr", "  Add, Subtr, Mult, Div", "  Mult, Div", "  Add, Subtr, Mult, Div, 7X"]
 COMMENTS = [(100, "Perfect, Outstanding Job!"), (95, "Excellent Almost Perfect!"),
@@ -25,6 +24,10 @@ def line(start, name, correct, total, options):
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("file", metavar="FILE",
+                        help="where to write the grade book (replaced if it exists)")
+    arguments = parser.parse_args()
     random.seed(7)
     runs = []
     first = datetime.datetime(2024, 9, 2, 15, 30)
@@ -39,7 +42,7 @@ def main():
                 runs.append((start, name, round(rate * total), total,
                              OPTIONS[min(week // 2, len(OPTIONS) - 1)]))
     runs.sort()
-    with open(sys.argv[1], "wb") as book:
+    with open(arguments.file, "wb") as book:
         for run in runs:
             book.write(line(*run).encode() + b"\r\n")
 

@@ -1,5 +1,6 @@
 #include "child_summary.h"
 #include "grade_book.h"
+#include "shown_line_text.h"
 
 #include <QTest>
 
@@ -10,6 +11,8 @@ class GradeBookReportTest : public QObject {
 
 private slots:
     void linesNotUnderstoodAreListedWithTheirNumbers();
+    void lineNotUnderstoodIsShownSafely_data();
+    void lineNotUnderstoodIsShownSafely();
     void startAndFinishReadInTheLocale_data();
     void startAndFinishReadInTheLocale();
     void runsStandInTimeOrder();
@@ -61,42 +64,82 @@ void GradeBookReportTest::linesNotUnderstoodAreListedWithTheirNumbers() {
     QCOMPARE(book.notUnderstood[2].text, truncated);
 }
 
+void GradeBookReportTest::lineNotUnderstoodIsShownSafely_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << ""
+                           << "(empty line)";
+    QTest::newRow("controls") << QStringLiteral("a\tb\u0000c\u007F\u0085")
+                              << "a\\x09b\\x00c\\x7f\\x85";
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << "a\\u2028b";
+    QTest::newRow("long") << QString(250, u'x')
+                          << QString(200, u'x') + QStringLiteral("... (50 more characters)");
+}
+
+void GradeBookReportTest::lineNotUnderstoodIsShownSafely() {
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QCOMPARE(shownLineText(line), shown);
+}
+
 void GradeBookReportTest::startAndFinishReadInTheLocale_data() {
+    QTest::addColumn<QString>("locale"); // the reading computer's
     QTest::addColumn<QString>("line");
     QTest::addColumn<QDateTime>("start");
     QTest::addColumn<QTime>("finish");
     QTest::addColumn<int>("seconds"); // -1: unknown
 
-    QTest::newRow("same day") << pat(QStringLiteral("3/9/2024"))
-                              << QDateTime(QDate(2024, 3, 9), QTime(16, 5, 12), Qt::UTC)
-                              << QTime(16, 31, 50) << 26 * 60 + 38;
+    const auto run = [](const char* date, const char* start, const char* finish) {
+        return line(QString::fromUtf8(date), QString::fromUtf8(start), QString::fromUtf8(finish),
+                    QStringLiteral("Pat"), 85);
+    };
+    const QDateTime ninthOfMarch(QDate(2024, 3, 9), QTime(16, 5, 12), Qt::UTC);
+    QTest::newRow("same day") << "en_US" << run("3/9/2024", "4:05:12 PM", "4:31:50 PM")
+                              << ninthOfMarch << QTime(16, 31, 50) << 26 * 60 + 38;
     QTest::newRow("past midnight")
-        << line(QStringLiteral("12/31/2024"), QStringLiteral("11:59:30 PM"),
-                QStringLiteral("12:01:02 AM"), QStringLiteral("Pat"), 85)
+        << "en_US" << run("12/31/2024", "11:59:30 PM", "12:01:02 AM")
         << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 30), Qt::UTC) << QTime(0, 1, 2) << 92;
-    QTest::newRow("another locale's forms")
-        << line(QStringLiteral("09.03.2024"), QStringLiteral("16:05:12"),
-                QStringLiteral("16:31:50"), QStringLiteral("Pat"), 85)
-        << QDateTime() << QTime() << -1;
+    // Grade books travel: lines written by computers set otherwise still read.
+    QTest::newRow("United States forms on a computer without a locale")
+        << "C" << run("3/9/2024", "4:05:12 PM", "4:31:50 PM") << ninthOfMarch << QTime(16, 31, 50)
+        << 26 * 60 + 38;
+    QTest::newRow("no locale's forms in the United States")
+        << "en_US" << run("17 Dec 2026", "04:53:13", "04:55:52")
+        << QDateTime(QDate(2026, 12, 17), QTime(4, 53, 13), Qt::UTC) << QTime(4, 55, 52) << 159;
+    // 09/03/2024 would be 3 September in the United States forms, but its time is not
+    // theirs: date and time are read in one set of forms.
+    QTest::newRow("day first, 24-hour clock")
+        << "en_US" << run("09/03/2024", "16:05:12", "16:31:50") << ninthOfMarch << QTime(16, 31, 50)
+        << 26 * 60 + 38;
+    QTest::newRow("German") << "C" << run("09.03.2024", "16:05:12", "16:31:50") << ninthOfMarch
+                            << QTime(16, 31, 50) << 26 * 60 + 38;
+    QTest::newRow("the locale's own forms first")
+        << "en_GB" << run("03/09/2024", "16:05:12", "16:31:50")
+        << QDateTime(QDate(2024, 9, 3), QTime(16, 5, 12), Qt::UTC) << QTime(16, 31, 50)
+        << 26 * 60 + 38;
+    QTest::newRow("no forms tried") << "en_US" << run("2024\u5E743\u67089\u65E5", "16h05", "16h31")
+                                    << QDateTime() << QTime() << -1;
 }
 
 void GradeBookReportTest::startAndFinishReadInTheLocale() {
+    QFETCH(QString, locale);
     QFETCH(QString, line);
     QFETCH(QDateTime, start);
     QFETCH(QTime, finish);
     QFETCH(int, seconds);
-    const GradeBook book = readGradeBook({line}, kUnitedStates);
-    // The run counts whether or not its times read.
+    const GradeBook book = readGradeBook({line}, QLocale(locale));
+    // The run counts whether or not its times read, and those that do not are counted.
     QCOMPARE(book.runs.size(), 1);
     QVERIFY(book.notUnderstood.isEmpty());
     QCOMPARE(book.runs[0].start, start);
     QCOMPARE(book.runs[0].finish, finish);
     QCOMPARE(durationSeconds(book.runs[0]).value_or(-1), seconds);
+    QCOMPARE(book.runsWithTimesNotUnderstood, start.isValid() ? 0 : 1);
 }
 
 void GradeBookReportTest::runsStandInTimeOrder() {
-    const QString unreadable = line(QStringLiteral("09.03.2024"), QStringLiteral("16:05:12"),
-                                    QStringLiteral("16:31:50"), QStringLiteral("Pat"), 85);
+    const QString unreadable = line(QStringLiteral("someday"), QStringLiteral("teatime"),
+                                    QStringLiteral("later"), QStringLiteral("Pat"), 85);
     // The clock was put back between lines 2 and 3; the unreadable lines stay where the
     // file has them: before the first readable start, and right after the run on line 3.
     const GradeBook book = readGradeBook({unreadable, pat(QStringLiteral("3/10/2024")),

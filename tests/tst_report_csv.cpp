@@ -18,6 +18,7 @@ class ReportCsvTest : public QObject {
 private slots:
     void init();
     void everyFieldIsTheParsedPiece();
+    void binaryFileGivesOneMessagePerLine();
     void unreadableFileIsAnError_data();
     void unreadableFileIsAnError();
     void helpSaysWhatItDoes();
@@ -50,6 +51,8 @@ const QStringList kLines{
     QString(),
     QStringLiteral("3/11/2024 - Start: 4:05:12 PM  Finish:  - 4:06:00 PM - Name Not Entered - "
                    "0% -  0 of 1 - Num Limit = 8 --   Add --- "),
+    QStringLiteral("someday - Start: teatime  Finish:  - later - Pat - 50% -  1 of 2 - "
+                   "Num Limit = 8 --   Add --- "),
 };
 
 const QStringList kHeader{"Line",       "Start date", "Start time",   "Finish time", "Name",
@@ -111,12 +114,14 @@ void ReportCsvTest::everyFieldIsTheParsedPiece() {
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(QString::fromUtf8(result.err),
              QStringLiteral("tallyroo-report: line 2 not understood: this line is not a run\n"
-                            "tallyroo-report: line 5 not understood: \n"));
+                            "tallyroo-report: line 5 not understood: (empty line)\n"
+                            "tallyroo-report: note: runs whose date or time could not be read: "
+                            "1 (they are in the CSV as written)\n"));
 
     const QJsonArray rows = readCsv(result.out);
-    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows.size(), 6);
     QCOMPARE(rows[0].toVariant().toStringList(), kHeader);
-    const QList<int> runLines{1, 3, 4, 6};
+    const QList<int> runLines{1, 3, 4, 6, 7};
     for (int row = 1; row < rows.size(); ++row) {
         const int lineNumber = runLines[row - 1];
         const auto entry = parseGradeBookLine(kLines[lineNumber - 1]);
@@ -145,6 +150,23 @@ void ReportCsvTest::everyFieldIsTheParsedPiece() {
     QCOMPARE(rows[2].toArray()[4].toString(), QStringLiteral("Lee, \"Jo\""));
     QCOMPARE(rows[2].toArray()[9].toString(), QStringLiteral("  Mult, Neg Num , 7X, 11X"));
     QCOMPARE(rows[3].toArray()[4].toString(), QStringLiteral("Zo\u00EB - Ng"));
+}
+
+void ReportCsvTest::binaryFileGivesOneMessagePerLine() {
+    const QString path = dir_->filePath(QStringLiteral("binary"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const char bytes[] = "\x7f"
+                         "ELF\x02\x01\x00\x00\n\x1b[31mred\r\n\x00\x00\x00";
+    file.write(bytes, sizeof bytes - 1);
+    file.close();
+
+    const Result result = run({QStringLiteral("--csv"), path});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray("tallyroo-report: line 1 not understood: "
+                                    "\\x7fELF\\x02\\x01\\x00\\x00\n"
+                                    "tallyroo-report: line 2 not understood: \\x1b[31mred\n"
+                                    "tallyroo-report: line 3 not understood: \\x00\\x00\\x00\n"));
 }
 
 void ReportCsvTest::unreadableFileIsAnError_data() {

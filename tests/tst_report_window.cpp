@@ -1,20 +1,33 @@
 #include "clock_text.h"
+#include "drawing_tools_icon.h"
 #include "grade_book_parser.h"
 #include "report_window.h"
 #include "score_chart_view.h"
 
+#include <QAbstractAxis>
 #include <QAccessible>
 #include <QAction>
+#include <QChart>
 #include <QFile>
+#include <QFileDialog>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 using namespace report;
 
@@ -25,12 +38,18 @@ private slots:
     void init();
     void cleanup();
     void choosingAChildShowsTheirRunsAndChart();
+    void movingToAnotherChildLeavesNoTraceOnTheChart();
+    void chartAxesReadClearly_data();
+    void chartAxesReadClearly();
     void keyboardAloneReachesEverything();
     void everyControlHasAnAccessibleName();
+    void countsStayInTheStatusBar();
+    void windowShowsTheProgramsIcon();
     void linesNotUnderstoodAreListed();
     void unreadableFileShowsAMessage();
     void noGradeBookYetSaysWhereItLooked();
     void exportsTheCsvAndTheChart();
+    void saveDialogsAddTheSuffixAndRememberTheFolder();
 
 private:
     // A run as Tallyroo writes it on this system.
@@ -41,6 +60,8 @@ private:
         return window_->findChild<T*>(QLatin1String(name));
     }
     QStringList column(const QTableView* view, int column) const;
+    // Answers the next file dialog with `answer` once it is open.
+    static void answerFileDialog(std::function<void(QFileDialog*)> answer);
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ReportWindow> window_;
@@ -49,6 +70,41 @@ private:
 namespace {
 
 const QDateTime kFirst(QDate(2024, 3, 9), QTime(16, 5, 12));
+
+// A run whose date and time read in none of the forms tried.
+QString undatedLine(const QString& name, int score) {
+    return QStringLiteral("someday - Start: teatime  Finish:  - later - %1 - %2% -  1 of 2 - "
+                          "Num Limit = 8 --   Add --- ")
+        .arg(name)
+        .arg(score);
+}
+
+// Types `name` over the file name a dialog suggests, and Enter.
+void typeFileName(QFileDialog* dialog, const QString& name) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The labels along the chart's bottom axis as drawn, with the middle of each.
+QList<QPair<QString, qreal>> bottomLabels(ScoreChartView* view) {
+    const QChart* chart = view->chart();
+    const QString title = chart->axes(Qt::Horizontal).constFirst()->titleText();
+    QList<QPair<QString, qreal>> labels;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText() == title)
+            continue;
+        const QRectF box = text->sceneBoundingRect();
+        if (box.top() >= chart->mapToScene(chart->plotArea().bottomLeft()).y())
+            labels.append({text->toPlainText(), box.center().x()});
+    }
+    std::sort(labels.begin(), labels.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    return labels;
+}
 
 } // namespace
 
@@ -83,6 +139,18 @@ QStringList ReportWindowTest::column(const QTableView* view, int column) const {
     for (int row = 0; row < view->model()->rowCount(); ++row)
         texts << view->model()->index(row, column).data().toString();
     return texts;
+}
+
+void ReportWindowTest::answerFileDialog(std::function<void(QFileDialog*)> answer) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(dialog);
+        }
+    });
+    timer->start(20);
 }
 
 void ReportWindowTest::init() {
@@ -148,6 +216,107 @@ void ReportWindowTest::choosingAChildShowsTheirRunsAndChart() {
     QCOMPARE(chart->scoreSeries()->points().size(), 1);
 }
 
+// The chart must be repainted whole: repainting only what the scene reports as changed
+// left slivers of the previous child's markers on the screen.
+void ReportWindowTest::movingToAnotherChildLeavesNoTraceOnTheChart() {
+    const QString path = writeGradeBook({
+        runLine(kFirst, QStringLiteral("Ann"), 96, 20, QStringLiteral("  Add")),
+        runLine(kFirst.addSecs(180), QStringLiteral("Bo"), 87, 20, QStringLiteral("  Add")),
+        runLine(kFirst.addSecs(360), QStringLiteral("Cy"), 100, 20, QStringLiteral("  Add")),
+    });
+    window_->openGradeBook(path);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* children = find<QTableView>("childrenView");
+    auto* chart = find<ScoreChartView>("scoreChart");
+    // What the window shows of the chart, once painted.
+    const auto shown = [&] {
+        const qreal ratio = window_->devicePixelRatio();
+        return window_->screen()
+            ->grabWindow(window_->winId())
+            .toImage()
+            .copy(QRect(chart->mapTo(window_.get(), QPoint()) * ratio, chart->size() * ratio));
+    };
+    // The same chart drawn afresh.
+    const auto fresh = [&] { return chart->grab().toImage().convertToFormat(shown().format()); };
+    for (int move = 0; move < 2; ++move) {
+        QTest::keyClick(children, Qt::Key_Down);
+        QTRY_VERIFY2(shown() == fresh(), qPrintable(QStringLiteral("after move %1").arg(move + 1)));
+    }
+}
+
+void ReportWindowTest::chartAxesReadClearly_data() {
+    QTest::addColumn<QList<QDateTime>>("starts"); // invalid: a start that does not read
+    QTest::addColumn<QList<int>>("scores");
+    QTest::addColumn<QStringList>("runLabels"); // when the runs are numbered
+
+    const QDateTime morning(kFirst.date(), QTime(9, 0));
+    QTest::newRow("one run") << QList<QDateTime>{kFirst} << QList<int>{100} << QStringList();
+    QTest::newRow("one day") << QList<QDateTime>{morning, morning.addSecs(12600), kFirst}
+                             << QList<int>{0, 50, 100} << QStringList();
+    QTest::newRow("two days") << QList<QDateTime>{kFirst, kFirst.addDays(1)} << QList<int>{40, 100}
+                              << QStringList();
+    QList<QDateTime> weeks;
+    QList<int> weekScores;
+    for (int day = 0; day < 56; day += 3) {
+        weeks << morning.addDays(day);
+        weekScores << 50 + day % 51;
+    }
+    QTest::newRow("eight weeks") << weeks << weekScores << QStringList();
+    QTest::newRow("ten years") << QList<QDateTime>{kFirst, kFirst.addDays(3650)}
+                               << QList<int>{0, 100} << QStringList();
+    QTest::newRow("one run by number")
+        << QList<QDateTime>{QDateTime()} << QList<int>{96} << QStringList{"1"};
+    QList<QDateTime> undated(24);
+    QList<int> undatedScores;
+    for (int run = 0; run < 24; ++run)
+        undatedScores << (run * 37) % 101;
+    QTest::newRow("24 runs by number")
+        << undated << undatedScores << QStringList{"5", "10", "15", "20"};
+}
+
+void ReportWindowTest::chartAxesReadClearly() {
+    QFETCH(QList<QDateTime>, starts);
+    QFETCH(QList<int>, scores);
+    QFETCH(QStringList, runLabels);
+    QStringList lines;
+    for (qsizetype i = 0; i < starts.size(); ++i)
+        lines << (starts[i].isValid() ? runLine(starts[i], QStringLiteral("Pat"), scores[i], 20,
+                                                QStringLiteral("  Add"))
+                                      : undatedLine(QStringLiteral("Pat"), scores[i]));
+    window_->openGradeBook(writeGradeBook(lines));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* view = find<ScoreChartView>("scoreChart");
+    QCOMPARE(view->onTimeAxis(), runLabels.isEmpty());
+    QTRY_VERIFY(!bottomLabels(view).isEmpty());
+
+    const QList<QPair<QString, qreal>> labels = bottomLabels(view);
+    QStringList texts;
+    for (const auto& label : labels)
+        texts << label.first;
+    QCOMPARE(QSet<QString>(texts.cbegin(), texts.cend()).size(), texts.size());
+
+    // Every marker is drawn whole, 0 % and 100 % too.
+    QLineSeries* series = view->scoreSeries();
+    const QRectF plot = view->chart()->plotArea();
+    const qreal radius = series->markerSize() / 2 + 1;
+    const QRectF inside = plot.adjusted(radius, radius, -radius, -radius);
+    for (const QPointF& point : series->points())
+        QVERIFY2(inside.contains(view->chart()->mapToPosition(point, series)),
+                 qPrintable(QStringLiteral("%1 %2").arg(point.x()).arg(point.y())));
+
+    if (runLabels.isEmpty())
+        return;
+    // Numbered runs: whole numbers, each label under its run's marker.
+    QCOMPARE(texts, runLabels);
+    for (const auto& [text, x] : labels) {
+        const QPointF marker = view->chart()->mapToScene(
+            view->chart()->mapToPosition(series->at(text.toInt() - 1), series));
+        QVERIFY2(qAbs(marker.x() - x) < 2, qPrintable(text));
+    }
+}
+
 void ReportWindowTest::keyboardAloneReachesEverything() {
     const QString all = QStringLiteral("  Add, Subtr, Mult, Div");
     const QString path =
@@ -181,16 +350,34 @@ void ReportWindowTest::keyboardAloneReachesEverything() {
     QTest::keyClick(runs, Qt::Key_Down);
     QCOMPARE(series->selectedPoints(), QList<int>{0});
 
-    // The View menu sorts as the header does: choosing the same column again turns it round.
-    QAction* byScore = nullptr;
-    for (QAction* action : find<QMenu>("menuSortRuns")->actions())
-        if (action->text() == QStringLiteral("Score"))
-            byScore = action;
-    QVERIFY(byScore);
-    byScore->trigger();
-    QCOMPARE(column(runs, 4), (QStringList{"55 %", "70 %"}));
-    byScore->trigger();
+    // The View menu sorts as the header does, and shows the column and order in force.
+    QMenu* sortRuns = find<QMenu>("menuSortRuns");
+    const auto item = [sortRuns](const QString& text) {
+        const QList<QAction*> actions = sortRuns->actions();
+        const auto at = std::find_if(actions.cbegin(), actions.cend(),
+                                     [&text](const QAction* a) { return a->text() == text; });
+        return at == actions.cend() ? nullptr : *at;
+    };
+    const auto checked = [sortRuns] {
+        QStringList texts;
+        for (const QAction* action : sortRuns->actions())
+            if (action->isChecked())
+                texts << action->text();
+        return texts;
+    };
+    QCOMPARE(checked(), (QStringList{"Date", "Descending"}));
+    QVERIFY(item(QStringLiteral("Score")) && item(QStringLiteral("Ascending")));
+    item(QStringLiteral("Score"))->trigger();
     QCOMPARE(column(runs, 4), (QStringList{"70 %", "55 %"}));
+    QCOMPARE(checked(), (QStringList{"Score", "Descending"}));
+    item(QStringLiteral("Ascending"))->trigger();
+    QCOMPARE(column(runs, 4), (QStringList{"55 %", "70 %"}));
+    QCOMPARE(checked(), (QStringList{"Score", "Ascending"}));
+    // A click on a column's header shows in the menu too.
+    QHeaderView* header = runs->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(6) + 4, header->height() / 2));
+    QCOMPARE(checked().constFirst(), QStringLiteral("Limit"));
 
     // Every command of the File menu has a key.
     for (const char* name : {"actionOpen", "actionExportCsv", "actionSaveChart", "actionQuit"})
@@ -215,22 +402,84 @@ void ReportWindowTest::everyControlHasAnAccessibleName() {
                             " in " + widget->parentWidget()->metaObject()->className()));
     }
     QVERIFY(controls >= 3);
+
+    // What a screen reader walks: everything shown but the containers has a name (the
+    // dividers and the size grip too). Cells are the tables' own.
+    const QList<QAccessible::Role> containers{QAccessible::Client, QAccessible::Splitter,
+                                              QAccessible::LayeredPane, QAccessible::Pane};
+    QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(window_.get())};
+    int dividers = 0;
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* node = pending.takeLast();
+        if (!node || node->state().invisible)
+            continue;
+        dividers += node->role() == QAccessible::Separator;
+        if (!containers.contains(node->role()))
+            QVERIFY2(!node->text(QAccessible::Name).isEmpty(),
+                     qPrintable(QStringLiteral("role %1, %2")
+                                    .arg(node->role())
+                                    .arg(node->object() ? node->object()->metaObject()->className()
+                                                        : "")));
+        if (node->role() == QAccessible::Table || node->role() == QAccessible::List)
+            continue;
+        for (int i = 0; i < node->childCount(); ++i)
+            pending << node->child(i);
+    }
+    QCOMPARE(dividers, 2);
     QVERIFY(!find<ScoreChartView>("scoreChart")->accessibleName().isEmpty());
     QVERIFY(find<ScoreChartView>("scoreChart")
                 ->accessibleDescription()
                 .contains(QStringLiteral("Pat")));
 }
 
+void ReportWindowTest::countsStayInTheStatusBar() {
+    const QString path =
+        writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")),
+                        undatedLine(QStringLiteral("Pat"), 60), QStringLiteral("scribbled here")});
+    window_->openGradeBook(path);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const QString counts = QStringLiteral(
+        "Runs: 2   Children: 1   Lines not understood: 1   Runs with dates or times not "
+        "understood: 1");
+    auto* label = find<QLabel>("countsLabel");
+    QVERIFY(label);
+    QCOMPARE(label->text(), counts);
+
+    // A menu's item shows its status tip, an empty one too, as it is hovered: that cleared
+    // the counts for good.
+    QStatusTipEvent tip{QString()};
+    QApplication::sendEvent(window_.get(), &tip);
+    QVERIFY(label->isVisible());
+    window_->saveChart(dir_->filePath(QStringLiteral("chart.png")));
+    QApplication::sendEvent(window_.get(), &tip);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), counts);
+
+    // A screen reader finds them in the status bar.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window_->statusBar());
+    QStringList names;
+    for (int i = 0; i < bar->childCount(); ++i)
+        names << bar->child(i)->text(QAccessible::Name);
+    QVERIFY2(names.contains(counts), qPrintable(names.join(u'|')));
+}
+
+void ReportWindowTest::windowShowsTheProgramsIcon() {
+    QCOMPARE(window_->windowIcon().pixmap(32).toImage(),
+             window_style::drawingToolsIcon().pixmap(32).toImage());
+}
+
 void ReportWindowTest::linesNotUnderstoodAreListed() {
     const QString path =
         writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")),
-                        QStringLiteral("scribbled here"), QString()});
+                        QStringLiteral("scribbled here"), QString(), QStringLiteral("a\u0000b")});
     window_->openGradeBook(path);
     auto* list = find<QListWidget>("notUnderstoodList");
     QVERIFY(list->isVisibleTo(window_.get()));
-    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->count(), 3);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Line 2: scribbled here"));
-    QCOMPARE(list->item(1)->text(), QStringLiteral("Line 3: "));
+    QCOMPARE(list->item(1)->text(), QStringLiteral("Line 3: (empty line)"));
+    QCOMPARE(list->item(2)->text(), QStringLiteral("Line 4: a\\x00b"));
 }
 
 void ReportWindowTest::unreadableFileShowsAMessage() {
@@ -287,8 +536,14 @@ void ReportWindowTest::exportsTheCsvAndTheChart() {
     QCOMPARE(rows.size(), 4); // header, two runs, nothing after the last break
     QVERIFY(rows[0].startsWith("Line,Start date,"));
 
+    // A run marked on the chart, which the picture leaves out.
+    auto* runs = find<QTableView>("runsView");
+    runs->setCurrentIndex(runs->model()->index(0, 0));
+    const QLineSeries* series = find<ScoreChartView>("scoreChart")->scoreSeries();
+    QCOMPARE(series->selectedPoints(), QList<int>{0});
     const QString pngPath = dir_->filePath(QStringLiteral("chart.png"));
     QVERIFY(window_->saveChart(pngPath));
+    QCOMPARE(series->selectedPoints(), QList<int>{0});
     const QImage image(pngPath);
     const auto* chart = find<ScoreChartView>("scoreChart");
     QCOMPARE(image.size(), chart->size() * chart->devicePixelRatio());
@@ -298,11 +553,51 @@ void ReportWindowTest::exportsTheCsvAndTheChart() {
         for (int x = 0; x < image.width(); x += 7)
             colours.insert(image.pixel(x, y));
     QVERIFY(colours.size() > 10);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            QVERIFY2(!(colour.red() > 200 && colour.green() < 80 && colour.blue() < 80),
+                     qPrintable(QStringLiteral("red at %1, %2").arg(x).arg(y)));
+        }
 
     // The report never writes to the grade book.
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), before);
+}
+
+void ReportWindowTest::saveDialogsAddTheSuffixAndRememberTheFolder() {
+    const QString path =
+        writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add"))});
+    window_->openGradeBook(path);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const QDir saved(dir_->filePath(QStringLiteral("saved")));
+    QVERIFY(saved.mkpath(QStringLiteral(".")));
+    const auto folderOf = [](const QFileDialog* dialog) {
+        return QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
+    };
+
+    // The first save starts beside the grade book; the names are typed without a suffix.
+    QString folder;
+    answerFileDialog([&](QFileDialog* dialog) {
+        folder = folderOf(dialog);
+        dialog->setDirectory(saved);
+        typeFileName(dialog, QStringLiteral("Pat"));
+    });
+    find<QAction>("actionSaveChart")->trigger();
+    QCOMPARE(folder, QFileInfo(dir_->path()).canonicalFilePath());
+    QVERIFY(QImage(saved.filePath(QStringLiteral("Pat.png"))).width() > 0);
+
+    // The next starts where the last was saved.
+    answerFileDialog([&](QFileDialog* dialog) {
+        folder = folderOf(dialog);
+        typeFileName(dialog, QStringLiteral("runs"));
+    });
+    find<QAction>("actionExportCsv")->trigger();
+    QCOMPARE(folder, QFileInfo(saved.path()).canonicalFilePath());
+    QVERIFY(QFileInfo(saved.filePath(QStringLiteral("runs.csv"))).size() > 0);
+    QCOMPARE(saved.entryList(QDir::Files), (QStringList{"Pat.png", "runs.csv"}));
 }
 
 QTEST_MAIN(ReportWindowTest)

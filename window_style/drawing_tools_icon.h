@@ -3,14 +3,14 @@
 #include <QIcon>
 #include <QImage>
 
-namespace main_window {
+namespace window_style {
 
-// The main window's icon: a cyan set square, a yellow pencil and a grey ruler, drawn at
-// 16, 32 and 48 pixels.
+// The windows' icon in both programs: a cyan set square, a yellow pencil and a grey
+// ruler, drawn at 16, 32 and 48 pixels.
 [[nodiscard]] QIcon drawingToolsIcon();
 
 // The same picture at any size, for the icon files the program installs. Needs no
 // QGuiApplication.
 [[nodiscard]] QImage drawingToolsImage(int size);
 
-} // namespace main_window
+} // namespace window_style

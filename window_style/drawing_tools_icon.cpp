@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace main_window {
+namespace window_style {
 
 // Drawn on a 48-unit grid and scaled to each size.
 QImage drawingToolsImage(int size) {
@@ -58,4 +58,4 @@ QIcon drawingToolsIcon() {
     return icon;
 }
 
-} // namespace main_window
+} // namespace window_style
