@@ -1,6 +1,7 @@
 #include "clock_text.h"
 #include "grade_book_file.h"
 #include "grade_book_parser.h"
+#include "gui_benchmark_main.h"
 #include "report_window.h"
 
 #include <QApplication>
@@ -120,12 +121,5 @@ BENCHMARK(OpenReportWindow100k)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // Measured off screen unless a display is asked for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -1,7 +1,7 @@
 #include "frm_tallyroo.h"
+#include "gui_benchmark_main.h"
 
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 // Creating the main window, which runs its Load event, and showing it: the program's own
@@ -16,12 +16,5 @@ static void MainWindowStartUp(benchmark::State& bench) {
 BENCHMARK(MainWindowStartUp)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // Measured off screen unless a display is asked for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "frm_happy_faces.h"
 #include "frm_tallyroo.h"
+#include "gui_benchmark_main.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -147,12 +148,5 @@ static void VerdictMemory(benchmark::State& bench) {
 BENCHMARK(VerdictMemory)->Arg(3000)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
-    // Measured off screen unless a display is asked for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

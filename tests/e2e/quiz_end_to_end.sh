@@ -70,13 +70,7 @@ wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div' >/dev/null || fail "the main 
 wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
 
 # The focus came back to the answer box: a second wrong answer brings the window again.
-xdotool type --delay 50 -- '-999'
-xdotool key Return
-result=$(wait_for_window 'Result') || fail "no result window after the second answer"
-wait_for_focus "$result" || fail "the result window did not take the keyboard"
-xdotool key Return
-wait_for_no_window 'Result' || fail "Enter did not close the second result window"
-wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
+answer_and_close_the_verdict '-999'
 
 # A drill chosen from the keyboard: File, down to Multiplication Tables, into the
 # submenu, down to "7 Times". The order question is answered No, so the 7 times table
@@ -90,11 +84,6 @@ xdotool key n
 wait_for_no_window 'Order or Mix Up' || fail "N did not answer the order question"
 wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div, 7X' >/dev/null || fail "the caption does not name the 7 times table"
 wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
-xdotool type --delay 50 -- '7'
-xdotool key Return
-result=$(wait_for_window 'Result') || fail "no result window after the drill answer"
-wait_for_focus "$result" || fail "the result window did not take the keyboard"
-xdotool key Return
-wait_for_no_window 'Result' || fail "Enter did not close the drill's result window"
+answer_and_close_the_verdict '7'
 
 echo "end to end: two wrong answers, then one drill problem, each with the result window"
