@@ -1,64 +1,16 @@
 #include "clock_text.h"
 
-#include <QList>
+#include "format_pieces.h"
 
 namespace quiz {
 
 namespace {
 
-// A date or time format cut into its pieces: a field is a run of one unquoted letter
-// ("yy", "t"); everything else (quoted text, punctuation, blanks) is kept character by
-// character, so the characters around a field can be told apart.
-struct FormatPiece {
-    QString text;
-    bool field = false;
-    bool quoted = false;
-};
-
-QList<FormatPiece> splitFormat(const QString& format) {
-    QList<FormatPiece> pieces;
-    for (qsizetype i = 0; i < format.size();) {
-        const QChar c = format.at(i);
-        if (c == u'\'') {
-            // A quoted literal, with '' standing for one quote, kept whole.
-            qsizetype end = i + 1;
-            while (end < format.size()) {
-                if (format.at(end) == u'\'') {
-                    if (end + 1 < format.size() && format.at(end + 1) == u'\'') {
-                        end += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++end;
-            }
-            end = qMin(end + 1, format.size());
-            pieces.append({format.mid(i, end - i), false, true});
-            i = end;
-        } else if (c.isLetter()) {
-            qsizetype end = i;
-            while (end < format.size() && format.at(end) == c)
-                ++end;
-            pieces.append({format.mid(i, end - i), true, false});
-            i = end;
-        } else {
-            pieces.append({QString(c), false, false});
-            ++i;
-        }
-    }
-    return pieces;
-}
-
-QString joinFormat(const QList<FormatPiece>& pieces) {
-    QString format;
-    for (const FormatPiece& piece : pieces)
-        format += piece.text;
-    return format;
-}
+using Kind = FormatPiece::Kind;
 
 // What may surround the zone field and goes with it.
 bool belongsToZoneField(const FormatPiece& piece) {
-    if (piece.field || piece.quoted)
+    if (piece.kind != Kind::Character)
         return false;
     const QChar c = piece.text.at(0);
     return c.isSpace() || QStringLiteral("()[],\uFF08\uFF09\uFF3B\uFF3D\uFF0C").contains(c);
@@ -69,7 +21,7 @@ bool belongsToZoneField(const FormatPiece& piece) {
 QString shortDateFormat(const QLocale& locale) {
     QList<FormatPiece> pieces = splitFormat(locale.dateFormat(QLocale::ShortFormat));
     for (FormatPiece& piece : pieces)
-        if (piece.field && piece.text == u"yy")
+        if (piece.kind == Kind::Field && piece.text == u"yy")
             piece.text = QStringLiteral("yyyy");
     return joinFormat(pieces);
 }
@@ -77,7 +29,7 @@ QString shortDateFormat(const QLocale& locale) {
 QString longTimeFormat(const QLocale& locale) {
     QList<FormatPiece> pieces = splitFormat(locale.timeFormat(QLocale::LongFormat));
     for (qsizetype i = 0; i < pieces.size();) {
-        if (!pieces[i].field || !pieces[i].text.startsWith(u't')) {
+        if (pieces[i].kind != Kind::Field || !pieces[i].text.startsWith(u't')) {
             ++i;
             continue;
         }
@@ -91,7 +43,7 @@ QString longTimeFormat(const QLocale& locale) {
         pieces.remove(first, last - first + 1);
         // A zone between two other pieces leaves one blank to keep them apart.
         if (between)
-            pieces.insert(first, {QStringLiteral(" "), false, false});
+            pieces.insert(first, {QStringLiteral(" "), Kind::Character});
         i = first;
     }
     return joinFormat(pieces);

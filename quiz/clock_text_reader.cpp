@@ -1,6 +1,7 @@
 #include "clock_text_reader.h"
 
 #include "clock_text.h"
+#include "format_pieces.h"
 
 #include <QStringView>
 #include <optional>
@@ -9,8 +10,12 @@ namespace quiz {
 
 namespace {
 
-using FormatPiece = ClockTextReader::FormatPiece;
+using MatchPiece = ClockTextReader::FormatPiece;
 using LocaleTexts = ClockTextReader::LocaleTexts;
+
+bool isAmPmLetter(QChar c) {
+    return c == u'a' || c == u'A';
+}
 
 // The number fields matched directly; the month's name and the AM/PM mark are the others.
 bool isNumberField(const QString& field) {
@@ -22,54 +27,19 @@ bool isNumberField(const QString& field) {
     return kFields.contains(field);
 }
 
-bool isAmPmLetter(QChar c) {
-    return c == u'a' || c == u'A';
-}
-
-// The format cut into fields and literal characters, or nothing when a piece of it is
-// beyond the direct match.
-QList<FormatPiece> simplePieces(const QString& format) {
-    QList<FormatPiece> pieces;
-    for (qsizetype i = 0; i < format.size();) {
-        const QChar c = format.at(i);
-        if (c == u'\'') {
-            qsizetype end = i + 1;
-            QString literal;
-            while (end < format.size()) {
-                if (format.at(end) == u'\'') {
-                    if (end + 1 < format.size() && format.at(end + 1) == u'\'') {
-                        literal += u'\'';
-                        end += 2;
-                        continue;
-                    }
-                    break;
-                }
-                literal += format.at(end++);
-            }
-            // '' alone stands for one quote.
-            if (literal.isEmpty() && end == i + 1)
-                literal = QStringLiteral("'");
-            pieces.append({literal, false});
-            i = end + 1;
-        } else if (isAmPmLetter(c)) {
-            // "A", "a", "AP", "ap" and their mixed cases: one mark.
-            const bool withP = i + 1 < format.size() && format.at(i + 1).toLower() == u'p';
-            const qsizetype size = withP ? 2 : 1;
-            pieces.append({format.mid(i, size), true});
-            i += size;
-        } else if (c.isLetter()) {
-            qsizetype end = i;
-            while (end < format.size() && format.at(end) == c)
-                ++end;
-            const QString field = format.mid(i, end - i);
-            if (!isNumberField(field) && field != u"MMM" && field != u"MMMM")
-                return {};
-            pieces.append({field, true});
-            i = end;
-        } else {
-            pieces.append({QString(c), false});
-            ++i;
+// The format cut into fields and literal texts, or nothing when a piece of it is beyond
+// the direct match.
+QList<MatchPiece> simplePieces(const QString& format) {
+    QList<MatchPiece> pieces;
+    for (const quiz::FormatPiece& piece : splitFormat(format)) {
+        if (piece.kind != quiz::FormatPiece::Kind::Field) {
+            pieces.append({piece.literal(), false});
+            continue;
         }
+        const bool amPm = isAmPmLetter(piece.text.front());
+        if (!amPm && !isNumberField(piece.text) && piece.text != u"MMM" && piece.text != u"MMMM")
+            return {};
+        pieces.append({piece.text, true});
     }
     return pieces;
 }
@@ -159,11 +129,11 @@ bool readField(const QString& field, QStringView text, qsizetype& at, const Loca
     return true;
 }
 
-std::optional<ClockFields> matchPieces(const QList<FormatPiece>& pieces, QStringView text,
+std::optional<ClockFields> matchPieces(const QList<MatchPiece>& pieces, QStringView text,
                                        const LocaleTexts& names) {
     ClockFields fields;
     qsizetype at = 0;
-    for (const FormatPiece& piece : pieces) {
+    for (const MatchPiece& piece : pieces) {
         if (piece.field) {
             if (!readField(piece.text, text, at, names, fields))
                 return std::nullopt;
@@ -196,7 +166,7 @@ ClockTextReader::ClockTextReader(const QLocale& locale)
             nativeDigits_ << locale.toString(digit);
     // A date form without all three fields is left to QLocale, which knows what to assume.
     QString fields;
-    for (const FormatPiece& piece : std::as_const(datePieces_))
+    for (const MatchPiece& piece : std::as_const(datePieces_))
         if (piece.field)
             fields += piece.text.at(0);
     if (!fields.contains(u'y') || !fields.contains(u'M') || !fields.contains(u'd') ||
