@@ -1,5 +1,5 @@
-#include "command_line.h"
-#include "frm_tallyroo.h"
+#include "app/command_line.h"
+#include "main_window/frm_tallyroo.h"
 
 #include <QApplication>
 

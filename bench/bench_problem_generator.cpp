@@ -1,6 +1,6 @@
-#include "fake_platform.h"
-#include "fake_view.h"
-#include "quiz.h"
+#include "quiz/quiz.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/fake_view.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "clock_text.h"
-#include "grade_book_file.h"
-#include "grade_book_parser.h"
-#include "gui_benchmark_main.h"
-#include "report_window.h"
+#include "bench/gui_benchmark_main.h"
+#include "records/clock_text.h"
+#include "records/grade_book_parser.h"
+#include "report/grade_book_file.h"
+#include "report/report_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -46,18 +46,18 @@ QString writeGradeBook(const QString& path, int children, Writer writer) {
         const int child = static_cast<int>((random >> 16) % static_cast<quint32>(children));
         const int total = 5 + static_cast<int>((random >> 8) % 40);
         const int correct = total * static_cast<int>(40 + (random >> 4) % 61) / 100;
-        quiz::GradeBookRun run;
-        run.startTime = quiz::shortDateText(start.date(), system) + quiz::kStartSeparator +
-                        quiz::longTimeText(start.time(), system);
-        run.finishTime = quiz::longTimeText(start.time().addSecs(60 * total), system);
+        records::GradeBookRun run;
+        run.startTime = records::shortDateText(start.date(), system) + records::kStartSeparator +
+                        records::longTimeText(start.time(), system);
+        run.finishTime = records::longTimeText(start.time().addSecs(60 * total), system);
         run.name = children == 1 ? QStringLiteral("Pat") : QStringLiteral("Child %1").arg(child);
-        run.score = static_cast<quiz::Int16>(correct * 100 / total);
-        run.correct = static_cast<quiz::Int16>(correct);
-        run.total = static_cast<quiz::Int16>(total);
+        run.score = static_cast<std::int16_t>(correct * 100 / total);
+        run.correct = static_cast<std::int16_t>(correct);
+        run.total = static_cast<std::int16_t>(total);
         run.limit = 8;
         run.options = options[i % options.size()];
         run.comment = comments[(i / 7) % comments.size()];
-        bytes += quiz::gradeBookLine(run).toUtf8() + "\r\n";
+        bytes += records::gradeBookLine(run).toUtf8() + "\r\n";
         start = start.addSecs(3000 + static_cast<int>(random % 600));
     }
     file.write(bytes);

@@ -1,5 +1,5 @@
-#include "frm_tallyroo.h"
-#include "gui_benchmark_main.h"
+#include "bench/gui_benchmark_main.h"
+#include "main_window/frm_tallyroo.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
-#include "frm_happy_faces.h"
-#include "frm_tallyroo.h"
-#include "gui_benchmark_main.h"
+#include "bench/gui_benchmark_main.h"
+#include "main_window/frm_tallyroo.h"
+#include "result_window/frm_happy_faces.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Writes a program's icon in each size asked for, as OUTPUT_DIR/SIZE/ID.png, from the same
 // drawing code the program's windows use.
 // Usage: write_icon PICTURE OUTPUT_DIR ID SIZE...
-#include "drawing_tools_icon.h"
+#include "window_style/drawing_tools_icon.h"
 
 #include <QDir>
 #include <QImage>

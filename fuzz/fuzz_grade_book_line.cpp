@@ -1,7 +1,9 @@
 // Whatever the pieces of a run (name, comment, times, caption) hold, its grade-book entry
 // is exactly one line: with CR LF appended, the only line break is that CR LF at the end.
-#include "fuzz_require.h"
-#include "grade_book_line.h"
+#include "fuzz/fuzz_require.h"
+#include "quiz/grade_book_name.h"
+#include "quiz/int16.h"
+#include "records/grade_book_line.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -39,7 +41,7 @@ bool breaksLine(QChar c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    quiz::GradeBookRun run;
+    records::GradeBookRun run;
     run.startTime = consumeText(input);
     run.finishTime = consumeText(input);
     const QString typed = consumeText(input);
@@ -57,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the name is empty or has blanks around it", typed);
 
     // With the CR LF appended, nothing before it may break the line.
-    const QString text = quiz::gradeBookLine(run) + QStringLiteral("\r\n");
+    const QString text = records::gradeBookLine(run) + QStringLiteral("\r\n");
     for (qsizetype i = 0; i < text.size() - 2; ++i)
         fuzzRequire(!breaksLine(text.at(i)), "a line break inside the line", text);
     return 0;

@@ -3,8 +3,8 @@
 //
 // Input: one byte choosing the locale (its low bits) and whether the rest is UTF-8 or
 // UTF-16 (its top bit), then the text.
-#include "fuzz_require.h"
-#include "number_text.h"
+#include "fuzz/fuzz_require.h"
+#include "quiz/number_text.h"
 
 #include <QLocale>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "frm_tallyroo.h"
+#include "main_window/frm_tallyroo.h"
 
-#include "button_mode.h"
-#include "drawing_tools_icon.h"
-#include "frm_happy_faces.h"
-#include "window_style.h"
+#include "quiz/button_mode.h"
+#include "result_window/frm_happy_faces.h"
+#include "window_style/drawing_tools_icon.h"
+#include "window_style/window_style.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "prompts.h"
-#include "qt_platform.h"
-#include "quiz.h"
-#include "quiz_view.h"
-#include "random_source.h"
+#include "main_window/qt_platform.h"
+#include "quiz/prompts.h"
+#include "quiz/quiz.h"
+#include "quiz/quiz_view.h"
+#include "quiz/random_source.h"
 
 #include <QMainWindow>
 #include <array>

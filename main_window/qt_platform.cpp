@@ -1,8 +1,8 @@
-#include "qt_platform.h"
+#include "main_window/qt_platform.h"
 
-#include "clock_text.h"
-#include "line_appender.h"
-#include "locale_encoding.h"
+#include "records/clock_text.h"
+#include "records/locale_encoding.h"
+#include "records/record_appender.h"
 
 #include <QApplication>
 #include <QDate>
@@ -37,11 +37,11 @@ QMessageBox::Icon iconOf(quiz::MessageIcon icon) {
 QtPlatform::QtPlatform(QWidget* mainWindow) : mainWindow_(mainWindow) {}
 
 QString QtPlatform::shortDateText() {
-    return quiz::shortDateText(QDate::currentDate(), QLocale::system());
+    return records::shortDateText(QDate::currentDate(), QLocale::system());
 }
 
 QString QtPlatform::longTimeText() {
-    return quiz::longTimeText(QTime::currentTime(), QLocale::system());
+    return records::longTimeText(QTime::currentTime(), QLocale::system());
 }
 
 void QtPlatform::beep() {
@@ -74,8 +74,8 @@ QString QtPlatform::userDataDirectory() {
 }
 
 quiz::AppendResult QtPlatform::appendLine(const QString& path, const QString& line) {
-    const AppendOutcome outcome =
-        appendLocked(path, encodeInSystemLocale(line + QStringLiteral("\r\n")), kLockWait);
+    const records::AppendOutcome outcome = records::appendLocked(
+        path, records::encodeInSystemLocale(line + QStringLiteral("\r\n")), kLockWait);
     return {outcome.written, outcome.error};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform.h"
+#include "quiz/platform.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
-#include "about_text.h"
+#include "quiz/about_text.h"
 
-#include "number_text.h"
+#include "quiz/number_text.h"
 
 namespace quiz {
 

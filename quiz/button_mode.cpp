@@ -1,4 +1,4 @@
-#include "button_mode.h"
+#include "quiz/button_mode.h"
 
 #include <array>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "button_mode.h"
-#include "grade_book_line.h"
-#include "number_text.h"
-#include "prompts.h"
-#include "quiz.h"
+#include "quiz/button_mode.h"
+#include "quiz/grade_book_name.h"
+#include "quiz/number_text.h"
+#include "quiz/prompts.h"
+#include "quiz/quiz.h"
 
 namespace quiz {
 

@@ -1,4 +1,4 @@
-#include "draw_in_range.h"
+#include "quiz/draw_in_range.h"
 
 #include <cassert>
 #include <cmath>

@@ -1,7 +1,8 @@
-#include "button_mode.h"
-#include "grade_book_line.h"
-#include "number_text.h"
-#include "quiz.h"
+#include "quiz/button_mode.h"
+#include "quiz/grade_book_name.h"
+#include "quiz/number_text.h"
+#include "quiz/quiz.h"
+#include "records/grade_book_line.h"
 
 namespace quiz {
 
@@ -26,28 +27,28 @@ void Quiz::recordBeforeTheSessionEnds() {
 }
 
 void Quiz::recordRun(const QString& typedName, TellWhereItWent tell) {
-    const GradeBookRun run{state_.pStartTime,
-                           platform_.longTimeText(),
-                           gradeBookName(typedName),
-                           state_.pScore,
-                           state_.pCntCorrect,
-                           state_.pCntTotal,
-                           state_.pUpperBound,
-                           gradeBookOptions(view_.caption()),
-                           state_.pResult};
-    writeGradeBookLine(gradeBookLine(run), tell);
+    const records::GradeBookRun run{state_.pStartTime,
+                                    platform_.longTimeText(),
+                                    gradeBookName(typedName),
+                                    state_.pScore,
+                                    state_.pCntCorrect,
+                                    state_.pCntTotal,
+                                    state_.pUpperBound,
+                                    gradeBookOptions(view_.caption()),
+                                    state_.pResult};
+    writeGradeBookLine(records::gradeBookLine(run), tell);
     gradeBookWritten_ = true;
 }
 
 void Quiz::writeGradeBookLine(const QString& line, TellWhereItWent tell) {
-    const QString besideProgram = platform_.programDirectory() + u'/' + kGradeBookFileName;
+    const QString besideProgram = platform_.programDirectory() + u'/' + records::kGradeBookFileName;
     const AppendResult first = platform_.appendLine(besideProgram, line);
     if (first.written)
         return;
 
     // An installed program's folder is usually not writable: the line goes to the user's
     // own folder instead, and whoever looks for it is told where.
-    const QString inUserData = platform_.userDataDirectory() + u'/' + kGradeBookFileName;
+    const QString inUserData = platform_.userDataDirectory() + u'/' + records::kGradeBookFileName;
     const AppendResult second = platform_.appendLine(inUserData, line);
     if (tell == TellWhereItWent::No)
         return;

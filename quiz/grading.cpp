@@ -1,7 +1,7 @@
-#include "grading.h"
+#include "quiz/grading.h"
 
-#include "number_text.h"
-#include "rounding.h"
+#include "quiz/number_text.h"
+#include "quiz/rounding.h"
 
 namespace quiz {
 

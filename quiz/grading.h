@@ -1,7 +1,7 @@
 #pragma once
 
-#include "int16.h"
-#include "number_text.h"
+#include "quiz/int16.h"
+#include "quiz/number_text.h"
 
 #include <QString>
 

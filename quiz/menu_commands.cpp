@@ -1,5 +1,5 @@
-#include "about_text.h"
-#include "quiz.h"
+#include "quiz/about_text.h"
+#include "quiz/quiz.h"
 
 namespace quiz {
 

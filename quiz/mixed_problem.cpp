@@ -1,6 +1,6 @@
-#include "mixed_problem.h"
+#include "quiz/mixed_problem.h"
 
-#include "number_text.h"
+#include "quiz/number_text.h"
 
 namespace quiz {
 

@@ -1,7 +1,7 @@
-#include "mixed_problem_generator.h"
+#include "quiz/mixed_problem_generator.h"
 
-#include "draw_in_range.h"
-#include "product_pairs.h"
+#include "quiz/draw_in_range.h"
+#include "quiz/product_pairs.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mixed_problem.h"
-#include "random_source.h"
+#include "quiz/mixed_problem.h"
+#include "quiz/random_source.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
-#include "mixed_problem_generator.h"
-#include "quiz.h"
+#include "quiz/mixed_problem_generator.h"
+#include "quiz/quiz.h"
 
 namespace quiz {
 

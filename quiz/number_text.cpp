@@ -1,6 +1,6 @@
-#include "number_text.h"
+#include "quiz/number_text.h"
 
-#include "rounding.h"
+#include "quiz/rounding.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "int16.h"
+#include "quiz/int16.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,17 +1,16 @@
-#include "options_caption.h"
+#include "quiz/options_caption.h"
+
+#include "records/option_words.h"
 
 namespace quiz {
 
 QString optionsCaption(const std::array<bool, 5>& checked) {
-    static const std::array<QString, 5> kWords{QStringLiteral("Add"), QStringLiteral("Subtr"),
-                                               QStringLiteral("Mult"), QStringLiteral("Div"),
-                                               QStringLiteral("Neg Num ")};
     QString caption = kCaptionPrefix;
     QString separator;
-    for (std::size_t i = 0; i < kWords.size(); ++i) {
+    for (std::size_t i = 0; i < records::kOptionWords.size(); ++i) {
         if (!checked[i])
             continue;
-        caption += separator + kWords[i];
+        caption += separator + records::kOptionWords[i];
         separator = QStringLiteral(", ");
     }
     return caption;

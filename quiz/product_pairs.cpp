@@ -1,4 +1,4 @@
-#include "product_pairs.h"
+#include "quiz/product_pairs.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "int16.h"
-#include "random_source.h"
+#include "quiz/int16.h"
+#include "quiz/random_source.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "number_text.h"
+#include "quiz/number_text.h"
 
 #include <QString>
 

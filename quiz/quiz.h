@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform.h"
-#include "quiz_state.h"
-#include "quiz_view.h"
-#include "random_source.h"
+#include "quiz/platform.h"
+#include "quiz/quiz_state.h"
+#include "quiz/quiz_view.h"
+#include "quiz/random_source.h"
 
 namespace quiz {
 

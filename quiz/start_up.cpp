@@ -1,6 +1,6 @@
-#include "grade_book_line.h"
-#include "options_caption.h"
-#include "quiz.h"
+#include "quiz/options_caption.h"
+#include "quiz/quiz.h"
+#include "records/grade_book_line.h"
 
 namespace quiz {
 
@@ -16,7 +16,7 @@ void Quiz::formLoad() {
     NewProblem();
     // Date first, then time, each read separately.
     const QString date = platform_.shortDateText();
-    state_.pStartTime = date + kStartSeparator + platform_.longTimeText();
+    state_.pStartTime = date + records::kStartSeparator + platform_.longTimeText();
 }
 
 void Quiz::UpdateOptions() {

@@ -1,8 +1,8 @@
-#include "button_mode.h"
-#include "draw_in_range.h"
-#include "mixed_problem.h"
-#include "number_text.h"
-#include "quiz.h"
+#include "quiz/button_mode.h"
+#include "quiz/draw_in_range.h"
+#include "quiz/mixed_problem.h"
+#include "quiz/number_text.h"
+#include "quiz/quiz.h"
 
 #include <algorithm>
 #include <limits>

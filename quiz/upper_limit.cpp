@@ -1,7 +1,7 @@
-#include "button_mode.h"
-#include "number_text.h"
-#include "prompts.h"
-#include "quiz.h"
+#include "quiz/button_mode.h"
+#include "quiz/number_text.h"
+#include "quiz/prompts.h"
+#include "quiz/quiz.h"
 
 namespace quiz {
 

@@ -1,6 +1,6 @@
-#include "chart_axes.h"
+#include "report/chart_axes.h"
 
-#include "clock_text.h"
+#include "records/clock_text.h"
 
 #include <QCoreApplication>
 #include <QDateTimeAxis>
@@ -66,7 +66,7 @@ QDateTimeAxis* createStartAxis(const QDateTime& first, const QDateTime& last,
                 break;
         }
         axis->setFormat(hoursAndMinutesFormat(locale));
-        axis->setTitleText(tr("Start, %1").arg(quiz::shortDateText(first.date(), locale)));
+        axis->setTitleText(tr("Start, %1").arg(records::shortDateText(first.date(), locale)));
     } else {
         // Days, each tick at noon: a clock change moves it an hour, never onto another date.
         const qint64 margin = std::max<qint64>(span / 30, kHour);
@@ -81,7 +81,7 @@ QDateTimeAxis* createStartAxis(const QDateTime& first, const QDateTime& last,
         }
         // The whole days left over shared between both ends.
         steps.from -= (steps.from + steps.count * steps.step - to) / kDay / 2 * kDay;
-        axis->setFormat(quiz::shortDateFormat(locale));
+        axis->setFormat(records::shortDateFormat(locale));
         axis->setTitleText(tr("Start"));
     }
     const auto at = [&scale](qint64 wallTime) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "local_time_scale.h"
+#include "report/local_time_scale.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "child_summary.h"
+#include "report/child_summary.h"
 
 #include <QHash>
 #include <algorithm>

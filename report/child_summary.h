@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report_run.h"
+#include "report/report_run.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "children_model.h"
+#include "report/children_model.h"
 
 #include <algorithm>
 

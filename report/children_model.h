@@ -1,6 +1,6 @@
 #pragma once
 
-#include "child_summary.h"
+#include "report/child_summary.h"
 
 #include <QAbstractTableModel>
 

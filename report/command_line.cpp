@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "report/command_line.h"
 
 namespace report {
 

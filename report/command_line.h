@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grade_book_locations.h"
+#include "report/grade_book_locations.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "csv_mode.h"
+#include "report/csv_mode.h"
 
-#include "grade_book_csv.h"
-#include "grade_book_file.h"
-#include "grade_book_locations.h"
-#include "shown_line_text.h"
+#include "report/grade_book_csv.h"
+#include "report/grade_book_file.h"
+#include "report/grade_book_locations.h"
+#include "report/shown_line_text.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "divider_accessibility.h"
+#include "report/divider_accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "grade_book.h"
+#include "report/grade_book.h"
 
-#include "run_times_reader.h"
+#include "report/run_times_reader.h"
 
 #include <QHash>
 #include <algorithm>
@@ -40,11 +40,11 @@ GradeBook readGradeBook(const QStringList& lines, const QLocale& locale) {
     book.runs.reserve(lines.size());
     RunTimesReader clock(locale);
     // Options texts repeat from run to run.
-    QHash<QString, quiz::RunOptions> optionsByText;
+    QHash<QString, records::RunOptions> optionsByText;
     int lineNumber = 0;
     for (const QString& line : lines) {
         ++lineNumber;
-        auto entry = quiz::parseGradeBookLine(line);
+        auto entry = records::parseGradeBookLine(line);
         if (!entry) {
             book.notUnderstood.append({lineNumber, line});
             continue;
@@ -53,7 +53,7 @@ GradeBook readGradeBook(const QStringList& lines, const QLocale& locale) {
         run.lineNumber = lineNumber;
         auto options = optionsByText.constFind(entry->options);
         if (options == optionsByText.cend())
-            options = optionsByText.insert(entry->options, quiz::readRunOptions(entry->options));
+            options = optionsByText.insert(entry->options, records::readRunOptions(entry->options));
         run.options = *options;
         const RunTimes times = clock.read(*entry);
         run.start = times.start;

@@ -1,4 +1,4 @@
-#include "grade_book_csv.h"
+#include "report/grade_book_csv.h"
 
 #include <QStringList>
 
@@ -52,7 +52,7 @@ QByteArray gradeBookCsv(const QList<ReportRun>& runs) {
                QStringLiteral("Options"), QStringLiteral("Operations"), QStringLiteral("Negatives"),
                QStringLiteral("Times tables"), QStringLiteral("Comment")});
     for (const ReportRun& run : runs) {
-        const quiz::GradeBookEntry& entry = run.entry;
+        const records::GradeBookEntry& entry = run.entry;
         appendRow(csv, {QString::number(run.lineNumber), entry.startDate, entry.startTime,
                         entry.finishTime, entry.name, QString::number(entry.score),
                         QString::number(entry.correct), QString::number(entry.total),

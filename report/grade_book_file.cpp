@@ -1,6 +1,6 @@
-#include "grade_book_file.h"
+#include "report/grade_book_file.h"
 
-#include "grade_book_text.h"
+#include "records/grade_book_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +23,7 @@ LoadedGradeBook loadGradeBook(const QString& path, const QLocale& locale) {
         loaded.error = QStringLiteral("%1 cannot be read: %2.").arg(path, file.errorString());
         return loaded;
     }
-    loaded.book = readGradeBook(quiz::gradeBookLines(bytes), locale);
+    loaded.book = readGradeBook(records::gradeBookLines(bytes), locale);
     return loaded;
 }
 

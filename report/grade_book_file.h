@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grade_book.h"
+#include "report/grade_book.h"
 
 namespace report {
 

@@ -1,6 +1,6 @@
-#include "grade_book_locations.h"
+#include "report/grade_book_locations.h"
 
-#include "grade_book_line.h"
+#include "records/grade_book_line.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,8 +23,8 @@ QString tallyrooDataFolder() {
 } // namespace
 
 GradeBookLocations gradeBookLocations() {
-    return {QDir(QCoreApplication::applicationDirPath()).filePath(quiz::kGradeBookFileName),
-            QDir(tallyrooDataFolder()).filePath(quiz::kGradeBookFileName)};
+    return {QDir(QCoreApplication::applicationDirPath()).filePath(records::kGradeBookFileName),
+            QDir(tallyrooDataFolder()).filePath(records::kGradeBookFileName)};
 }
 
 QString existingGradeBook(const GradeBookLocations& locations) {

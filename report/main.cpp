@@ -1,7 +1,7 @@
-#include "command_line.h"
-#include "csv_mode.h"
-#include "grade_book_locations.h"
-#include "report_window.h"
+#include "report/command_line.h"
+#include "report/csv_mode.h"
+#include "report/grade_book_locations.h"
+#include "report/report_window.h"
 
 #include <QApplication>
 #include <cstdio>

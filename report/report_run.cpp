@@ -1,4 +1,4 @@
-#include "report_run.h"
+#include "report/report_run.h"
 
 namespace report {
 

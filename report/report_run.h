@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grade_book_parser.h"
-#include "run_options.h"
+#include "records/grade_book_parser.h"
+#include "records/run_options.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -12,8 +12,8 @@ namespace report {
 // One understood line of the grade book and what the report reads from it.
 struct ReportRun {
     int lineNumber = 0;
-    quiz::GradeBookEntry entry;
-    quiz::RunOptions options;
+    records::GradeBookEntry entry;
+    records::RunOptions options;
     // The date and time of day as written, invalid when they read in none of the forms
     // tried. Held as UTC: the grade book keeps no time zone, and looking up the local
     // zone's rules for each of 100,000 runs would cost more than all the rest.

@@ -1,13 +1,13 @@
-#include "report_window.h"
+#include "report/report_window.h"
 
-#include "children_model.h"
-#include "divider_accessibility.h"
-#include "drawing_tools_icon.h"
-#include "grade_book_csv.h"
-#include "grade_book_file.h"
-#include "runs_model.h"
-#include "score_chart_view.h"
-#include "shown_line_text.h"
+#include "report/children_model.h"
+#include "report/divider_accessibility.h"
+#include "window_style/drawing_tools_icon.h"
+#include "report/grade_book_csv.h"
+#include "report/grade_book_file.h"
+#include "report/runs_model.h"
+#include "report/score_chart_view.h"
+#include "report/shown_line_text.h"
 
 #include <QAction>
 #include <QActionGroup>

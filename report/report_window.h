@@ -1,8 +1,8 @@
 #pragma once
 
-#include "child_summary.h"
-#include "grade_book.h"
-#include "grade_book_locations.h"
+#include "report/child_summary.h"
+#include "report/grade_book.h"
+#include "report/grade_book_locations.h"
 
 #include <QMainWindow>
 #include <optional>

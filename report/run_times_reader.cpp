@@ -1,4 +1,4 @@
-#include "run_times_reader.h"
+#include "report/run_times_reader.h"
 
 #include <QStringList>
 
@@ -17,7 +17,7 @@ RunTimesReader::RunTimesReader(const QLocale& locale) {
     }
 }
 
-RunTimes RunTimesReader::read(const quiz::GradeBookEntry& entry) {
+RunTimes RunTimesReader::read(const records::GradeBookEntry& entry) {
     RunTimes times;
     auto finishReader = readers_.begin();
     for (auto reader = readers_.begin(); reader != readers_.end(); ++reader) {

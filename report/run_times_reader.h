@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock_text_reader.h"
-#include "grade_book_parser.h"
+#include "records/clock_text_reader.h"
+#include "records/grade_book_parser.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -24,10 +24,10 @@ class RunTimesReader {
 public:
     explicit RunTimesReader(const QLocale& locale);
 
-    [[nodiscard]] RunTimes read(const quiz::GradeBookEntry& entry);
+    [[nodiscard]] RunTimes read(const records::GradeBookEntry& entry);
 
 private:
-    std::vector<quiz::ClockTextReader> readers_; // the locale's own first
+    std::vector<records::ClockTextReader> readers_; // the locale's own first
 };
 
 } // namespace report

@@ -1,6 +1,6 @@
-#include "runs_model.h"
+#include "report/runs_model.h"
 
-#include "grade_book_csv.h"
+#include "report/grade_book_csv.h"
 
 #include <QHash>
 #include <algorithm>
@@ -57,7 +57,7 @@ int RunsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString RunsModel::text(const ReportRun& run, int column) const {
-    const quiz::GradeBookEntry& entry = run.entry;
+    const records::GradeBookEntry& entry = run.entry;
     switch (column) {
     case Date:
         return entry.startDate;

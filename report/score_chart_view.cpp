@@ -1,7 +1,7 @@
-#include "score_chart_view.h"
+#include "report/score_chart_view.h"
 
-#include "chart_axes.h"
-#include "grade_book_csv.h"
+#include "report/chart_axes.h"
+#include "report/grade_book_csv.h"
 
 #include <QChart>
 #include <QCursor>
@@ -21,7 +21,7 @@ constexpr qreal kMarkerSize = 4;
 constexpr qsizetype kMostRunsWithMarkers = 5000;
 
 QString runSummary(const ReportRun& run) {
-    const quiz::GradeBookEntry& entry = run.entry;
+    const records::GradeBookEntry& entry = run.entry;
     QString operations = operationsText(run);
     if (operations.isEmpty())
         operations = ScoreChartView::tr("no operation");

@@ -1,4 +1,4 @@
-#include "shown_line_text.h"
+#include "report/shown_line_text.h"
 
 #include <QCoreApplication>
 

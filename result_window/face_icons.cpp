@@ -1,4 +1,4 @@
-#include "face_icons.h"
+#include "result_window/face_icons.h"
 
 #include "faces/face01.xpm"
 #include "faces/face02.xpm"

@@ -1,6 +1,6 @@
-#include "face_rule.h"
+#include "result_window/face_rule.h"
 
-#include "number_text.h"
+#include "quiz/number_text.h"
 
 namespace result_window {
 

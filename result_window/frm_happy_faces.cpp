@@ -1,10 +1,10 @@
-#include "frm_happy_faces.h"
+#include "result_window/frm_happy_faces.h"
 
-#include "face_icons.h"
-#include "face_rule.h"
-#include "platform.h"
-#include "tick_icon.h"
-#include "window_style.h"
+#include "result_window/face_icons.h"
+#include "result_window/face_rule.h"
+#include "quiz/platform.h"
+#include "result_window/tick_icon.h"
+#include "window_style/window_style.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "tick_icon.h"
+#include "result_window/tick_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

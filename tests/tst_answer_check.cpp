@@ -1,8 +1,8 @@
-#include "fake_platform.h"
-#include "fake_view.h"
-#include "grading.h"
-#include "quiz.h"
-#include "scripted_random.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/fake_view.h"
+#include "quiz/grading.h"
+#include "quiz/quiz.h"
+#include "tests/support/scripted_random.h"
 
 #include <QTest>
 

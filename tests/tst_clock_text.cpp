@@ -1,8 +1,8 @@
-#include "clock_text.h"
+#include "records/clock_text.h"
 
 #include <QTest>
 
-using namespace quiz;
+using namespace records;
 
 class ClockTextTest : public QObject {
     Q_OBJECT

@@ -1,9 +1,9 @@
-#include "clock_text.h"
-#include "clock_text_reader.h"
+#include "records/clock_text.h"
+#include "records/clock_text_reader.h"
 
 #include <QTest>
 
-using namespace quiz;
+using namespace records;
 
 class ClockTextReaderTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "line_appender.h"
-#include "locale_encoding.h"
-#include "qt_platform.h"
+#include "records/record_appender.h"
+#include "records/locale_encoding.h"
+#include "main_window/qt_platform.h"
 
 #include <QDate>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using main_window::appendLocked;
+using records::appendLocked;
 
 // The grade book against real files and real processes.
 class GradeBookFileTest : public QObject {
@@ -145,7 +145,7 @@ void GradeBookFileTest::encodesInTheLocalesCharacterSet_data() {
 void GradeBookFileTest::encodesInTheLocalesCharacterSet() {
     QFETCH(QByteArray, characterSet);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(main_window::encodeIn(characterSet, QStringLiteral("Zo\u00EB \u20AC \u00F7\r\n")),
+    QCOMPARE(records::encodeIn(characterSet, QStringLiteral("Zo\u00EB \u20AC \u00F7\r\n")),
              bytes);
 }
 

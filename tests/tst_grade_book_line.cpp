@@ -1,10 +1,13 @@
-#include "grade_book_line.h"
+#include "quiz/grade_book_name.h"
+#include "records/grade_book_line.h"
 
 #include <QTest>
 
-using namespace quiz;
+using namespace records;
+using quiz::gradeBookName;
+using quiz::gradeBookOptions;
 
-Q_DECLARE_METATYPE(quiz::GradeBookRun)
+Q_DECLARE_METATYPE(records::GradeBookRun)
 
 class GradeBookLineTest : public QObject {
     Q_OBJECT

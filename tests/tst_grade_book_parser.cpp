@@ -1,11 +1,11 @@
-#include "grade_book_parser.h"
-#include "run_options.h"
+#include "records/grade_book_parser.h"
+#include "records/run_options.h"
 
 #include <QTest>
 
-using namespace quiz;
+using namespace records;
 
-Q_DECLARE_METATYPE(quiz::GradeBookEntry)
+Q_DECLARE_METATYPE(records::GradeBookEntry)
 
 class GradeBookParserTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "child_summary.h"
-#include "grade_book.h"
-#include "shown_line_text.h"
+#include "report/child_summary.h"
+#include "report/grade_book.h"
+#include "report/shown_line_text.h"
 
 #include <QTest>
 

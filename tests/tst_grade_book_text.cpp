@@ -1,8 +1,8 @@
-#include "grade_book_text.h"
+#include "records/grade_book_text.h"
 
 #include <QTest>
 
-using namespace quiz;
+using namespace records;
 
 class GradeBookTextTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "frm_happy_faces.h"
-#include "frm_tallyroo.h"
-#include "modal_closer.h"
+#include "result_window/frm_happy_faces.h"
+#include "main_window/frm_tallyroo.h"
+#include "tests/support/modal_closer.h"
 
 #include <QAccessible>
 #include <QApplication>

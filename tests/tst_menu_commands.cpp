@@ -1,7 +1,7 @@
-#include "fake_platform.h"
-#include "fake_view.h"
-#include "quiz.h"
-#include "scripted_random.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/fake_view.h"
+#include "quiz/quiz.h"
+#include "tests/support/scripted_random.h"
 
 #include <QRegularExpression>
 #include <QTest>

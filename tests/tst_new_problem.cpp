@@ -1,9 +1,9 @@
-#include "fake_platform.h"
-#include "fake_view.h"
-#include "mixed_problem.h"
-#include "number_text.h"
-#include "quiz.h"
-#include "scripted_random.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/fake_view.h"
+#include "quiz/mixed_problem.h"
+#include "quiz/number_text.h"
+#include "quiz/quiz.h"
+#include "tests/support/scripted_random.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "int16.h"
-#include "number_text.h"
+#include "quiz/int16.h"
+#include "quiz/number_text.h"
 
 #include <QTest>
 

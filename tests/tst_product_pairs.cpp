@@ -1,7 +1,7 @@
-#include "mixed_problem_generator.h"
-#include "product_pairs.h"
-#include "random_source.h"
-#include "scripted_random.h"
+#include "quiz/mixed_problem_generator.h"
+#include "quiz/product_pairs.h"
+#include "quiz/random_source.h"
+#include "tests/support/scripted_random.h"
 
 #include <QTest>
 #include <algorithm>

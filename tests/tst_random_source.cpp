@@ -1,6 +1,6 @@
-#include "draw_in_range.h"
-#include "random_source.h"
-#include "scripted_random.h"
+#include "quiz/draw_in_range.h"
+#include "quiz/random_source.h"
+#include "tests/support/scripted_random.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "grade_book_parser.h"
-#include "run_options.h"
+#include "records/grade_book_parser.h"
+#include "records/run_options.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace quiz;
+using namespace records;
 
 // tallyroo-report --csv as a parent would run it: no display, the CSV read back by
 // Python's csv module.

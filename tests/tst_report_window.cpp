@@ -1,8 +1,8 @@
-#include "clock_text.h"
-#include "drawing_tools_icon.h"
-#include "grade_book_parser.h"
-#include "report_window.h"
-#include "score_chart_view.h"
+#include "records/clock_text.h"
+#include "window_style/drawing_tools_icon.h"
+#include "records/grade_book_parser.h"
+#include "report/report_window.h"
+#include "report/score_chart_view.h"
 
 #include <QAbstractAxis>
 #include <QAccessible>
@@ -111,17 +111,17 @@ QList<QPair<QString, qreal>> bottomLabels(ScoreChartView* view) {
 QString ReportWindowTest::runLine(const QDateTime& start, const QString& name, int score, int total,
                                   const QString& options) {
     const QLocale system = QLocale::system();
-    quiz::GradeBookRun run;
-    run.startTime = quiz::shortDateText(start.date(), system) + quiz::kStartSeparator +
-                    quiz::longTimeText(start.time(), system);
-    run.finishTime = quiz::longTimeText(start.time().addSecs(600), system);
+    records::GradeBookRun run;
+    run.startTime = records::shortDateText(start.date(), system) + records::kStartSeparator +
+                    records::longTimeText(start.time(), system);
+    run.finishTime = records::longTimeText(start.time().addSecs(600), system);
     run.name = name;
-    run.score = static_cast<quiz::Int16>(score);
-    run.correct = static_cast<quiz::Int16>(total * score / 100);
-    run.total = static_cast<quiz::Int16>(total);
+    run.score = static_cast<std::int16_t>(score);
+    run.correct = static_cast<std::int16_t>(total * score / 100);
+    run.total = static_cast<std::int16_t>(total);
     run.limit = 8;
     run.options = options;
-    return quiz::gradeBookLine(run);
+    return records::gradeBookLine(run);
 }
 
 QString ReportWindowTest::writeGradeBook(const QStringList& lines) {
@@ -192,7 +192,7 @@ void ReportWindowTest::choosingAChildShowsTheirRunsAndChart() {
     auto* runs = find<QTableView>("runsView");
     const QLocale system = QLocale::system();
     const auto date = [&](int days) {
-        return quiz::shortDateText(kFirst.date().addDays(days), system);
+        return records::shortDateText(kFirst.date().addDays(days), system);
     };
     // Newest first.
     QCOMPARE(column(runs, 0), (QStringList{date(3), date(1), date(0)}));

@@ -1,7 +1,7 @@
-#include "face_icons.h"
-#include "face_rule.h"
-#include "fake_platform.h"
-#include "frm_happy_faces.h"
+#include "result_window/face_icons.h"
+#include "result_window/face_rule.h"
+#include "tests/support/fake_platform.h"
+#include "result_window/frm_happy_faces.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "drawing_tools_icon.h"
+#include "window_style/drawing_tools_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 // A second program for the grade-book file tests.
 //   append_worker append PATH ID COUNT   appends COUNT long lines, as another copy would
 //   append_worker hold PATH MILLISECONDS  holds the file's lock, says "locked", waits
-#include "line_appender.h"
+#include "records/record_appender.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -21,7 +21,7 @@ int append(const QString& path, int id, int count) {
         const QByteArray line = QByteArray("worker ") + QByteArray::number(id) + " line " +
                                 QByteArray::number(k) + ' ' + QByteArray(4000, 'a' + id % 26) +
                                 "\r\n";
-        if (!main_window::appendLocked(path, line, std::chrono::seconds(30)).written)
+        if (!records::appendLocked(path, line, std::chrono::seconds(30)).written)
             return 1;
     }
     return 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_view.h"
+#include "quiz/quiz_view.h"
 
 #include <QStringList>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frm_happy_faces.h"
+#include "result_window/frm_happy_faces.h"
 
 #include <QApplication>
 #include <QDialog>

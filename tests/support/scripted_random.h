@@ -1,6 +1,6 @@
 #pragma once
 
-#include "random_source.h"
+#include "quiz/random_source.h"
 
 #include <vector>
 

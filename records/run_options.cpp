@@ -1,23 +1,15 @@
-#include "run_options.h"
+#include "records/run_options.h"
 
-#include "options_caption.h"
+#include "records/option_words.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
-namespace quiz {
+namespace records {
 
 namespace {
 
-// The word the caption shows for one option, taken from the caption builder itself.
-QString optionWord(std::size_t option) {
-    std::array<bool, 5> checked{};
-    checked[option] = true;
-    return optionsCaption(checked).mid(kCaptionPrefix.size()).trimmed();
-}
-
-constexpr std::size_t kNegativesOption = 4;
 constexpr int kLastTimesTable = 12;
 
 // A times-table mark is the table's number and "X".
@@ -35,9 +27,9 @@ std::optional<int> timesTable(const QString& word) {
 } // namespace
 
 RunOptions readRunOptions(const QString& options) {
-    static const std::array<QString, 4> kOperations{optionWord(0), optionWord(1), optionWord(2),
-                                                    optionWord(3)};
-    static const QString kNegatives = optionWord(kNegativesOption);
+    static const std::array<QString, 4> kOperations{kOptionWords[0], kOptionWords[1],
+                                                    kOptionWords[2], kOptionWords[3]};
+    static const QString kNegatives = kOptionWords[kNegativesWord].trimmed();
 
     RunOptions run;
     for (const QString& part : options.split(u',')) {
@@ -52,4 +44,4 @@ RunOptions readRunOptions(const QString& options) {
     return run;
 }
 
-} // namespace quiz
+} // namespace records

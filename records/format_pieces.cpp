@@ -1,6 +1,6 @@
-#include "format_pieces.h"
+#include "records/format_pieces.h"
 
-namespace quiz {
+namespace records {
 
 namespace {
 
@@ -73,4 +73,4 @@ QString joinFormat(const QList<FormatPiece>& pieces) {
     return format;
 }
 
-} // namespace quiz
+} // namespace records

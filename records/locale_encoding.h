@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace main_window {
+namespace records {
 
 // The text in the given character set (as the C library names it, "UTF-8",
 // "ISO-8859-1"); UTF-8 when Qt does not know the set. Characters the set cannot hold
@@ -13,4 +13,4 @@ namespace main_window {
 // The text in the character set of the system's locale.
 [[nodiscard]] QByteArray encodeInSystemLocale(const QString& text);
 
-} // namespace main_window
+} // namespace records

@@ -1,8 +1,8 @@
-#include "clock_text.h"
+#include "records/clock_text.h"
 
-#include "format_pieces.h"
+#include "records/format_pieces.h"
 
-namespace quiz {
+namespace records {
 
 namespace {
 
@@ -57,4 +57,4 @@ QString longTimeText(const QTime& time, const QLocale& locale) {
     return locale.toString(time, longTimeFormat(locale));
 }
 
-} // namespace quiz
+} // namespace records

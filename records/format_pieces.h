@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-namespace quiz {
+namespace records {
 
 // A Qt date or time format cut into its pieces, so that the grade book's writer can change
 // single fields and its reader can match them.
@@ -23,4 +23,4 @@ struct FormatPiece {
 [[nodiscard]] QList<FormatPiece> splitFormat(const QString& format);
 [[nodiscard]] QString joinFormat(const QList<FormatPiece>& pieces);
 
-} // namespace quiz
+} // namespace records

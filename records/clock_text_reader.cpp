@@ -1,12 +1,12 @@
-#include "clock_text_reader.h"
+#include "records/clock_text_reader.h"
 
-#include "clock_text.h"
-#include "format_pieces.h"
+#include "records/clock_text.h"
+#include "records/format_pieces.h"
 
 #include <QStringView>
 #include <optional>
 
-namespace quiz {
+namespace records {
 
 namespace {
 
@@ -31,8 +31,8 @@ bool isNumberField(const QString& field) {
 // the direct match.
 QList<MatchPiece> simplePieces(const QString& format) {
     QList<MatchPiece> pieces;
-    for (const quiz::FormatPiece& piece : splitFormat(format)) {
-        if (piece.kind != quiz::FormatPiece::Kind::Field) {
+    for (const FormatPiece& piece : splitFormat(format)) {
+        if (piece.kind != FormatPiece::Kind::Field) {
             pieces.append({piece.literal(), false});
             continue;
         }
@@ -220,4 +220,4 @@ QTime ClockTextReader::readLongTime(const QString& text) {
     return QTime(hour, fields->minute, qMax(fields->second, 0));
 }
 
-} // namespace quiz
+} // namespace records

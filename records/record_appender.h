@@ -4,7 +4,7 @@
 #include <QString>
 #include <chrono>
 
-namespace main_window {
+namespace records {
 
 struct AppendOutcome {
     bool written = false;
@@ -21,4 +21,4 @@ struct AppendOutcome {
 [[nodiscard]] AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
                                          std::chrono::milliseconds lockWait);
 
-} // namespace main_window
+} // namespace records

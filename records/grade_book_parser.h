@@ -1,11 +1,11 @@
 #pragma once
 
-#include "grade_book_line.h"
+#include "records/grade_book_line.h"
 
 #include <QStringView>
 #include <optional>
 
-namespace quiz {
+namespace records {
 
 // One grade-book line cut back into the pieces that gradeBookLine joined.
 struct GradeBookEntry {
@@ -13,10 +13,10 @@ struct GradeBookEntry {
     QString startTime; // the time of day only
     QString finishTime;
     QString name;
-    Int16 score = 0;
-    Int16 correct = 0;
-    Int16 total = 0;
-    Int16 limit = 0;
+    std::int16_t score = 0;
+    std::int16_t correct = 0;
+    std::int16_t total = 0;
+    std::int16_t limit = 0;
     QString options;
     QString comment;
 
@@ -31,4 +31,4 @@ struct GradeBookEntry {
 // The run that gradeBookLine turns back into the parsed line.
 [[nodiscard]] GradeBookRun toGradeBookRun(const GradeBookEntry& entry);
 
-} // namespace quiz
+} // namespace records

@@ -1,8 +1,8 @@
-#include "grade_book_parser.h"
+#include "records/grade_book_parser.h"
 
-#include "number_text.h"
+#include <cstdint>
 
-namespace quiz {
+namespace records {
 
 namespace {
 
@@ -19,23 +19,23 @@ bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-// Only the text numberToText gives for a value reads as that value: no "+", no leading
+// Only the text gradeBookLine writes for a value reads as that value: no "+", no leading
 // zeros, no "-0", nothing outside 16 bits.
-std::optional<Int16> writtenNumber(QStringView text) {
+std::optional<std::int16_t> writtenNumber(QStringView text) {
     if (text.isEmpty() || text.size() > 6)
         return std::nullopt;
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < -32768 || value > 32767)
         return std::nullopt;
-    const auto number = static_cast<Int16>(value);
-    if (numberToText(number) != text)
+    const auto number = static_cast<std::int16_t>(value);
+    if (QString::number(number) != text)
         return std::nullopt;
     return number;
 }
 
 struct NumberPiece {
-    Int16 value = 0;
+    std::int16_t value = 0;
     qsizetype begin = 0;
     qsizetype end = 0;
 };
@@ -165,4 +165,4 @@ GradeBookRun toGradeBookRun(const GradeBookEntry& entry) {
             entry.comment};
 }
 
-} // namespace quiz
+} // namespace records

@@ -1,4 +1,4 @@
-#include "grade_book_text.h"
+#include "records/grade_book_text.h"
 
 #include <QStringDecoder>
 
@@ -6,7 +6,7 @@
 #include <langinfo.h>
 #endif
 
-namespace quiz {
+namespace records {
 
 namespace {
 
@@ -73,4 +73,4 @@ QStringList gradeBookLines(QByteArrayView bytes) {
     return lines;
 }
 
-} // namespace quiz
+} // namespace records

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "int16.h"
-
 #include <QString>
+#include <cstdint>
 
-namespace quiz {
+namespace records {
 
 inline const QString kGradeBookFileName = QStringLiteral("Tallyroo_Grade-Book.TXT");
 inline const QString kNameNotEntered = QStringLiteral("Name Not Entered");
@@ -14,10 +13,10 @@ struct GradeBookRun {
     QString startTime;  // the date, " - Start: ", the time of day
     QString finishTime; // the time of day only
     QString name;       // as written: see gradeBookName
-    Int16 score = 0;
-    Int16 correct = 0;
-    Int16 total = 0;
-    Int16 limit = 0;
+    std::int16_t score = 0;
+    std::int16_t correct = 0;
+    std::int16_t total = 0;
+    std::int16_t limit = 0;
     QString options; // the window caption without "Tallyroo:"
     QString comment;
 };
@@ -37,14 +36,8 @@ inline const QString kCommentSeparator = QStringLiteral(" --- ");
 // character in a piece is written as a blank.
 [[nodiscard]] QString gradeBookLine(const GradeBookRun& run);
 
-// The name typed in the answer box as the grade book writes it: on one line, without the
-// blanks around it; empty when nothing is left.
-[[nodiscard]] QString typedName(const QString& typed);
+// A piece as the line holds it: a line break or any other control character becomes a
+// blank.
+[[nodiscard]] QString onOneLine(QString text);
 
-// The typed name, or "Name Not Entered" when there is none.
-[[nodiscard]] QString gradeBookName(const QString& typed);
-
-// The window caption with every "Tallyroo:" removed.
-[[nodiscard]] QString gradeBookOptions(const QString& caption);
-
-} // namespace quiz
+} // namespace records

@@ -1,4 +1,4 @@
-#include "line_appender.h"
+#include "records/record_appender.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace main_window {
+namespace records {
 
 namespace {
 
@@ -85,4 +85,4 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
     return outcome;
 }
 
-} // namespace main_window
+} // namespace records

@@ -1,9 +1,9 @@
-#include "locale_encoding.h"
+#include "records/locale_encoding.h"
 
 #include <QStringEncoder>
 #include <langinfo.h>
 
-namespace main_window {
+namespace records {
 
 QByteArray encodeIn(const QByteArray& characterSet, const QString& text) {
     QStringEncoder encoder(characterSet.constData());
@@ -21,4 +21,4 @@ QByteArray encodeInSystemLocale(const QString& text) {
     return encodeIn(QByteArray(::nl_langinfo(CODESET)), text);
 }
 
-} // namespace main_window
+} // namespace records

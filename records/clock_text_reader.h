@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QTime>
 
-namespace quiz {
+namespace records {
 
 // Reads back the date and time texts that shortDateText and longTimeText write under a
 // locale; anything else reads as an invalid date or time. A grade book holds hundreds of
@@ -49,4 +49,4 @@ private:
     QHash<QString, QTime> slowTimes_;
 };
 
-} // namespace quiz
+} // namespace records

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTime>
 
-namespace quiz {
+namespace records {
 
 // The forms in which the grade book writes dates and times; whatever reads the grade
 // book back reads them with the same forms.
@@ -21,4 +21,4 @@ namespace quiz {
 [[nodiscard]] QString shortDateText(const QDate& date, const QLocale& locale);
 [[nodiscard]] QString longTimeText(const QTime& time, const QLocale& locale);
 
-} // namespace quiz
+} // namespace records

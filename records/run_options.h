@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace quiz {
+namespace records {
 
 // What a grade-book options text says about the run.
 struct RunOptions {
@@ -17,4 +17,4 @@ struct RunOptions {
 // times-table marks (", 7X") after them. Words it does not know are passed over.
 [[nodiscard]] RunOptions readRunOptions(const QString& options);
 
-} // namespace quiz
+} // namespace records

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace records {
+
+// The words of the window caption for the five options, in menu order, as the grade book
+// keeps them: Add, Subtr, Mult, Div and "Neg Num " with its trailing blank.
+inline const std::array<QString, 5> kOptionWords{QStringLiteral("Add"), QStringLiteral("Subtr"),
+                                                 QStringLiteral("Mult"), QStringLiteral("Div"),
+                                                 QStringLiteral("Neg Num ")};
+inline constexpr std::size_t kNegativesWord = 4;
+
+} // namespace records
