@@ -5,10 +5,10 @@
 
 namespace command_line {
 
-// Answers --help (-h) and --version on standard output without creating any window, so
-// both work with no display at all. Returns the exit code when the program should end
-// there, or nothing when it should go on to open its window.
-[[nodiscard]] std::optional<int> answerOnTerminal(int argc, const char* const argv[]);
+// Answers --help (-h), --version and --grade-book on standard output without creating any
+// window, so all three work with no display at all. Returns the exit code when the program should
+// end there, or nothing when it should go on to open its window.
+[[nodiscard]] std::optional<int> answerOnTerminal(int& argc, char* argv[]);
 
 // The program takes no arguments of its own. Once QApplication has taken out Qt's
 // standard options (-platform, -style, ...), whatever is left is ignored with a warning,

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/termination_signals.h"
 #include "main_window/frm_tallyroo.h"
 
 #include <QApplication>
@@ -14,6 +15,10 @@ int main(int argc, char* argv[]) {
     command_line::warnAboutIgnoredArguments(QApplication::arguments());
 
     main_window::frmTallyroo window;
+    // A shutdown or a closed session still records the run.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window,
+                     &main_window::frmTallyroo::endAsTheSystemAsks);
     window.show();
     // The program ends once the main window has closed.
     return QApplication::exec();

@@ -108,7 +108,7 @@ BENCHMARK(ReadGradeBook100k)
 static void OpenReportWindow100k(benchmark::State& bench) {
     const QString& path = gradeBook(bench);
     for (auto _ : bench) {
-        report::ReportWindow window({path, path});
+        report::ReportWindow window({{path}});
         window.openGradeBook(path);
         window.show();
         QCoreApplication::processEvents();

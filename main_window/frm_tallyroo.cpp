@@ -1,5 +1,6 @@
 #include "main_window/frm_tallyroo.h"
 
+#include "main_window/quit_request_watch.h"
 #include "quiz/button_mode.h"
 #include "result_window/frm_happy_faces.h"
 #include "window_style/drawing_tools_icon.h"
@@ -13,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSessionManager>
 #include <QWindow>
 
 namespace main_window {
@@ -42,7 +42,11 @@ frmTallyroo::frmTallyroo(QWidget* parent)
     txtAnswer->installEventFilter(this);
     cmdNxtProb->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &frmTallyroo::onFocusChanged);
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &frmTallyroo::onSessionEnding);
+    // Asked to quit as a whole, the window no longer waits for a name. A session manager
+    // also asks every program to save its data when it only saves the session, and Qt
+    // does not say which of the two it is; that request is left alone, as a save must
+    // change nothing.
+    new QuitRequestWatch([this] { quitting_ = true; }, this);
 
     quiz_.formLoad();
 }
@@ -242,27 +246,27 @@ void frmTallyroo::onButtonClicked() {
 }
 
 void frmTallyroo::closeEvent(QCloseEvent* event) {
+    if (quitting_) {
+        // Nobody can be asked for a name now, and the window must not hold the end up.
+        quiz_.recordBeforeTheSessionEnds();
+        event->accept();
+        return;
+    }
     if (quiz_.formUnload())
         event->ignore();
     else
         event->accept();
 }
 
-void frmTallyroo::onSessionEnding(QSessionManager& manager) {
-    // Asked at a logout, and also when the session is only being saved. A run with nothing
-    // left to record needs nothing, and the session closes the window if it ends.
-    if (!isVisible() || !quiz_.runToRecord())
-        return;
-    if (!manager.allowsInteraction()) {
-        quiz_.recordBeforeTheSessionEnds();
-        return;
-    }
-    // With a verdict or a question up, the child is in the middle of something: the
-    // logout waits. Otherwise as at the close box: the name prompt comes up (or, with a
-    // name given, the line is written and the window closes) and the logout waits for it.
-    if (QApplication::activeModalWidget() || !close())
-        manager.cancel();
-    manager.release();
+void frmTallyroo::endAsTheSystemAsks() {
+    // As at the end of a desktop session: every window is asked to close, and this one
+    // records the run on its way.
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    // Whatever held the quit up, the run is on record (once: this does nothing the second
+    // time) and the program ends.
+    quiz_.recordBeforeTheSessionEnds();
+    QCoreApplication::exit(0);
 }
 
 QString frmTallyroo::problemText() const {
@@ -314,6 +318,10 @@ void frmTallyroo::setAnswerText(const QString& text) {
 
 void frmTallyroo::focusAnswer() {
     txtAnswer->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTallyroo::selectAnswerText() {
+    txtAnswer->selectAll();
 }
 
 bool frmTallyroo::isOptionChecked(quiz::OptionItem item) const {

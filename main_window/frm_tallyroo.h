@@ -15,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QSessionManager;
 
 namespace main_window {
 
@@ -31,6 +30,11 @@ public:
 
     [[nodiscard]] quiz::Quiz& quiz() { return quiz_; }
 
+    // The system ends the program (a shutdown, a closed terminal or remote session): as at
+    // the end of a desktop session, the run is recorded without asking anything, and the
+    // program quits.
+    void endAsTheSystemAsks();
+
     QString problemText() const override;
     void setProblemText(const QString& text) override;
     int problemFontSize() const override;
@@ -38,6 +42,7 @@ public:
     QString answerText() const override;
     void setAnswerText(const QString& text) override;
     void focusAnswer() override;
+    void selectAnswerText() override;
     bool isOptionChecked(quiz::OptionItem item) const override;
     void setOptionChecked(quiz::OptionItem item, bool checked) override;
     void setOptionItemsVisible(bool visible) override;
@@ -67,7 +72,6 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
     void checkAfterLeavingTheAnswer();
     void onButtonClicked();
-    void onSessionEnding(QSessionManager& manager);
     // Runs handler when item is chosen from the menu or by its shortcut.
     void onChosen(QAction* item, std::function<void()> handler);
 
@@ -77,6 +81,7 @@ private:
 
     bool centredWithFrame_ = false;
     bool focusCheckPending_ = false; // the answer box was left; the check is queued
+    bool quitting_ = false;          // the application is asked to quit as a whole
     QString problemText_;            // as set, with any CR LF; the label shows line breaks
     int problemPoints_ = quiz::kProblemPoints; // as set; the label may show it smaller
     QLabel* lblProblem = nullptr;

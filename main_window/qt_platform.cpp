@@ -65,12 +65,8 @@ int QtPlatform::messageBox(const QString& text, const QString& title, quiz::Mess
     }
 }
 
-QString QtPlatform::programDirectory() {
-    return QCoreApplication::applicationDirPath();
-}
-
-QString QtPlatform::userDataDirectory() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+QList<records::RecordPlace> QtPlatform::recordPlaces() {
+    return records::recordPlaces(records::placeFactsOfThisProgram());
 }
 
 quiz::AppendResult QtPlatform::appendLine(const QString& path, const QString& line) {

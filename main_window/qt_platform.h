@@ -17,8 +17,7 @@ public:
     void beep() override;
     int messageBox(const QString& text, const QString& title, quiz::MessageIcon icon,
                    quiz::MessageButtons buttons) override;
-    QString programDirectory() override;
-    QString userDataDirectory() override;
+    QList<records::RecordPlace> recordPlaces() override;
     quiz::AppendResult appendLine(const QString& path, const QString& line) override;
     QString findProgram(const QString& name) override;
     bool startProgram(const QString& path) override;

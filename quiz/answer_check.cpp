@@ -29,8 +29,11 @@ void Quiz::judgeAnswer() {
     bool settled = false;
     if (typed == state_.pAnswer) {
         incrementCount(state_.pCntTotal);
-        view_.showVerdict(kVerdictCorrect + state_.pResult);
+        // Counted before the verdict shows, so the two counts agree whenever the run may
+        // be recorded: a session can end while the verdict is up. The result window
+        // reads only the score label, which still shows the score before this answer.
         incrementCount(state_.pCntCorrect);
+        view_.showVerdict(kVerdictCorrect + state_.pResult);
         settled = true;
     } else {
         incrementCount(state_.WrongTries);

@@ -56,8 +56,10 @@ void Quiz::showNamePrompt() {
     view_.setProblemText(kNamePrompt);
     view_.setScoreText(QString());
     view_.setButtonCaption(captionOf(ButtonMode::NameEntry));
-    // Whatever is in the answer box stays: it is part of the name unless deleted.
+    // Whatever is in the answer box stays: it is part of the name unless replaced, and
+    // selected, so a name typed over leftover digits replaces them.
     view_.focusAnswer();
+    view_.selectAnswerText();
 }
 
 void Quiz::nameEntry() {
@@ -71,10 +73,6 @@ void Quiz::nameEntry() {
         return;
     }
     platform_.requestUnload();
-}
-
-bool Quiz::runToRecord() const {
-    return state_.pCntTotal > 0 && !gradeBookWritten_;
 }
 
 } // namespace quiz

@@ -1,5 +1,6 @@
 #include "quiz/button_mode.h"
 #include "quiz/grade_book_name.h"
+#include "quiz/grading.h"
 #include "quiz/number_text.h"
 #include "quiz/quiz.h"
 #include "records/grade_book_line.h"
@@ -27,42 +28,40 @@ void Quiz::recordBeforeTheSessionEnds() {
 }
 
 void Quiz::recordRun(const QString& typedName, TellWhereItWent tell) {
-    const records::GradeBookRun run{state_.pStartTime,
-                                    platform_.longTimeText(),
-                                    gradeBookName(typedName),
-                                    state_.pScore,
-                                    state_.pCntCorrect,
-                                    state_.pCntTotal,
-                                    state_.pUpperBound,
-                                    gradeBookOptions(view_.caption()),
-                                    state_.pResult};
-    writeGradeBookLine(records::gradeBookLine(run), tell);
+    // Before anything that may show a box or let events in: a session's end or a signal
+    // handled in there must find the run already on record.
     gradeBookWritten_ = true;
+    const records::GradeBookRun run{
+        state_.pStartTime, platform_.longTimeText(), gradeBookName(typedName),
+        // The counts are final even while a verdict is still
+        // up; the score shown catches up only after it.
+        percentScore(state_.pCntCorrect, state_.pCntTotal), state_.pCntCorrect, state_.pCntTotal,
+        state_.pUpperBound, gradeBookOptions(view_.caption()), state_.pResult};
+    writeGradeBookLine(records::gradeBookLine(run), tell);
 }
 
 void Quiz::writeGradeBookLine(const QString& line, TellWhereItWent tell) {
-    const QString besideProgram = platform_.programDirectory() + u'/' + records::kGradeBookFileName;
-    const AppendResult first = platform_.appendLine(besideProgram, line);
-    if (first.written)
-        return;
-
-    // An installed program's folder is usually not writable: the line goes to the user's
-    // own folder instead, and whoever looks for it is told where.
-    const QString inUserData = platform_.userDataDirectory() + u'/' + records::kGradeBookFileName;
-    const AppendResult second = platform_.appendLine(inUserData, line);
+    QStringList failed; // each place tried in vain, with why
+    for (const records::RecordPlace& place : platform_.recordPlaces()) {
+        const QString path = records::gradeBookPath(place);
+        const AppendResult result = platform_.appendLine(path, line);
+        if (result.written) {
+            // Only a place that failed is worth a word: where the line is kept is the
+            // rule's business otherwise.
+            if (failed.isEmpty() || tell == TellWhereItWent::No)
+                return;
+            platform_.messageBox(QStringLiteral("The grade book could not be written in:\n%1\n\n"
+                                                "This run was recorded in:\n%2")
+                                     .arg(failed.join(u'\n'), path),
+                                 QString(), MessageIcon::Information, MessageButtons::Ok);
+            return;
+        }
+        failed << QStringLiteral("%1: %2").arg(path, result.error);
+    }
     if (tell == TellWhereItWent::No)
         return;
-    if (second.written) {
-        platform_.messageBox(
-            QStringLiteral("The grade book beside Tallyroo could not be written (%1).\n\n"
-                           "This run was recorded in:\n%2")
-                .arg(first.error, inUserData),
-            QString(), MessageIcon::Information, MessageButtons::Ok);
-        return;
-    }
-    platform_.messageBox(QStringLiteral("This run could not be recorded in the grade book.\n\n"
-                                        "%1: %2\n%3: %4")
-                             .arg(besideProgram, first.error, inUserData, second.error),
+    platform_.messageBox(QStringLiteral("This run could not be recorded in the grade book.\n\n%1")
+                             .arg(failed.join(u'\n')),
                          QString(), MessageIcon::Warning, MessageButtons::Ok);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "records/record_places.h"
+
+#include <QList>
 #include <QString>
 
 namespace quiz {
@@ -40,13 +43,11 @@ public:
     virtual int messageBox(const QString& text, const QString& title, MessageIcon icon,
                            MessageButtons buttons) = 0;
 
-    // Where the program's executable is, and the user's own folder for the program's
-    // data, which need not exist yet.
-    virtual QString programDirectory() = 0;
-    virtual QString userDataDirectory() = 0;
+    // Where the records go, in the order to try them (see records::recordPlaces).
+    virtual QList<records::RecordPlace> recordPlaces() = 0;
     // Appends the line and CR LF to the file, creating the file (and its folder) when
-    // absent; never truncates. Reports whether all of it reached the disk, and if not,
-    // why.
+    // absent. Reports whether all of it reached the disk, and if not, why; a line not
+    // written leaves the file as it was.
     virtual AppendResult appendLine(const QString& path, const QString& line) = 0;
 
     // The absolute path of a program found on the search path, or empty.

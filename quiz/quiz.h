@@ -43,11 +43,10 @@ public:
     [[nodiscard]] bool formUnload();
     // Appends the run's line to the grade book, then asks the window to unload.
     void SaveGradeBook();
-    // Whether the run has answers counted that the grade book does not hold yet.
-    [[nodiscard]] bool runToRecord() const;
-    // The desktop session may end without waiting for a name: the run's line is written
-    // now, with the name in the box when the name prompt is up, and nothing is shown.
-    // The window stays; closing it later writes nothing more.
+    // The session or the system ends the program without waiting for a name: the run's
+    // line is written now, with the name in the box when the name prompt is up, and
+    // nothing is shown. A run already recorded, or with nothing counted, writes nothing.
+    // Closing the window later writes nothing more.
     void recordBeforeTheSessionEnds();
 
 private:

@@ -23,6 +23,8 @@ public:
     virtual QString answerText() const = 0;
     virtual void setAnswerText(const QString& text) = 0;
     virtual void focusAnswer() = 0;
+    // Selects all of the answer box's text, so typing replaces it.
+    virtual void selectAnswerText() = 0;
 
     virtual bool isOptionChecked(OptionItem item) const = 0;
     virtual void setOptionChecked(OptionItem item, bool checked) = 0;

@@ -32,9 +32,8 @@ QString helpText(const GradeBookLocations& locations) {
                "over time and a table of the runs. The grade book is only read, never "
                "changed.\n"
                "\n"
-               "Without FILE the grade book that Tallyroo writes is read:\n"
+               "Without FILE the grade book that Tallyroo writes is read, the first of:\n"
                "  %1\n"
-               "or, when there is none, %2\n"
                "\n"
                "Dates and times are read in this computer's forms, and then in those of a\n"
                "computer set to United States English, to no locale (C), to British English\n"
@@ -50,7 +49,7 @@ QString helpText(const GradeBookLocations& locations) {
                "\n"
                "Exit status: 0 when the grade book was read (lines not understood included),\n"
                "1 when it cannot be read, 2 when the command line is wrong.\n")
-        .arg(locations.besideProgram, locations.userData);
+        .arg(listedPaths(locations, QStringLiteral("\n  ")));
 }
 
 } // namespace report

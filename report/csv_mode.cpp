@@ -23,8 +23,8 @@ int writeCsvReport(const QString& file) {
         const GradeBookLocations locations = gradeBookLocations();
         path = existingGradeBook(locations);
         if (path.isEmpty()) {
-            printError(QStringLiteral("no grade book at %1 nor at %2.")
-                           .arg(locations.besideProgram, locations.userData));
+            printError(QStringLiteral("no grade book at %1.")
+                           .arg(listedPaths(locations, QStringLiteral(" nor at "))));
             return 1;
         }
     }

@@ -1,20 +1,22 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace report {
 
-// Where Tallyroo writes its grade book: beside the program, or, when that folder cannot
-// be written, in the user's data folder.
+// The grade books Tallyroo may write for this user, in the order it tries their folders
+// (see records::recordPlaces).
 struct GradeBookLocations {
-    QString besideProgram;
-    QString userData;
+    QStringList paths;
 };
 
-// Needs the application object: the report is installed beside the tallyroo program.
+// Needs the application object: it reads Tallyroo's settings and folders.
 [[nodiscard]] GradeBookLocations gradeBookLocations();
 
-// The first of the two that exists, or an empty text.
+// The first of them that exists, or an empty text.
 [[nodiscard]] QString existingGradeBook(const GradeBookLocations& locations);
+
+// The paths for a message: "A" or "A nor at B" and so on, joined by joint.
+[[nodiscard]] QString listedPaths(const GradeBookLocations& locations, const QString& joint);
 
 } // namespace report

@@ -254,9 +254,9 @@ void ReportWindow::openDefaultGradeBook() {
     showNotice({});
     counts_->clear();
     showMessage(tr("There is no grade book yet. Tallyroo writes one when a child finishes a "
-                   "run, at\n%1\nor, when that folder cannot be written, at\n%2\n\n"
-                   "Choose another one with File > Open Grade Book.")
-                    .arg(locations_.besideProgram, locations_.userData));
+                   "run, at\n%1\n\nChoose another one with File > Open Grade Book.")
+                    .arg(listedPaths(locations_,
+                                     tr("\nor, when that folder cannot be written, at\n"))));
 }
 
 void ReportWindow::openGradeBook(const QString& path) {
@@ -374,7 +374,7 @@ bool ReportWindow::saveChart(const QString& path) {
 }
 
 void ReportWindow::chooseGradeBook() {
-    const QString start = path_.isEmpty() ? locations_.besideProgram : path_;
+    const QString start = path_.isEmpty() ? locations_.paths.value(0) : path_;
     const QString path =
         QFileDialog::getOpenFileName(this, tr("Open Grade Book"), QFileInfo(start).absolutePath(),
                                      tr("Grade books (*.TXT *.txt);;All files (*)"));

@@ -285,7 +285,6 @@ void ClosingTest::sessionEndWritesTheLineAtOnce() {
     if (namePrompt)
         requestClose();
     view_.answer = typed;
-    QCOMPARE(quiz_->runToRecord(), answers > 0);
 
     // Nothing is shown and nothing closes: the session ends the program if it ends.
     platform_.unwritableDirectories = {QStringLiteral("/program")};
@@ -294,7 +293,9 @@ void ClosingTest::sessionEndWritesTheLineAtOnce() {
     QCOMPARE(platform_.messages, QStringList{});
     QVERIFY(!closed_);
     QCOMPARE(view_.answer, typed);
-    QVERIFY(!quiz_->runToRecord());
+    // A second signal, or the session's end after a signal, writes nothing more.
+    quiz_->recordBeforeTheSessionEnds();
+    QCOMPARE(names(), written);
 
     // Should the session go on after all, closing writes nothing more.
     requestClose();

@@ -126,7 +126,7 @@ void GradeBookFileTest::unwritablePathSaysWhy() {
     QVERIFY(QDir().mkpath(path_));
     const auto outcome = appendLocked(path_, "run\r\n", kWait);
     QVERIFY(!outcome.written);
-    QCOMPARE(outcome.error, QStringLiteral("Is a directory"));
+    QCOMPARE(outcome.error, QStringLiteral("not a regular file"));
 }
 
 void GradeBookFileTest::encodesInTheLocalesCharacterSet_data() {

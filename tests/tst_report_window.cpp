@@ -157,8 +157,8 @@ void ReportWindowTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     window_ = std::make_unique<ReportWindow>(
-        GradeBookLocations{dir_->filePath(QStringLiteral("beside/Tallyroo_Grade-Book.TXT")),
-                           dir_->filePath(QStringLiteral("data/Tallyroo_Grade-Book.TXT"))});
+        GradeBookLocations{{dir_->filePath(QStringLiteral("beside/Tallyroo_Grade-Book.TXT")),
+                            dir_->filePath(QStringLiteral("data/Tallyroo_Grade-Book.TXT"))}});
 }
 
 void ReportWindowTest::cleanup() {

@@ -26,8 +26,9 @@ struct FakePlatform final : quiz::Platform {
     QStringList messages;            // the texts shown, in turn
     QList<Message> messageBoxes;     // the same, whole
     std::function<void()> onMessage; // runs while a message box is up
-    QString directory = QStringLiteral("/program");
-    QString userData = QStringLiteral("/home/pat/.local/share/Tallyroo");
+    QList<records::RecordPlace> places{
+        {records::RecordPlace::Kind::BesideProgram, QStringLiteral("/program")},
+        {records::RecordPlace::Kind::UserData, QStringLiteral("/home/pat/.local/share/Tallyroo")}};
     QStringList unwritableDirectories;
     QStringList appendedLines;             // "path|line" of each line written
     QMap<QString, QString> programsOnPath; // name -> absolute path
@@ -58,8 +59,7 @@ struct FakePlatform final : quiz::Platform {
         messageAnswers.pop_front();
         return answer;
     }
-    QString programDirectory() override { return directory; }
-    QString userDataDirectory() override { return userData; }
+    QList<records::RecordPlace> recordPlaces() override { return places; }
     quiz::AppendResult appendLine(const QString& path, const QString& line) override {
         for (const QString& unwritable : unwritableDirectories)
             if (path.startsWith(unwritable + u'/'))

@@ -16,6 +16,7 @@ struct FakeView final : quiz::QuizView {
     int fontSize = 60;
     QString answer = QStringLiteral("Answer");
     bool answerFocused = false;
+    bool answerSelected = false;
     std::array<bool, 5> options{true, true, true, true, false};
     bool optionItemsVisible = true;
     std::array<bool, quiz::kTimesTableItems> timesTable{true};
@@ -39,6 +40,7 @@ struct FakeView final : quiz::QuizView {
     QString answerText() const override { return answer; }
     void setAnswerText(const QString& text) override { answer = text; }
     void focusAnswer() override { answerFocused = true; }
+    void selectAnswerText() override { answerSelected = true; }
     bool isOptionChecked(quiz::OptionItem item) const override {
         return options[static_cast<std::size_t>(item)];
     }
