@@ -46,8 +46,12 @@ QString configuredFolder(const QString& value, const QString& home) {
 }
 
 bool isInstalledLayout(const QString& programFolder) {
-    return QFileInfo(QDir(programFolder).filePath(QStringLiteral(TALLYROO_INSTALLED_MARK)))
-        .isFile();
+    const QString folder = QDir::cleanPath(programFolder);
+    const QString binFolder = QStringLiteral("/" TALLYROO_INSTALL_BINDIR);
+    if (!folder.endsWith(binFolder))
+        return false;
+    const QString prefix = folder.chopped(binFolder.size());
+    return QFileInfo(prefix + QStringLiteral("/" TALLYROO_INSTALLED_ENTRY)).isFile();
 }
 
 PlaceFacts placeFactsOfThisProgram() {

@@ -36,9 +36,9 @@ struct PlaceFacts {
 // object.
 [[nodiscard]] PlaceFacts placeFactsOfThisProgram();
 
-// Whether the program in programFolder was installed: its install rules put the desktop
-// entry at a fixed place beside the bin folder, which a build folder or a folder the
-// program was copied into does not have.
+// Whether the program in programFolder was installed: it is the bin folder of an install
+// tree that holds the program's desktop entry, as the install rules lay it out under any
+// prefix. A build folder, or a folder the program was copied into, is none.
 [[nodiscard]] bool isInstalledLayout(const QString& programFolder);
 
 // The folder named in a settings value: a relative one is taken from the home folder,

@@ -32,6 +32,24 @@ for help in --help -h; do
   [ -z "$err" ] || fail "$help wrote to stderr: $err"
 done
 
+# Where the next run would be recorded, for this user, with no display: beside the program
+# (not installed, its folder writable), or the folder a classroom's settings name.
+export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
+run_headless --grade-book
+[ "$status" -eq 0 ] || fail "--grade-book exited with $status: $err"
+[ "$out" = "$(dirname "$(realpath "$program")")/Tallyroo_Grade-Book.TXT" ] ||
+  fail "--grade-book printed: $out"
+mkdir -p "$scratch/config/Tallyroo"
+printf '[GradeBook]\nFolder=%s\n' "$scratch/class" >"$scratch/config/Tallyroo/Tallyroo.conf"
+run_headless --grade-book
+[ "$out" = "$scratch/class/Tallyroo_Grade-Book.TXT" ] || fail "--grade-book with a classroom folder printed: $out"
+# A folder where the file should be cannot be written, so the next place is named.
+mkdir -p "$scratch/class/Tallyroo_Grade-Book.TXT"
+run_headless --grade-book
+[ "$out" = "$(dirname "$(realpath "$program")")/Tallyroo_Grade-Book.TXT" ] ||
+  fail "--grade-book with the classroom's grade book blocked printed: $out"
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+
 # Qt's own options before it change nothing.
 run_headless -platform xcb --version
 [ "$status" -eq 0 ] && [ "$out" = "tallyroo $version" ] || fail "-platform xcb --version: $status $out $err"

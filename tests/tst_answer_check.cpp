@@ -1,7 +1,7 @@
-#include "tests/support/fake_platform.h"
-#include "tests/support/fake_view.h"
 #include "quiz/grading.h"
 #include "quiz/quiz.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/fake_view.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>

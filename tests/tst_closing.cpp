@@ -1,6 +1,6 @@
+#include "quiz/quiz.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_view.h"
-#include "quiz/quiz.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
@@ -35,6 +35,9 @@ private slots:
     void backToTheQuizThroughTheTablesMenu();
     void sessionEndWritesTheLineAtOnce_data();
     void sessionEndWritesTheLineAtOnce();
+    void sessionEndDuringTheRecordedInBoxWritesOnce();
+    void sessionEndDuringAVerdictRecordsTheCountsEarned_data();
+    void sessionEndDuringAVerdictRecordsTheCountsEarned();
 
 private:
     void requestClose();
@@ -141,6 +144,8 @@ void ClosingTest::firstCloseWithAnswersCountedAsksForTheName() {
     QCOMPARE(view_.button, QStringLiteral("OK"));
     QCOMPARE(view_.answer, typed);
     QVERIFY(view_.answerFocused);
+    // Selected, so a name typed over leftover digits replaces them.
+    QVERIFY(view_.answerSelected);
     QVERIFY(!view_.optionItemsVisible);
     QCOMPARE(quiz_->state().pExitAttempt, Int16{1});
     QCOMPARE(platform_.beeps, 0);
@@ -301,6 +306,43 @@ void ClosingTest::sessionEndWritesTheLineAtOnce() {
     requestClose();
     QVERIFY(closed_);
     QCOMPARE(names(), written);
+}
+
+void ClosingTest::sessionEndDuringTheRecordedInBoxWritesOnce() {
+    answerOne(true);
+    requestClose();
+    // The first place fails, so a box says where the line went; the session ends while
+    // it is up.
+    platform_.unwritableDirectories = {QStringLiteral("/program")};
+    platform_.onMessage = [this] { quiz_->recordBeforeTheSessionEnds(); };
+    press(QStringLiteral("Pat"));
+    QCOMPARE(platform_.messages.size(), 1);
+    QCOMPARE(names(), QStringList{QStringLiteral("Pat")});
+    QVERIFY(closed_);
+}
+
+void ClosingTest::sessionEndDuringAVerdictRecordsTheCountsEarned_data() {
+    QTest::addColumn<bool>("right"); // the answer whose verdict is up
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("right answer") << true << "100% -  4 of 4";
+    QTest::newRow("wrong answer") << false << "75% -  3 of 4";
+}
+
+void ClosingTest::sessionEndDuringAVerdictRecordsTheCountsEarned() {
+    QFETCH(bool, right);
+    QFETCH(QString, counts);
+    for (int i = 0; i < 3; ++i)
+        answerOne(true);
+    view_.onVerdict = [this] { quiz_->recordBeforeTheSessionEnds(); };
+    answerOne(right);
+    QCOMPARE(platform_.appendedLines.size(), 1);
+    const QString line = platform_.appendedLines[0];
+    QVERIFY2(
+        line.contains(QStringLiteral(" - Name Not Entered - ") + counts + QStringLiteral(" - ")),
+        qPrintable(line));
+    // What the child sees afterwards is as it always was.
+    QCOMPARE(view_.scoreDuringVerdicts.last(), QStringLiteral("100 %"));
+    QCOMPARE(view_.score, right ? QStringLiteral("100 %") : QStringLiteral("75 %"));
 }
 
 QTEST_GUILESS_MAIN(ClosingTest)

@@ -1,6 +1,6 @@
+#include "quiz/quiz.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_view.h"
-#include "quiz/quiz.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
@@ -17,8 +17,8 @@ private slots:
     void writesTheRunsLineBesideTheProgram_data();
     void writesTheRunsLineBesideTheProgram();
     void nothingCountedWritesNothing();
-    void unwritableProgramFolderUsesTheUsersFolder();
-    void nothingWritableSaysWhy();
+    void theRuleChoosesWhereTheLineGoes_data();
+    void theRuleChoosesWhereTheLineGoes();
 
 private:
     FakeView view_;
@@ -88,33 +88,67 @@ void GradeBookTest::nothingCountedWritesNothing() {
     QCOMPARE(platform_.unloadRequests, 0);
 }
 
-void GradeBookTest::unwritableProgramFolderUsesTheUsersFolder() {
-    platform_.unwritableDirectories = {QStringLiteral("/program")};
-    quiz_->SaveGradeBook();
-    QCOMPARE(platform_.appendedLines.size(), 1);
-    QVERIFY(platform_.appendedLines[0].startsWith(
-        QStringLiteral("/home/pat/.local/share/Tallyroo/Tallyroo_Grade-Book.TXT|3/9/2024")));
-    QCOMPARE(platform_.messageBoxes.size(), 1);
-    const auto& told = platform_.messageBoxes[0];
-    QVERIFY(told.text.contains(
-        QStringLiteral("/home/pat/.local/share/Tallyroo/Tallyroo_Grade-Book.TXT")));
-    QVERIFY(told.text.contains(QStringLiteral("Permission denied")));
-    QCOMPARE(told.icon, MessageIcon::Information);
-    QCOMPARE(platform_.unloadRequests, 1);
+namespace {
+const QString kClassroom = QStringLiteral("/srv/classroom");
+const QString kProgram = QStringLiteral("/program");
+const QString kData = QStringLiteral("/home/pat/.local/share/Tallyroo");
+QString bookIn(const QString& folder) {
+    return folder + QStringLiteral("/Tallyroo_Grade-Book.TXT");
+}
+} // namespace
+
+void GradeBookTest::theRuleChoosesWhereTheLineGoes_data() {
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QStringList>("unwritable");
+    QTest::addColumn<QString>("writtenIn"); // empty: nowhere
+    QTest::addColumn<QStringList>("told");  // what the one box names; none when empty
+
+    const QString denied = QStringLiteral(": Permission denied");
+    QTest::newRow("configured folder")
+        << kClassroom << false << QStringList{} << kClassroom << QStringList{};
+    QTest::newRow("not installed, writable")
+        << "" << false << QStringList{} << kProgram << QStringList{};
+    QTest::newRow("not installed, read-only")
+        << "" << false << QStringList{kProgram} << kData
+        << QStringList{bookIn(kProgram) + denied, bookIn(kData)};
+    // Installed: the data folder quietly, and never the program's own folder.
+    QTest::newRow("installed") << "" << true << QStringList{} << kData << QStringList{};
+    QTest::newRow("configured but unwritable")
+        << kClassroom << true << QStringList{kClassroom} << kData
+        << QStringList{bookIn(kClassroom) + denied, bookIn(kData)};
+    QTest::newRow("configured but unwritable, not installed")
+        << kClassroom << false << QStringList{kClassroom} << kProgram
+        << QStringList{bookIn(kClassroom) + denied, bookIn(kProgram)};
+    QTest::newRow("nothing writable")
+        << kClassroom << false << QStringList{kClassroom, kProgram, kData} << ""
+        << QStringList{bookIn(kClassroom) + denied, bookIn(kProgram) + denied,
+                       bookIn(kData) + denied};
 }
 
-void GradeBookTest::nothingWritableSaysWhy() {
-    platform_.unwritableDirectories = {QStringLiteral("/program"),
-                                       QStringLiteral("/home/pat/.local/share/Tallyroo")};
+void GradeBookTest::theRuleChoosesWhereTheLineGoes() {
+    QFETCH(QString, configured);
+    QFETCH(bool, installed);
+    QFETCH(QStringList, unwritable);
+    QFETCH(QString, writtenIn);
+    QFETCH(QStringList, told);
+    platform_.places = records::recordPlaces({configured, kProgram, installed, kData});
+    platform_.unwritableDirectories = unwritable;
+
     quiz_->SaveGradeBook();
-    QCOMPARE(platform_.appendedLines, QStringList{});
-    QCOMPARE(platform_.messageBoxes.size(), 1);
-    const auto& told = platform_.messageBoxes[0];
-    QVERIFY(
-        told.text.contains(QStringLiteral("/program/Tallyroo_Grade-Book.TXT: Permission denied")));
-    QVERIFY(told.text.contains(QStringLiteral(
-        "/home/pat/.local/share/Tallyroo/Tallyroo_Grade-Book.TXT: Permission denied")));
-    QCOMPARE(told.icon, MessageIcon::Warning);
+    QStringList folders;
+    for (const QString& line : platform_.appendedLines)
+        folders << line.section(u'|', 0, 0);
+    QCOMPARE(folders, writtenIn.isEmpty() ? QStringList{} : QStringList{bookIn(writtenIn)});
+    if (told.isEmpty()) {
+        QCOMPARE(platform_.messages, QStringList{});
+    } else {
+        QCOMPARE(platform_.messageBoxes.size(), 1);
+        const auto& box = platform_.messageBoxes[0];
+        for (const QString& text : told)
+            QVERIFY2(box.text.contains(text), qPrintable(box.text));
+        QCOMPARE(box.icon, writtenIn.isEmpty() ? MessageIcon::Warning : MessageIcon::Information);
+    }
     // The window closes all the same.
     QCOMPARE(platform_.unloadRequests, 1);
 }

@@ -1,6 +1,6 @@
-#include "records/record_appender.h"
-#include "records/locale_encoding.h"
 #include "main_window/qt_platform.h"
+#include "records/locale_encoding.h"
+#include "records/record_appender.h"
 
 #include <QDate>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using records::appendLocked;
 
@@ -23,13 +24,19 @@ private slots:
     void copiesAppendingTogetherNeverInterleave();
     void aLockNotHadInTimeDoesNotBlockTheWrite();
     void waitsForTheLockOfAnotherCopy();
-    void unwritablePathSaysWhy();
+    void aWriteCutShortIsTakenBack_data();
+    void aWriteCutShortIsTakenBack();
+    void aTornLastLineIsEndedFirst_data();
+    void aTornLastLineIsEndedFirst();
+    void onlyARegularFileIsWritten_data();
+    void onlyARegularFileIsWritten();
     void encodesInTheLocalesCharacterSet_data();
     void encodesInTheLocalesCharacterSet();
     void clockTextsFollowTheSystemLocale();
 
 private:
     [[nodiscard]] QByteArray contents() const;
+    void writeContents(const QByteArray& bytes);
 
     std::unique_ptr<QTemporaryDir> folder_;
     QString path_;
@@ -44,6 +51,13 @@ void GradeBookFileTest::init() {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     path_ = folder_->filePath(QStringLiteral("sub/Tallyroo_Grade-Book.TXT"));
+}
+
+void GradeBookFileTest::writeContents(const QByteArray& bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(path_).absolutePath()));
+    QFile file(path_);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QByteArray GradeBookFileTest::contents() const {
@@ -96,7 +110,7 @@ void GradeBookFileTest::aLockNotHadInTimeDoesNotBlockTheWrite() {
         holder.kill();
         holder.waitForFinished();
     });
-    holder.start(kWorker, {QStringLiteral("hold"), path_, QStringLiteral("5000")});
+    holder.start(kWorker, {QStringLiteral("hold"), path_, QStringLiteral("5000"), QString()});
     QVERIFY(holder.waitForReadyRead(10'000));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
 
@@ -107,26 +121,112 @@ void GradeBookFileTest::aLockNotHadInTimeDoesNotBlockTheWrite() {
 }
 
 void GradeBookFileTest::waitsForTheLockOfAnotherCopy() {
-    QVERIFY(appendLocked(path_, "", kWait).written);
+    writeContents("first run\r\n");
     QProcess holder;
-    holder.start(kWorker, {QStringLiteral("hold"), path_, QStringLiteral("300")});
+    holder.start(kWorker, {QStringLiteral("hold"), path_, QStringLiteral("500"),
+                           QStringLiteral("held run\r\n")});
     QVERIFY(holder.waitForReadyRead(10'000));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
 
-    // The other copy lets go well within the wait, and the line goes out under the lock.
+    // The other copy writes its line before it lets go; this line waits for it and comes
+    // after it. Without the lock it would have gone first.
     const auto outcome = appendLocked(path_, "run\r\n", std::chrono::seconds(30));
     QVERIFY(outcome.written);
     QVERIFY(outcome.locked);
     QVERIFY(holder.waitForFinished(10'000));
-    QCOMPARE(contents(), QByteArray("run\r\n"));
+    QCOMPARE(holder.exitCode(), 0);
+    QCOMPARE(contents(), QByteArray("first run\r\nheld run\r\nrun\r\n"));
 }
 
-void GradeBookFileTest::unwritablePathSaysWhy() {
-    // A folder where the file should be: no one can write there, root included.
-    QVERIFY(QDir().mkpath(path_));
+void GradeBookFileTest::aWriteCutShortIsTakenBack_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("room"); // bytes the disk still takes
+    const QByteArray firstRun("3/9/2024 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM - Pat\r\n");
+    QTest::newRow("part of the line fits") << firstRun << 20;
+    QTest::newRow("nothing fits") << firstRun << 0;
+    QTest::newRow("new grade book, part fits") << QByteArray() << 20;
+    // The line break that ends a torn last line fits, the line does not: both go.
+    QTest::newRow("torn last line") << QByteArray("3/9/2024 - Start: 4:0") << 5;
+}
+
+void GradeBookFileTest::aWriteCutShortIsTakenBack() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, room);
+    writeContents(before);
+    const QByteArray line(200, 'x');
+
+    QProcess writer;
+    writer.start(kWorker, {QStringLiteral("limited"), path_, QString::number(before.size() + room),
+                           QString::fromLatin1(line)});
+    QVERIFY(writer.waitForFinished(10'000));
+    QCOMPARE(writer.exitCode(), 0);
+    QCOMPARE(writer.readAllStandardOutput().trimmed(), QByteArray("File too large"));
+    // Byte for byte as it was: the next run's line cannot be glued to a fragment.
+    QCOMPARE(contents(), before);
+}
+
+void GradeBookFileTest::aTornLastLineIsEndedFirst_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("whole lines") << QByteArray("one\r\n") << QByteArray("one\r\nrun\r\n");
+    QTest::newRow("ends in a line feed") << QByteArray("one\n") << QByteArray("one\nrun\r\n");
+    QTest::newRow("torn") << QByteArray("one\r\ntw") << QByteArray("one\r\ntw\r\nrun\r\n");
+    QTest::newRow("torn in its line break")
+        << QByteArray("one\r") << QByteArray("one\r\r\nrun\r\n");
+    QTest::newRow("empty") << QByteArray() << QByteArray("run\r\n");
+}
+
+void GradeBookFileTest::aTornLastLineIsEndedFirst() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    writeContents(before);
+    QVERIFY(appendLocked(path_, "run\r\n", kWait).written);
+    QCOMPARE(contents(), after);
+}
+
+void GradeBookFileTest::onlyARegularFileIsWritten_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("named pipe") << "pipe" << false;
+    QTest::newRow("link to /dev/null") << "device" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("link to a folder") << "folder link" << false;
+    // An admin may link the grade book to a shared folder.
+    QTest::newRow("link to a regular file") << "file link" << true;
+}
+
+void GradeBookFileTest::onlyARegularFileIsWritten() {
+    QFETCH(QString, kind);
+    QFETCH(bool, written);
+    QVERIFY(QDir().mkpath(QFileInfo(path_).absolutePath()));
+    const QString elsewhere = folder_->filePath(QStringLiteral("elsewhere"));
+    if (kind == u"pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path_).constData(), 0644), 0);
+    } else if (kind == u"device") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path_));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(path_));
+    } else if (kind == u"folder link") {
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::link(elsewhere, path_));
+    } else {
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("first run\r\n"), 11);
+        file.close();
+        QVERIFY(QFile::link(elsewhere, path_));
+    }
+
+    // Returns at once: a pipe with no reader must not hold the program up (the test's
+    // time-out fails it if it does).
     const auto outcome = appendLocked(path_, "run\r\n", kWait);
-    QVERIFY(!outcome.written);
-    QCOMPARE(outcome.error, QStringLiteral("not a regular file"));
+    QCOMPARE(outcome.written, written);
+    if (written) {
+        QCOMPARE(contents(), QByteArray("first run\r\nrun\r\n"));
+        QVERIFY(QFileInfo(path_).isSymLink());
+    } else {
+        QCOMPARE(outcome.error, QStringLiteral("not a regular file"));
+    }
 }
 
 void GradeBookFileTest::encodesInTheLocalesCharacterSet_data() {
@@ -145,8 +245,7 @@ void GradeBookFileTest::encodesInTheLocalesCharacterSet_data() {
 void GradeBookFileTest::encodesInTheLocalesCharacterSet() {
     QFETCH(QByteArray, characterSet);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(records::encodeIn(characterSet, QStringLiteral("Zo\u00EB \u20AC \u00F7\r\n")),
-             bytes);
+    QCOMPARE(records::encodeIn(characterSet, QStringLiteral("Zo\u00EB \u20AC \u00F7\r\n")), bytes);
 }
 
 void GradeBookFileTest::clockTextsFollowTheSystemLocale() {

@@ -1,5 +1,5 @@
-#include "result_window/frm_happy_faces.h"
 #include "main_window/frm_tallyroo.h"
+#include "result_window/frm_happy_faces.h"
 #include "tests/support/modal_closer.h"
 
 #include <QAccessible>
@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -25,8 +26,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // No calculator is found, so none is ever started.
-    void initTestCase() { qputenv("PATH", "/nonexistent"); }
+    void initTestCase();
     void init();
     void cleanup();
     void startsReadyForTheFirstAnswer();
@@ -48,6 +48,8 @@ private slots:
     void mousePressOnTheButtonChecksOnce_data();
     void mousePressOnTheButtonChecksOnce();
     void closeWithAnswersCountedAsksForTheName();
+    void quitRequestRecordsTheRunQuietly_data();
+    void quitRequestRecordsTheRunQuietly();
     void problemAlwaysFitsTheLabel_data();
     void problemAlwaysFitsTheLabel();
     void resultWindowsAreCentredOverTheMainWindow();
@@ -56,12 +58,38 @@ private:
     void answerWith(const QString& typed, Qt::Key key,
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+    [[nodiscard]] QStringList gradeBookLines() const;
+
+    QTemporaryDir home_;
+    QString gradeBook_;
     std::unique_ptr<frmTallyroo> window_;
     QLineEdit* txtAnswer_ = nullptr;
     QPushButton* cmdNxtProb_ = nullptr;
 };
 
+void MainWindowTest::initTestCase() {
+    // No calculator is found, so none is ever started.
+    qputenv("PATH", "/nonexistent");
+    // Every run recorded goes to a classroom folder of the test's own.
+    QVERIFY(home_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral("config"))));
+    QVERIFY(QDir().mkpath(home_.filePath(QStringLiteral("config/Tallyroo"))));
+    QFile conf(home_.filePath(QStringLiteral("config/Tallyroo/Tallyroo.conf")));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("[GradeBook]\nFolder=" + QFile::encodeName(home_.filePath(QStringLiteral("class"))) +
+               '\n');
+    gradeBook_ = home_.filePath(QStringLiteral("class/Tallyroo_Grade-Book.TXT"));
+}
+
+QStringList MainWindowTest::gradeBookLines() const {
+    QFile book(gradeBook_);
+    if (!book.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(book.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
 void MainWindowTest::init() {
+    QFile::remove(gradeBook_);
     window_ = std::make_unique<frmTallyroo>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -438,6 +466,7 @@ void MainWindowTest::closeWithAnswersCountedAsksForTheName() {
     answerWith(QStringLiteral("-999"), Qt::Key_Return);
     QTRY_COMPARE(closer.verdicts.size(), 1);
     QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+    QTest::keyClicks(txtAnswer_, QStringLiteral("56"));
 
     QVERIFY(!window_->close());
     QVERIFY(window_->isVisible());
@@ -446,11 +475,64 @@ void MainWindowTest::closeWithAnswersCountedAsksForTheName() {
     QCOMPARE(problem->font().pointSize(), 20);
     QCOMPARE(cmdNxtProb_->text(), QStringLiteral("OK"));
     QCOMPARE(QApplication::focusWidget(), txtAnswer_);
+    // The digits typed before the close are selected: a name typed replaces them.
+    QCOMPARE(txtAnswer_->text(), QStringLiteral("56"));
+    QCOMPARE(txtAnswer_->selectedText(), QStringLiteral("56"));
+    QTest::keyClicks(txtAnswer_, QStringLiteral("Pat"));
+    QCOMPARE(txtAnswer_->text(), QStringLiteral("Pat"));
     for (const char* name : {"mnuFile_Addition", "mnuFile_Subtraction", "mnuFile_Multiplication",
                              "mnuFile_Division", "mnuFile_Neg_Numb", "mnuSet_Upper_Limit"})
         QVERIFY2(!window_->findChild<QAction*>(name)->isVisible(), name);
     for (const char* name : {"mnuMult_Tables", "mnuFile_Exit", "mnuCalculator", "mnuAbout"})
         QVERIFY2(window_->findChild<QAction*>(name)->isVisible(), name);
+}
+
+void MainWindowTest::quitRequestRecordsTheRunQuietly_data() {
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<QString>("name"); // typed at the name prompt; none: no prompt
+    QTest::addColumn<QString>("written");
+    QTest::newRow("nothing counted") << 0 << ""
+                                     << "";
+    QTest::newRow("during the quiz") << 1 << ""
+                                     << " - Name Not Entered - 0% -  0 of 1 - ";
+    QTest::newRow("at the name prompt") << 1 << "Pat"
+                                        << " - Pat - 0% -  0 of 1 - ";
+}
+
+void MainWindowTest::quitRequestRecordsTheRunQuietly() {
+    QFETCH(int, answers);
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    ModalCloser closer;
+    for (int i = 0; i < answers; ++i) {
+        answerWith(QStringLiteral("-999"), Qt::Key_Return);
+        QTRY_COMPARE(closer.verdicts.size(), i + 1);
+        QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+    }
+    if (!name.isEmpty()) {
+        QVERIFY(!window_->close());
+        QTest::keyClicks(txtAnswer_, name);
+    }
+
+    // What the session manager sends at the end of the session: every window is asked to
+    // close, and this one lets go at once, whatever it was showing.
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QVERIFY(!window_->isVisible());
+    const QStringList lines = gradeBookLines();
+    QCOMPARE(lines.size(), written.isEmpty() ? 0 : 1);
+    if (!written.isEmpty())
+        QVERIFY2(lines[0].contains(written), qPrintable(lines[0]));
+    QCOMPARE(closer.messages, QStringList{});
+    // A second request changes nothing.
+    QCoreApplication::sendEvent(qApp, &quit);
+    QCOMPARE(gradeBookLines(), lines);
+
+    // The real program ends here. Qt has marked the application as quitting, which would
+    // end every later modal loop at once: one short run of the application's own loop
+    // clears the mark for the tests that follow.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 void MainWindowTest::problemAlwaysFitsTheLabel_data() {

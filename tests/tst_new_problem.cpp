@@ -1,8 +1,8 @@
-#include "tests/support/fake_platform.h"
-#include "tests/support/fake_view.h"
 #include "quiz/mixed_problem.h"
 #include "quiz/number_text.h"
 #include "quiz/quiz.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/fake_view.h"
 #include "tests/support/scripted_random.h"
 
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "records/clock_text.h"
-#include "window_style/drawing_tools_icon.h"
 #include "records/grade_book_parser.h"
 #include "report/report_window.h"
 #include "report/score_chart_view.h"
+#include "window_style/drawing_tools_icon.h"
 
 #include <QAbstractAxis>
 #include <QAccessible>

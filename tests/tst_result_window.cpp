@@ -1,7 +1,7 @@
 #include "result_window/face_icons.h"
 #include "result_window/face_rule.h"
-#include "tests/support/fake_platform.h"
 #include "result_window/frm_happy_faces.h"
+#include "tests/support/fake_platform.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
+#include "quiz/quiz.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_view.h"
-#include "quiz/quiz.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>

@@ -2,7 +2,9 @@
 # The built program, copied into a folder of its own, on a virtual desktop: one answer,
 # then File, Exit from the keyboard, a name and Enter. The program ends and the grade
 # book beside it holds exactly that run's line.
-# Usage: grade_book_end_to_end.sh PATH_TO_TALLYROO
+# Also: a classroom's configured folder, an installed copy (which writes to the user's data
+# folder quietly), and a named pipe where the grade book should be.
+# Usage: grade_book_end_to_end.sh PATH_TO_TALLYROO BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -65,7 +67,7 @@ check_book() {
 root=$(mktemp -d)
 pid=
 trap 'kill $pid 2>/dev/null || true; rm -rf "$root"' EXIT
-export HOME="$root/home" XDG_DATA_HOME="$root/home/data"
+export HOME="$root/home" XDG_DATA_HOME="$root/home/data" XDG_CONFIG_HOME="$root/home/config"
 fallback="$XDG_DATA_HOME/Tallyroo/Tallyroo_Grade-Book.TXT"
 
 # The program's folder is writable: the line goes beside the program.
@@ -92,5 +94,34 @@ check_book "$fallback" 'Sam'
 rm "$fallback"
 mkdir "$fallback"
 run_once "$root/unwritable" 'Kim' message
+rmdir "$fallback"
 
-echo "end to end: each run one line, beside the program or else in the user's data folder"
+# A named pipe where the grade book should be: refused at once, never waited on.
+mkdir "$root/pipe"
+cp "$1" "$root/pipe/tallyroo"
+mkfifo "$root/pipe/Tallyroo_Grade-Book.TXT"
+run_once "$root/pipe" 'Lou' message
+check_book "$fallback" 'Lou'
+[ -p "$root/pipe/Tallyroo_Grade-Book.TXT" ] || fail "the pipe was replaced"
+rm "$fallback"
+
+# A classroom's folder set in the user's settings wins over the program's own folder.
+mkdir -p "$XDG_CONFIG_HOME/Tallyroo"
+printf '[GradeBook]\nFolder=%s\n' "$root/class" >"$XDG_CONFIG_HOME/Tallyroo/Tallyroo.conf"
+run_once "$root/writable" 'Cy'
+check_book "$root/class/Tallyroo_Grade-Book.TXT" 'Cy'
+[ "$(grep -c '' "$root/writable/Tallyroo_Grade-Book.TXT")" -eq 1 ] ||
+  fail "the line went beside the program too"
+rm "$XDG_CONFIG_HOME/Tallyroo/Tallyroo.conf"
+
+# Installed: the line goes to the user's data folder with no message, and nothing is
+# written into the install folder, even by root.
+prefix="$root/prefix"
+cmake --install "$2" --prefix "$prefix" >/dev/null || fail "cmake --install"
+[ "$(env -u DISPLAY "$prefix/bin/tallyroo" --grade-book)" = "$fallback" ] ||
+  fail "an installed copy names another grade book: $(env -u DISPLAY "$prefix/bin/tallyroo" --grade-book)"
+run_once "$prefix/bin" 'Ivy'
+check_book "$fallback" 'Ivy'
+[ ! -e "$prefix/bin/Tallyroo_Grade-Book.TXT" ] || fail "an installed copy wrote into its own folder"
+
+echo "end to end: each run one line, where the rule says, with a message only when a place failed"
