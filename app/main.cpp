@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/display_loss_watch.h"
 #include "app/termination_signals.h"
 #include "main_window/frm_tallyroo.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &window,
                      &main_window::frmTallyroo::endAsTheSystemAsks);
+    watchForDisplayLoss([&window] { window.recordWithoutAsking(); });
     window.show();
     // The program ends once the main window has closed.
     return QApplication::exec();

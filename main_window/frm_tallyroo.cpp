@@ -258,6 +258,10 @@ void frmTallyroo::closeEvent(QCloseEvent* event) {
         event->accept();
 }
 
+void frmTallyroo::recordWithoutAsking() {
+    quiz_.recordBeforeTheSessionEnds();
+}
+
 void frmTallyroo::endAsTheSystemAsks() {
     // As at the end of a desktop session: every window is asked to close, and this one
     // records the run on its way.

@@ -34,6 +34,9 @@ public:
     // the end of a desktop session, the run is recorded without asking anything, and the
     // program quits.
     void endAsTheSystemAsks();
+    // The run is recorded now, without asking or showing anything (the display may be
+    // gone); the window is left as it is.
+    void recordWithoutAsking();
 
     QString problemText() const override;
     void setProblemText(const QString& text) override;

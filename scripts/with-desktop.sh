@@ -12,12 +12,19 @@ fi
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
-# Ready once it says it can activate windows: xdotool's windowactivate asks for that.
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW' && break
+# Ready once it says it can activate windows: xdotool's windowactivate asks for that. A
+# busy machine may take a while; a window manager that never gets there is a failure here,
+# not a puzzle in the test that follows.
+ready=
+for _ in $(seq 600); do
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'; then
+    ready=1
+    break
+  fi
   sleep 0.1
 done
+[ -n "$ready" ] || { echo "with-desktop: the window manager did not start" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
