@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
@@ -44,6 +45,15 @@ QString QtPlatform::longTimeText() {
     return records::longTimeText(QTime::currentTime(), QLocale::system());
 }
 
+QDateTime QtPlatform::localDateTime() {
+    return QDateTime::currentDateTime();
+}
+
+std::int64_t QtPlatform::monotonicMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 void QtPlatform::beep() {
     QApplication::beep();
 }
@@ -72,6 +82,15 @@ QList<records::RecordPlace> QtPlatform::recordPlaces() {
 quiz::AppendResult QtPlatform::appendLine(const QString& path, const QString& line) {
     const records::AppendOutcome outcome = records::appendLocked(
         path, records::encodeInSystemLocale(line + QStringLiteral("\r\n")), kLockWait);
+    return {outcome.written, outcome.error};
+}
+
+QString QtPlatform::asWritten(const QString& line) {
+    return records::asWrittenInSystemLocale(line);
+}
+
+quiz::AppendResult QtPlatform::appendJsonLine(const QString& path, const QByteArray& json) {
+    const records::AppendOutcome outcome = records::appendLocked(path, json + '\n', kLockWait);
     return {outcome.written, outcome.error};
 }
 

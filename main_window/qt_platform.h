@@ -14,11 +14,15 @@ public:
 
     QString shortDateText() override;
     QString longTimeText() override;
+    QDateTime localDateTime() override;
+    std::int64_t monotonicMilliseconds() override;
     void beep() override;
     int messageBox(const QString& text, const QString& title, quiz::MessageIcon icon,
                    quiz::MessageButtons buttons) override;
     QList<records::RecordPlace> recordPlaces() override;
     quiz::AppendResult appendLine(const QString& path, const QString& line) override;
+    QString asWritten(const QString& line) override;
+    quiz::AppendResult appendJsonLine(const QString& path, const QByteArray& json) override;
     QString findProgram(const QString& name) override;
     bool startProgram(const QString& path) override;
     quiz::ProgramVersion programVersion() override;

@@ -19,6 +19,7 @@ void Quiz::cmdNxtProbClick() {
 }
 
 void Quiz::judgeAnswer() {
+    noteTry(view_.answerText());
     // An answer that does not convert is judged as 0.
     const Int16 typed = textToNumber(view_.answerText()).value_or(0);
 
@@ -33,6 +34,7 @@ void Quiz::judgeAnswer() {
         // be recorded: a session can end while the verdict is up. The result window
         // reads only the score label, which still shows the score before this answer.
         incrementCount(state_.pCntCorrect);
+        noteCountedRight();
         view_.showVerdict(kVerdictCorrect + state_.pResult);
         settled = true;
     } else {

@@ -37,26 +37,44 @@ void Quiz::recordRun(const QString& typedName, TellWhereItWent tell) {
         // up; the score shown catches up only after it.
         percentScore(state_.pCntCorrect, state_.pCntTotal), state_.pCntCorrect, state_.pCntTotal,
         state_.pUpperBound, gradeBookOptions(view_.caption()), state_.pResult};
-    writeGradeBookLine(records::gradeBookLine(run), tell);
+    const QString line = records::gradeBookLine(run);
+    // The facts name the line as the grade book will hold it, which is how the two pair.
+    writeRecords(
+        line,
+        {platform_.asWritten(line), startedAt_, platform_.localDateTime(), run.name, problems_},
+        tell);
 }
 
-void Quiz::writeGradeBookLine(const QString& line, TellWhereItWent tell) {
+void Quiz::writeRecords(const QString& line, records::RunFacts facts, TellWhereItWent tell) {
     QStringList failed; // each place tried in vain, with why
     for (const records::RecordPlace& place : platform_.recordPlaces()) {
         const QString path = records::gradeBookPath(place);
         const AppendResult result = platform_.appendLine(path, line);
-        if (result.written) {
-            // Only a place that failed is worth a word: where the line is kept is the
-            // rule's business otherwise.
-            if (failed.isEmpty() || tell == TellWhereItWent::No)
-                return;
-            platform_.messageBox(QStringLiteral("The grade book could not be written in:\n%1\n\n"
-                                                "This run was recorded in:\n%2")
-                                     .arg(failed.join(u'\n'), path),
-                                 QString(), MessageIcon::Information, MessageButtons::Ok);
-            return;
+        if (!result.written) {
+            failed << QStringLiteral("%1: %2").arg(path, result.error);
+            continue;
         }
-        failed << QStringLiteral("%1: %2").arg(path, result.error);
+        // The facts go beside the line they belong to, or nowhere: the line stands alone.
+        const QString factsPath = records::factsPath(place);
+        const AppendResult factsResult =
+            platform_.appendJsonLine(factsPath, records::factsLine(facts));
+        if (tell == TellWhereItWent::No)
+            return;
+        // Only a place that failed is worth a word: where the run is kept is the rule's
+        // business otherwise.
+        QStringList notes;
+        if (!failed.isEmpty())
+            notes << QStringLiteral("The grade book could not be written in:\n%1")
+                         .arg(failed.join(u'\n'));
+        if (!factsResult.written)
+            notes << QStringLiteral("The problems of this run could not be kept in:\n%1: %2")
+                         .arg(factsPath, factsResult.error);
+        if (notes.isEmpty())
+            return;
+        notes << QStringLiteral("This run was recorded in:\n%1").arg(path);
+        platform_.messageBox(notes.join(QStringLiteral("\n\n")), QString(),
+                             MessageIcon::Information, MessageButtons::Ok);
+        return;
     }
     if (tell == TellWhereItWent::No)
         return;

@@ -13,6 +13,8 @@ enum class Operation { Addition = 1, Subtraction, Multiplication, Division };
 struct Problem {
     QString text;
     Int16 answer = 0;
+    Int16 left = 0; // the numbers shown, left and right of the sign
+    Int16 right = 0;
 };
 
 // " a op b = ": a blank, the first number, a blank, the operator, a blank, the second

@@ -19,6 +19,7 @@ void Quiz::NewProblem() {
                                             entryText, negatives);
     view_.setProblemText(draw.problem.text);
     state_.pAnswer = draw.problem.answer;
+    noteProblemShown(op, draw.problem, 0);
 
     view_.setAnswerText(QString());
     view_.focusAnswer();

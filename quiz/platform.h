@@ -2,8 +2,11 @@
 
 #include "records/record_places.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
+#include <cstdint>
 
 namespace quiz {
 
@@ -36,6 +39,10 @@ public:
     // long format.
     virtual QString shortDateText() = 0;
     virtual QString longTimeText() = 0;
+    // The date and time of day, local.
+    virtual QDateTime localDateTime() = 0;
+    // A clock that only goes forward, for how long things take; its zero means nothing.
+    virtual std::int64_t monotonicMilliseconds() = 0;
 
     virtual void beep() = 0;
 
@@ -49,6 +56,11 @@ public:
     // absent. Reports whether all of it reached the disk, and if not, why; a line not
     // written leaves the file as it was.
     virtual AppendResult appendLine(const QString& path, const QString& line) = 0;
+    // The line as the grade book holds it once appendLine has written it: a character the
+    // system's character set cannot hold is a question mark there.
+    virtual QString asWritten(const QString& line) = 0;
+    // Appends the JSON and a line feed, as appendLine does; the JSON holds no line break.
+    virtual AppendResult appendJsonLine(const QString& path, const QByteArray& json) = 0;
 
     // The absolute path of a program found on the search path, or empty.
     virtual QString findProgram(const QString& name) = 0;

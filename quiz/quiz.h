@@ -1,9 +1,11 @@
 #pragma once
 
+#include "quiz/mixed_problem.h"
 #include "quiz/platform.h"
 #include "quiz/quiz_state.h"
 #include "quiz/quiz_view.h"
 #include "quiz/random_source.h"
+#include "records/facts_line.h"
 
 namespace quiz {
 
@@ -18,6 +20,8 @@ public:
     Quiz& operator=(const Quiz&) = delete;
 
     [[nodiscard]] const QuizState& state() const { return state_; }
+    // Every problem shown in this run, with each try at it; nothing on screen shows it.
+    [[nodiscard]] const QList<records::ProblemFacts>& problemRecord() const { return problems_; }
     [[nodiscard]] QuizState& state() { return state_; }
 
     // The window's Load event: defaults, caption, first problem, start time.
@@ -57,7 +61,10 @@ private:
     [[nodiscard]] bool namePresent() const;
     enum class TellWhereItWent { No, Yes };
     void recordRun(const QString& typedName, TellWhereItWent tell);
-    void writeGradeBookLine(const QString& line, TellWhereItWent tell);
+    void writeRecords(const QString& line, records::RunFacts facts, TellWhereItWent tell);
+    void noteProblemShown(Operation operation, const Problem& problem, Int16 timesTable);
+    void noteTry(const QString& typed);
+    void noteCountedRight();
     void showScore();
     [[nodiscard]] bool negativesAllowed() const;
 
@@ -66,6 +73,9 @@ private:
     RandomSource& random_;
     QuizState state_;
     bool gradeBookWritten_ = false;
+    QDateTime startedAt_;
+    QList<records::ProblemFacts> problems_;
+    std::int64_t problemShownAt_ = 0; // on the monotonic clock
 };
 
 } // namespace quiz

@@ -12,11 +12,13 @@ void Quiz::formLoad() {
     UpdateOptions();
     state_.pExitAttempt = 0;
     // Replaces the problem UpdateOptions showed, so the first one seen already differs
-    // from its predecessor as every later one does.
+    // from its predecessor as every later one does. No one saw that one: it is not kept.
+    problems_.clear();
     NewProblem();
     // Date first, then time, each read separately.
     const QString date = platform_.shortDateText();
     state_.pStartTime = date + records::kStartSeparator + platform_.longTimeText();
+    startedAt_ = platform_.localDateTime();
 }
 
 void Quiz::UpdateOptions() {

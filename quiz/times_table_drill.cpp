@@ -65,9 +65,13 @@ void Quiz::NewTTProblem() {
         state_.TTFactor = state_.pLastPrb;
     }
     state_.TTTable = state_.pMultTable;
-    view_.setProblemText(problemText(state_.TTFactor, u'X', state_.TTTable));
     // Fits by the choice of the largest factor.
-    state_.pAnswer = checkedMul(state_.TTFactor, state_.TTTable).value_or(0);
+    const Problem problem{problemText(state_.TTFactor, u'X', state_.TTTable),
+                          checkedMul(state_.TTFactor, state_.TTTable).value_or(0), state_.TTFactor,
+                          state_.TTTable};
+    view_.setProblemText(problem.text);
+    state_.pAnswer = problem.answer;
+    noteProblemShown(Operation::Multiplication, problem, state_.TTTable);
     view_.setAnswerText(QString());
     view_.focusAnswer();
 }

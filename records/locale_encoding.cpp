@@ -1,5 +1,6 @@
 #include "records/locale_encoding.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <langinfo.h>
 
@@ -16,9 +17,25 @@ QByteArray encodeIn(const QByteArray& characterSet, const QString& text) {
     return bytes.replace('\x1A', '?');
 }
 
+namespace {
+
+// Qt has set the C library's locale from the environment by now.
+QByteArray systemCharacterSet() {
+    return QByteArray(::nl_langinfo(CODESET));
+}
+
+} // namespace
+
 QByteArray encodeInSystemLocale(const QString& text) {
-    // Qt has set the C library's locale from the environment by now.
-    return encodeIn(QByteArray(::nl_langinfo(CODESET)), text);
+    return encodeIn(systemCharacterSet(), text);
+}
+
+QString asWrittenInSystemLocale(const QString& text) {
+    const QByteArray characterSet = systemCharacterSet();
+    QStringDecoder decoder(characterSet.constData());
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringConverter::Utf8);
+    return decoder.decode(encodeIn(characterSet, text));
 }
 
 } // namespace records

@@ -13,4 +13,7 @@ namespace records {
 // The text in the character set of the system's locale.
 [[nodiscard]] QByteArray encodeInSystemLocale(const QString& text);
 
+// The text as encodeInSystemLocale's bytes read back: what the file holds of it.
+[[nodiscard]] QString asWrittenInSystemLocale(const QString& text);
+
 } // namespace records

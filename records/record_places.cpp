@@ -1,5 +1,6 @@
 #include "records/record_places.h"
 
+#include "records/facts_line.h"
 #include "records/grade_book_line.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,10 @@ PlaceFacts placeFactsOfThisProgram() {
 
 QString gradeBookPath(const RecordPlace& place) {
     return QDir(place.folder).filePath(kGradeBookFileName);
+}
+
+QString factsPath(const RecordPlace& place) {
+    return QDir(place.folder).filePath(kFactsFileName);
 }
 
 namespace {

@@ -45,8 +45,9 @@ struct PlaceFacts {
 // never from wherever the program happened to be started.
 [[nodiscard]] QString configuredFolder(const QString& value, const QString& home);
 
-// The grade book's file in a place.
+// The grade book's file in a place, and beside it the facts of its runs' problems.
 [[nodiscard]] QString gradeBookPath(const RecordPlace& place);
+[[nodiscard]] QString factsPath(const RecordPlace& place);
 
 // The grade book that the next run would be written to, told without writing: that of the
 // first place where the file, or else the folder that would hold it, can be written; that

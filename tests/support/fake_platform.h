@@ -14,7 +14,9 @@ namespace test_support {
 struct FakePlatform final : quiz::Platform {
     QString date = QStringLiteral("3/9/2024");
     QString time = QStringLiteral("4:05:12 PM");
-    QStringList clockReads; // "date" or "time", in the order read
+    QDateTime now{QDate(2024, 3, 9), QTime(16, 5, 12)};
+    std::int64_t milliseconds = 0; // the monotonic clock, moved on by the test
+    QStringList clockReads;        // "date" or "time", in the order read
     int beeps = 0;
     struct Message {
         QString text;
@@ -31,6 +33,8 @@ struct FakePlatform final : quiz::Platform {
         {records::RecordPlace::Kind::UserData, QStringLiteral("/home/pat/.local/share/Tallyroo")}};
     QStringList unwritableDirectories;
     QStringList appendedLines;             // "path|line" of each line written
+    QStringList appendedJson;              // "path|json" of each facts line written
+    QStringList unwritableFacts;           // facts files that cannot be written
     QMap<QString, QString> programsOnPath; // name -> absolute path
     QStringList startedPrograms;
     bool startSucceeds = true;
@@ -46,6 +50,8 @@ struct FakePlatform final : quiz::Platform {
         clockReads << QStringLiteral("time");
         return time;
     }
+    QDateTime localDateTime() override { return now; }
+    std::int64_t monotonicMilliseconds() override { return milliseconds; }
     void beep() override { ++beeps; }
     int messageBox(const QString& text, const QString& title, quiz::MessageIcon icon,
                    quiz::MessageButtons buttons) override {
@@ -65,6 +71,16 @@ struct FakePlatform final : quiz::Platform {
             if (path.startsWith(unwritable + u'/'))
                 return {false, QStringLiteral("Permission denied")};
         appendedLines << path + u'|' + line;
+        return {true, {}};
+    }
+    QString asWritten(const QString& line) override { return line; }
+    quiz::AppendResult appendJsonLine(const QString& path, const QByteArray& json) override {
+        for (const QString& unwritable : unwritableDirectories)
+            if (path.startsWith(unwritable + u'/'))
+                return {false, QStringLiteral("Permission denied")};
+        if (unwritableFacts.contains(path))
+            return {false, QStringLiteral("No space left on device")};
+        appendedJson << path + u'|' + QString::fromUtf8(json);
         return {true, {}};
     }
     QString findProgram(const QString& name) override { return programsOnPath.value(name); }
