@@ -19,6 +19,8 @@ class QSessionManager;
 
 namespace main_window {
 
+class AnswerBoxVoice;
+
 // The main window: the problem in large type, the score, the answer box and the button,
 // with every option in the menu bar. It keeps the quiz's visible state in its widgets and
 // hands each event to the quiz logic.
@@ -68,6 +70,7 @@ private:
     void checkAfterLeavingTheAnswer();
     void onButtonClicked();
     void onSessionEnding(QSessionManager& manager);
+    void describeAnswerBox();
     // Runs handler when item is chosen from the menu or by its shortcut.
     void onChosen(QAction* item, std::function<void()> handler);
 
@@ -83,6 +86,7 @@ private:
     QLineEdit* txtAnswer = nullptr;
     QPushButton* cmdNxtProb = nullptr;
     QLabel* lblScore = nullptr;
+    AnswerBoxVoice* answerVoice_ = nullptr;
 
     std::array<QAction*, 5> optionItems_{}; // in the order of quiz::OptionItem
     std::array<QAction*, quiz::kTimesTableItems> mnuTimesTable{};
