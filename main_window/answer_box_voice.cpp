@@ -46,8 +46,10 @@ void AnswerBoxVoice::announce() {
     announcing_ = false;
     if (!box_->hasFocus())
         return;
-    // Qt 6.4's AT-SPI bridge passes Alert on to no one and has no announcement event; a
-    // focus event for the box is what screen readers read aloud, name and description.
+    // Qt 6.4's AT-SPI bridge drops Alert, has no announcement event yet, and sends name and
+    // description changes without their new text: a focus event is the one that reaches a
+    // screen reader as the box with its name and description. Orca 43 still skips it for
+    // the object it already has as its focus.
     QAccessibleEvent event(box_, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
