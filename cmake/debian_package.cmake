@@ -4,12 +4,12 @@ set(CPACK_PACKAGE_NAME tallyroo)
 set(CPACK_PACKAGE_VENDOR "Tallyroo developers")
 set(CPACK_PACKAGE_CONTACT "Tallyroo developers <tallyroo@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arithmetic flash cards for children")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "arithmetic flash cards for children
- One problem at a time in very large type: the child types the answer and
- presses Enter, and a small window says right or wrong with a smiley face and
- a beep. A running score and grade comments keep them going. A second
- program, tallyroo-report, shows each child's runs as a chart and a table and
- exports them as CSV.")
+# The long description only: CPack puts the summary above it as the synopsis.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "One problem at a time in very large type: the child types the answer and
+presses Enter, and a small window says right or wrong with a smiley face and
+a beep. A running score and grade comments keep them going. A second
+program, tallyroo-report, shows each child's runs as a chart and a table and
+exports them as CSV.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

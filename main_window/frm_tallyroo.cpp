@@ -1,7 +1,9 @@
 #include "main_window/frm_tallyroo.h"
 
+#include "main_window/answer_box_voice.h"
 #include "main_window/quit_request_watch.h"
 #include "quiz/button_mode.h"
+#include "quiz/spoken_text.h"
 #include "result_window/frm_happy_faces.h"
 #include "window_style/drawing_tools_icon.h"
 #include "window_style/window_style.h"
@@ -76,8 +78,8 @@ void frmTallyroo::createControls() {
     lblProblem->setFont(window_style::arialBold(problemPoints_));
     lblProblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblProblem->setTextFormat(Qt::PlainText);
-    // No accessible name of its own on either label: a screen reader then reads the text
-    // that is shown.
+    // The score label has no accessible name of its own: a screen reader reads the text
+    // that is shown. The problem's name is the problem in words (setProblemText).
 
     txtAnswer = new QLineEdit(tr("Answer"), client);
     txtAnswer->setObjectName(QStringLiteral("txtAnswer"));
@@ -86,6 +88,7 @@ void frmTallyroo::createControls() {
     txtAnswer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     txtAnswer->setMaxLength(32767);
     txtAnswer->setAccessibleName(tr("Answer"));
+    answerVoice_ = new AnswerBoxVoice(txtAnswer);
 
     cmdNxtProb = new QPushButton(quiz::captionOf(quiz::ButtonMode::Check), client);
     cmdNxtProb->setObjectName(QStringLiteral("cmdNxtProb"));
@@ -280,10 +283,15 @@ QString frmTallyroo::problemText() const {
 void frmTallyroo::setProblemText(const QString& text) {
     problemText_ = text;
     lblProblem->setText(window_style::withLineBreaks(text));
-    // Read with the answer box whenever it takes the focus, so a child who cannot see
-    // hears the problem without looking for it.
-    txtAnswer->setAccessibleDescription(lblProblem->text().simplified());
+    lblProblem->setAccessibleName(quiz::spokenProblem(text));
+    describeAnswerBox();
     fitProblemToLabel();
+}
+
+void frmTallyroo::describeAnswerBox() {
+    // Read with the answer box whenever it takes the focus, so a child who cannot see
+    // hears the score and the problem without looking for them.
+    answerVoice_->update(cmdNxtProb->text(), lblScore->text(), lblScore->toolTip(), problemText_);
 }
 
 int frmTallyroo::problemFontSize() const {
@@ -356,6 +364,7 @@ QString frmTallyroo::buttonCaption() const {
 
 void frmTallyroo::setButtonCaption(const QString& caption) {
     cmdNxtProb->setText(caption);
+    describeAnswerBox();
 }
 
 QString frmTallyroo::scoreText() const {
@@ -364,6 +373,7 @@ QString frmTallyroo::scoreText() const {
 
 void frmTallyroo::setScoreText(const QString& text) {
     lblScore->setText(text);
+    describeAnswerBox();
 }
 
 QString frmTallyroo::scoreToolTip() const {
@@ -373,6 +383,7 @@ QString frmTallyroo::scoreToolTip() const {
 void frmTallyroo::setScoreToolTip(const QString& text) {
     // A screen reader reads the tooltip, the counts and comment, after the score.
     lblScore->setToolTip(text);
+    describeAnswerBox();
 }
 
 QString frmTallyroo::caption() const {

@@ -18,6 +18,8 @@ class QPushButton;
 
 namespace main_window {
 
+class AnswerBoxVoice;
+
 // The main window: the problem in large type, the score, the answer box and the button,
 // with every option in the menu bar. It keeps the quiz's visible state in its widgets and
 // hands each event to the quiz logic.
@@ -75,6 +77,7 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
     void checkAfterLeavingTheAnswer();
     void onButtonClicked();
+    void describeAnswerBox();
     // Runs handler when item is chosen from the menu or by its shortcut.
     void onChosen(QAction* item, std::function<void()> handler);
 
@@ -91,6 +94,7 @@ private:
     QLineEdit* txtAnswer = nullptr;
     QPushButton* cmdNxtProb = nullptr;
     QLabel* lblScore = nullptr;
+    AnswerBoxVoice* answerVoice_ = nullptr;
 
     std::array<QAction*, 5> optionItems_{}; // in the order of quiz::OptionItem
     std::array<QAction*, quiz::kTimesTableItems> mnuTimesTable{};

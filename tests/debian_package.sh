@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package as `make package` does, from the built tree, and checks what it
 # holds: the program, and for each desktop entry a valid entry, its icon in every hicolor
-# size and valid metainfo, all named by the same application id.
+# size and valid metainfo, all named by the same application id; the copyright, the
+# changelog and a manual page for each program; and that lintian finds no error in it.
 # Usage: debian_package.sh CPACK_CONFIG WORK_DIR VERSION ICON_SIZE...
 set -euo pipefail
 config=$1
@@ -59,6 +60,41 @@ for entry in "${entries[@]}"; do
 done
 metainfos=("$root"/usr/share/metainfo/*.metainfo.xml)
 [ -f "${metainfos[0]}" ] || fail "no metainfo"
+for metainfo in "${metainfos[@]}"; do
+  # Software centres show the summary above the description: it must not say it again.
+  python3 - "$metainfo" <<'EOF_PY' || fail "$(basename "$metainfo") repeats its summary"
+import sys
+import xml.etree.ElementTree as tree
+component = tree.parse(sys.argv[1]).getroot()
+words = lambda text: " ".join((text or "").split()).rstrip(".").lower()
+summary = words(component.findtext("summary"))
+first = words(component.find("description").find("p").text)
+sys.exit(1 if not summary or first.startswith(summary) else 0)
+EOF_PY
+done
+
+# What Debian's policy asks of every package.
+doc=$root/usr/share/doc/tallyroo
+head -n 1 "$doc/copyright" 2>/dev/null |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "no machine-readable /usr/share/doc/tallyroo/copyright"
+gzip -t "$doc/changelog.gz" 2>/dev/null || fail "no compressed /usr/share/doc/tallyroo/changelog.gz"
+zcat "$doc/changelog.gz" | head -n 1 | grep -q "^tallyroo ($version) " ||
+  fail "the changelog's newest entry is not version $version"
+for program in "$root"/usr/bin/*; do
+  name=$(basename "$program")
+  page=$root/usr/share/man/man1/$name.1.gz
+  [ -f "$page" ] || fail "no manual page for $name"
+  zcat "$page" | grep -q '^\.SH NAME' || fail "the manual page of $name has no NAME section"
+done
+
+# Debian's own checker: every error fails; the rest is shown.
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/install-deps.sh)"
+status=0
+lintian --display-info --pedantic --fail-on error "$deb" >"$work/lintian.log" 2>&1 || status=$?
+echo "lintian (status $status):"
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian found errors in the package"
 
 # The packaged program answers without a display.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/tallyroo" --version)

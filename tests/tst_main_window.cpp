@@ -1,4 +1,5 @@
 #include "main_window/frm_tallyroo.h"
+#include "quiz/spoken_text.h"
 #include "result_window/frm_happy_faces.h"
 #include "tests/support/modal_closer.h"
 
@@ -45,6 +46,8 @@ private slots:
     void leavingTheAnswerBoxChecksOnce();
     void otherWindowsTakingTheFocusCheckNothing();
     void screenReadersHearWhatIsShown();
+    void answerBoxSaysTheScoreThenTheProblem();
+    void enterAnswersTheOrderQuestionWithYes();
     void mousePressOnTheButtonChecksOnce_data();
     void mousePressOnTheButtonChecksOnce();
     void closeWithAnswersCountedAsksForTheName();
@@ -57,6 +60,8 @@ private slots:
 private:
     void answerWith(const QString& typed, Qt::Key key,
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // What a screen reader reads of the control named name.
+    QString spoken(const char* name, QAccessible::Text text) const;
 
     [[nodiscard]] QStringList gradeBookLines() const;
 
@@ -332,6 +337,12 @@ void MainWindowTest::answerWith(const QString& typed, Qt::Key key,
     QTest::keyClick(txtAnswer_, key, modifiers);
 }
 
+QString MainWindowTest::spoken(const char* name, QAccessible::Text text) const {
+    QAccessibleInterface* control =
+        QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>(name));
+    return control ? control->text(text) : QStringLiteral("(none)");
+}
+
 void MainWindowTest::leavingTheAnswerBoxChecksOnce_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -412,16 +423,17 @@ void MainWindowTest::otherWindowsTakingTheFocusCheckNothing() {
 }
 
 void MainWindowTest::screenReadersHearWhatIsShown() {
-    const auto spoken = [this](const char* name, QAccessible::Text text) {
-        QAccessibleInterface* control =
-            QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>(name));
-        return control ? control->text(text) : QStringLiteral("(none)");
-    };
-    const auto* problem = window_->findChild<QLabel*>(QStringLiteral("lblProblem"));
-    QCOMPARE(spoken("lblProblem", QAccessible::Name), problem->text());
+    // The problem in words, on the label and with the answer box, which has the focus.
+    window_->setProblemText(QStringLiteral(" -3 - -4 = "));
+    QCOMPARE(spoken("lblProblem", QAccessible::Name),
+             QStringLiteral("negative 3 minus negative 4 equals"));
     QCOMPARE(spoken("txtAnswer", QAccessible::Name), QStringLiteral("Answer"));
-    QCOMPARE(spoken("txtAnswer", QAccessible::Description), problem->text().simplified());
+    QCOMPARE(spoken("txtAnswer", QAccessible::Description),
+             QStringLiteral("negative 3 minus negative 4 equals"));
     QCOMPARE(spoken("cmdNxtProb", QAccessible::Name), QStringLiteral("Check Answer"));
+    // What is shown stays as it was.
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblProblem"))->text(),
+             QStringLiteral(" -3 - -4 = "));
 
     ModalCloser closer;
     answerWith(QString::number(window_->quiz().state().pAnswer), Qt::Key_Return);
@@ -429,9 +441,66 @@ void MainWindowTest::screenReadersHearWhatIsShown() {
     QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
     QCOMPARE(spoken("lblScore", QAccessible::Name), QStringLiteral("100 %"));
     QCOMPARE(spoken("lblScore", QAccessible::Description), QStringLiteral(" 1 of 1  "));
-    // The answer box, back in focus, carries the new problem.
-    QCOMPARE(spoken("txtAnswer", QAccessible::Description), problem->text().simplified());
-    QVERIFY(problem->text().endsWith(QStringLiteral(" = ")));
+}
+
+void MainWindowTest::answerBoxSaysTheScoreThenTheProblem() {
+    // What the box says when the focus comes back to it; that the focus event reaches a
+    // screen reader with it is for the end-to-end test on the accessibility bus.
+    ModalCloser closer;
+    const auto* problem = window_->findChild<QLabel*>(QStringLiteral("lblProblem"));
+    const QString first = problem->text();
+
+    answerWith(QStringLiteral("-999"), Qt::Key_Return); // never right without negatives
+    QTRY_COMPARE(closer.verdicts.size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+    QCOMPARE(spoken("txtAnswer", QAccessible::Description),
+             QStringLiteral("Score 0 percent, 0 of 1. ") + quiz::spokenProblem(first));
+
+    answerWith(QString::number(window_->quiz().state().pAnswer), Qt::Key_Return);
+    QTRY_COMPARE(closer.verdicts.size(), 2);
+    QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+    QVERIFY(problem->text() != first);
+    QCOMPARE(spoken("txtAnswer", QAccessible::Name), QStringLiteral("Answer"));
+    QCOMPARE(spoken("txtAnswer", QAccessible::Description),
+             QStringLiteral("Score 50 percent, 1 of 2. ") + quiz::spokenProblem(problem->text()));
+
+    // The name prompt: the box is for the name now, and the score is gone from the screen.
+    QVERIFY(!window_->close());
+    QCOMPARE(QApplication::focusWidget(), txtAnswer_);
+    QCOMPARE(spoken("txtAnswer", QAccessible::Name), QStringLiteral("Your name"));
+    QCOMPARE(spoken("txtAnswer", QAccessible::Description), QStringLiteral("Input Your Name"));
+}
+
+void MainWindowTest::enterAnswersTheOrderQuestionWithYes() {
+    QAction* sevenTimes = nullptr;
+    for (QAction* item : window_->findChildren<QAction*>(QStringLiteral("mnuTimesTable")))
+        if (item->data().toInt() == 7)
+            sevenTimes = item;
+    QVERIFY(sevenTimes);
+
+    // Enter typed into the question as a child would, to whatever has the focus there.
+    QString asked;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, &answerer, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !QApplication::focusWidget() ||
+            QApplication::focusWidget()->window() != box)
+            return;
+        answerer.stop();
+        asked = box->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    answerer.start(5);
+    QTimer::singleShot(5000, &answerer, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->done(-1);
+    });
+    sevenTimes->trigger();
+
+    QCOMPARE(asked, QStringLiteral("Do You Want To Mix Up The 7X Problems?"));
+    // Yes, the default button, mixes the problems up.
+    QCOMPARE(window_->quiz().state().pRandomTT, quiz::kFlagTrue);
+    QCOMPARE(cmdNxtProb_->text(), QStringLiteral("Check Answer *"));
 }
 
 void MainWindowTest::mousePressOnTheButtonChecksOnce_data() {

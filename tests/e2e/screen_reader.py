@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads the running program through AT-SPI as a screen reader does, while answering one
-problem right and one wrong with the keyboard. Run inside a D-Bus session on a desktop:
-screen_reader_end_to_end.sh sets that up.
+problem wrong and then right with the keyboard, and then closing the window, which brings
+up the name prompt. Run inside a D-Bus session on a desktop: screen_reader_end_to_end.sh
+sets that up. Prints every event heard, in turn, as the log of what a screen reader hears.
 
 Usage: screen_reader.py PATH_TO_TALLYROO
 """
@@ -16,17 +17,39 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-heard = []  # (role, name, description) of each object that took the focus, in turn
+# The events a screen reader speaks from, each as it came, with the name and description
+# its object had when the event was handled.
+EVENTS = ["object:state-changed:focused", "object:property-change:accessible-name",
+          "object:property-change:accessible-description"]
+heard = []  # (event, detail1, role, name, description)
 
 
-def on_focus(event):
-    if event.detail1:
+def on_event(event):
+    try:
         source = event.source
-        heard.append((source.getRoleName(), source.name, source.description))
+        entry = (event.type, event.detail1, source.getRoleName(), source.name, source.description)
+    except Exception:  # an object that went away before it was read
+        return
+    heard.append(entry)
+
+
+def focus_events(entries, names):
+    """The focus arrivals on an object of one of the names."""
+    return [entry for entry in entries
+            if entry[0] == "object:state-changed:focused" and entry[1] and entry[3] in names]
+
+
+def show(entries):
+    for kind, detail, role, name, description in entries:
+        if kind == "object:state-changed:focused":
+            kind += " %d" % detail
+        print("    %-46s %-12s %r %r" % (kind, role, name, description))
 
 
 def fail(message):
     print("FAIL: " + message)
+    print("  every event heard:")
+    show(heard)
     sys.exit(1)
 
 
@@ -44,6 +67,15 @@ def wait_for(what, probe, seconds=10):
             return found
         time.sleep(0.05)
     fail("no " + what)
+
+
+def settle(seconds=0.5):
+    """Lets the events that are still on their way come in."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.05)
 
 
 def descendants(accessible):
@@ -76,19 +108,29 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
 
 
-def expected_answer(problem):
-    match = re.fullmatch(r" (-?\d+) ([-+X\u00F7]) (-?\d+) = ", problem)
+NUMBER = r"(negative )?(\d+)"
+OPERATIONS = {"plus": lambda a, b: a + b, "minus": lambda a, b: a - b,
+              "times": lambda a, b: a * b, "divided by": lambda a, b: a // b if b else 0}
+
+
+def expected_answer(spoken):
+    """The answer to a problem heard in words, such as 'negative 3 minus 4 equals'."""
+    match = re.fullmatch(NUMBER + " (plus|minus|times|divided by) " + NUMBER + " equals", spoken)
     if not match:
-        fail("the problem is not heard as a problem: %r" % problem)
-    first, operator, second = int(match.group(1)), match.group(2), int(match.group(3))
-    return {"+": first + second, "-": first - second, "X": first * second,
-            "\u00F7": first // second if second else 0}[operator]
+        fail("the problem is not heard in words: %r" % spoken)
+    first = int(match.group(2)) * (-1 if match.group(1) else 1)
+    second = int(match.group(5)) * (-1 if match.group(4) else 1)
+    return OPERATIONS[match.group(3)](first, second)
+
+
+def problem_heard(main):
+    return with_role(main, "label")[0].name
 
 
 def answer(main, typed, verdict, face):
-    """Types an answer and Enter; checks the verdict and face heard in the result window,
-    and that the focus comes back to the answer box with the new problem."""
-    heard.clear()
+    """Types an answer and Enter; checks the verdict and face heard in the result window.
+    Returns what was heard from then until the focus is back in the answer box."""
+    start = len(heard)
     xdotool("type", "--delay", "50", "--", typed)
     xdotool("key", "Return")
     application = the_program()
@@ -104,26 +146,31 @@ def answer(main, typed, verdict, face):
     faces = [each.name for each in descendants(result) if each.name and "face" in each.name.lower()]
     if faces != [face]:
         fail("the face is heard as %r, not %r" % (faces, face))
-    print("heard in the result window: %r, %r" % (verdict, face))
 
     xdotool("key", "Return")
     wait_for("result window to close", lambda: window(the_program(), r"^Result$") is None)
     box = wait_for("answer box", lambda: next(
         (each for each in with_role(main, "text") if each.name == "Answer"), None))
     wait_for("focus back in the answer box", lambda: box.getState().contains(pyatspi.STATE_FOCUSED))
-    problem = with_role(main, "label")[0].name
-    back = [entry for entry in heard if entry[1] == "Answer"]
-    if not back or back[-1][2] != problem.strip():
-        fail("on its return to the answer box the screen reader heard %r, not the problem %r"
-             % (back[-1:] , problem))
-    print("heard as the focus came back: %r" % (back[-1],))
-    return problem
+    settle()
+    return heard[start:]
+
+
+def check_return(entries, expected):
+    """The last focus arrival on the answer box says the score and the problem in words."""
+    back = focus_events(entries, ["Answer"])
+    if not back or back[-1][4] != expected:
+        fail("on its return to the answer box the screen reader heard %r, not %r"
+             % (back[-1][4] if back else None, expected))
+    print("heard as the focus came back to the answer box: %r" % expected)
+    show(entries)
 
 
 def main():
     folder = tempfile.mkdtemp()
     program = shutil.copy(sys.argv[1], os.path.join(folder, "tallyroo"))
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    for event in EVENTS:
+        pyatspi.Registry.registerEventListener(on_event, event)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     process = subprocess.Popen([program], env=environment, cwd=folder)
     try:
@@ -132,27 +179,48 @@ def main():
         labels = with_role(main, "label")
         if len(labels) != 2:
             fail("expected the problem and the score labels, heard %r" % [l.name for l in labels])
-        problem = labels[0].name
+        problem = problem_heard(main)
         print("problem heard: %r" % problem)
         xdotool("search", "--sync", "--onlyvisible", "--name", "^Tallyroo:", "windowactivate", "--sync")
+        wait_for("focus in the answer box", lambda: focus_events(heard, ["Answer"]))
+        settle()
+        first = focus_events(heard, ["Answer"])[-1][4]
+        if first != problem:
+            fail("the answer box is heard with %r before any answer, not the problem %r"
+                 % (first, problem))
+        print("heard as the window opened:")
+        show(heard)
 
-        problem = answer(main, str(expected_answer(problem)), "Correct, Way to Go", "Plain face")
-        score = with_role(main, "label")[1]
-        if (score.name, score.description) != ("100 %", " 1 of 1  "):
-            fail("the score is heard as %r, %r" % (score.name, score.description))
-        print("score heard: %r, counts %r" % (score.name, score.description))
+        # A wrong answer keeps the problem; the score comes first.
+        wrong = str(expected_answer(problem) + 1)
+        entries = answer(main, wrong, "Sorry, Wrong Answer, Try Again", "Sad face")
+        check_return(entries, "Score 0 percent, 0 of 1. " + problem)
 
-        answer(main, "-999" if expected_answer(problem) != -999 else "1",
-               "Sorry, Wrong Answer, Try Again", "Sad face")
+        # Right at last: the score of 0 % before it shows no face.
+        entries = answer(main, str(expected_answer(problem)), "Correct, Way to Go", "No face")
+        problem = problem_heard(main)
+        check_return(entries, "Score 50 percent, 1 of 2. " + problem)
+        expected_answer(problem)  # the next problem is in words too
         score = with_role(main, "label")[1]
         if (score.name, score.description) != ("50 %", " 1 of 2  "):
             fail("the score is heard as %r, %r" % (score.name, score.description))
-        print("score heard: %r, counts %r" % (score.name, score.description))
+
+        # Closing with an answer counted turns the window into the name prompt, with the
+        # focus staying in the box: the prompt must be announced all the same.
+        start = len(heard)
+        xdotool("key", "alt+F4")
+        wait_for("name prompt heard", lambda: [
+            entry for entry in focus_events(heard[start:], ["Your name"])
+            if entry[4] == "Input Your Name"])
+        settle()
+        print("heard as the name prompt came up: 'Your name', 'Input Your Name'")
+        show(heard[start:])
     finally:
         process.kill()
         process.wait()
         shutil.rmtree(folder, ignore_errors=True)
-    print("screen reader: the problem, both verdicts, the faces, the score and the counts are heard")
+    print("screen reader: the problem and the score in words, both verdicts, the faces and "
+          "the name prompt are heard")
 
 
 if __name__ == "__main__":
