@@ -21,11 +21,13 @@ QString isoTime(const QDateTime& time) {
     return time.toString(Qt::ISODate);
 }
 
+// Only the form isoTime writes: ISO 8601 offers others (a fraction of a minute, a week
+// date) that would not come back the same.
 std::optional<QDateTime> readTime(const QJsonValue& value) {
     if (!value.isString())
         return std::nullopt;
     QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODate);
-    if (!time.isValid())
+    if (!time.isValid() || isoTime(time) != value.toString())
         return std::nullopt;
     return time;
 }
@@ -138,8 +140,14 @@ QByteArray factsLine(const RunFacts& run) {
                              {QStringLiteral("finish"), isoTime(run.finish)},
                              {QStringLiteral("name"), run.name},
                              {QStringLiteral("problems"), problems}};
-    // Compact JSON escapes every control character, line breaks included.
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    // Compact JSON escapes the control characters of ASCII. The other characters that some
+    // readers take for line breaks (NEL, the line and paragraph separators) are escaped
+    // too; their bytes can only stand inside a string, where the escape means the same.
+    return QJsonDocument(object)
+        .toJson(QJsonDocument::Compact)
+        .replace("\xC2\x85", "\\u0085")
+        .replace("\xE2\x80\xA8", "\\u2028")
+        .replace("\xE2\x80\xA9", "\\u2029");
 }
 
 std::optional<RunFacts> readFactsLine(QByteArrayView line) {
