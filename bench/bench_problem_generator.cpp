@@ -24,4 +24,20 @@ BENCHMARK(NewProblem)
     ->ArgsProduct({{0, 2}, {8, 181, 32767}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
+// One right answer, judged through the whole check: the verdict (shown at once by the
+// fake window), the score, the next problem, and the record of both problems kept for
+// the facts file.
+static void AnswerCheck(benchmark::State& bench) {
+    test_support::FakeView view;
+    test_support::FakePlatform platform;
+    ClockRandomSource random;
+    Quiz quiz(view, platform, random);
+    quiz.formLoad();
+    for (auto _ : bench) {
+        view.answer = QString::number(quiz.state().pAnswer);
+        quiz.cmdNxtProbClick();
+    }
+}
+BENCHMARK(AnswerCheck)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_MAIN();
