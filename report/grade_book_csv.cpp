@@ -1,65 +1,100 @@
 #include "report/grade_book_csv.h"
 
-#include <QStringList>
+#include "report/csv_writer.h"
+
+#include <QIODevice>
+#include <vector>
 
 namespace report {
 
 namespace {
 
-// Quoted when it holds a comma, a quote or a line break, or has blanks at either end that
-// a spreadsheet might trim; quotes inside are doubled.
-QString csvField(const QString& text) {
-    const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\n') ||
-                       text.contains(u'\r') || text.startsWith(u' ') || text.endsWith(u' ');
-    if (!quote)
-        return text;
-    return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+constexpr qsizetype kBlockBytes = 1 << 20;
+
+// Each distinct text's cell, made once: a million runs share a few thousand texts.
+std::vector<QByteArray> cellsOf(const TextPool& texts) {
+    std::vector<QByteArray> cells;
+    cells.reserve(static_cast<std::size_t>(texts.size()));
+    for (int i = 0; i < texts.size(); ++i)
+        cells.push_back(CsvWriter::textCell(texts.text(i)));
+    return cells;
 }
 
-void appendRow(QString& csv, const QStringList& fields) {
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            csv += u',';
-        csv += csvField(fields[i]);
-    }
-    csv += QStringLiteral("\r\n");
+QByteArrayView cell(const std::vector<QByteArray>& cells, int number) {
+    return cells[static_cast<std::size_t>(number)];
+}
+
+bool writeOut(CsvWriter& csv, QIODevice& out) {
+    const QByteArrayView bytes = csv.written();
+    const bool written = out.write(bytes.data(), bytes.size()) == bytes.size();
+    csv.clearWritten();
+    return written;
 }
 
 } // namespace
 
-QString operationsText(const ReportRun& run) {
-    return run.options.operations.join(QStringLiteral(", "));
-}
+bool writeGradeBookCsv(const GradeBook& book, QIODevice& out) {
+    const bool withFile = book.files.size() > 1;
+    CsvWriter csv;
+    QStringList header;
+    if (withFile)
+        header << QStringLiteral("File");
+    header << QStringLiteral("Line") << QStringLiteral("Start date")
+           << QStringLiteral("Start date (ISO 8601)") << QStringLiteral("Start time")
+           << QStringLiteral("Start time (ISO 8601)") << QStringLiteral("Finish time")
+           << QStringLiteral("Finish time (ISO 8601)") << QStringLiteral("Name")
+           << QStringLiteral("Score") << QStringLiteral("Correct") << QStringLiteral("Total")
+           << QStringLiteral("Limit") << QStringLiteral("Options") << QStringLiteral("Operations")
+           << QStringLiteral("Negatives") << QStringLiteral("Times tables")
+           << QStringLiteral("Comment");
+    for (const QString& title : std::as_const(header))
+        csv.addText(title);
+    csv.endRow();
 
-QString negativesText(const ReportRun& run) {
-    return run.options.negatives ? QStringLiteral("yes") : QStringLiteral("no");
-}
+    std::vector<QByteArray> files;
+    for (const QString& file : book.files)
+        files.push_back(CsvWriter::textCell(file));
+    const std::vector<QByteArray> names = cellsOf(book.names);
+    const std::vector<QByteArray> dates = cellsOf(book.dates);
+    const std::vector<QByteArray> optionTexts = cellsOf(book.optionTexts);
+    const std::vector<QByteArray> comments = cellsOf(book.comments);
+    struct OptionsCells {
+        QByteArray operations;
+        QByteArray negatives;
+        QByteArray timesTables;
+    };
+    std::vector<OptionsCells> options;
+    for (const OptionsOfRuns& of : book.options)
+        options.push_back({CsvWriter::textCell(of.operations),
+                           CsvWriter::textCell(of.options.negatives ? u"yes" : u"no"),
+                           CsvWriter::textCell(of.timesTables)});
 
-QString timesTablesText(const ReportRun& run) {
-    QStringList tables;
-    for (const int table : run.options.timesTables)
-        tables << QString::number(table);
-    return tables.join(QStringLiteral(", "));
-}
-
-QByteArray gradeBookCsv(const QList<ReportRun>& runs) {
-    QString csv;
-    csv.reserve(160 * (runs.size() + 1));
-    appendRow(csv,
-              {QStringLiteral("Line"), QStringLiteral("Start date"), QStringLiteral("Start time"),
-               QStringLiteral("Finish time"), QStringLiteral("Name"), QStringLiteral("Score"),
-               QStringLiteral("Correct"), QStringLiteral("Total"), QStringLiteral("Limit"),
-               QStringLiteral("Options"), QStringLiteral("Operations"), QStringLiteral("Negatives"),
-               QStringLiteral("Times tables"), QStringLiteral("Comment")});
-    for (const ReportRun& run : runs) {
-        const records::GradeBookEntry& entry = run.entry;
-        appendRow(csv, {QString::number(run.lineNumber), entry.startDate, entry.startTime,
-                        entry.finishTime, entry.name, QString::number(entry.score),
-                        QString::number(entry.correct), QString::number(entry.total),
-                        QString::number(entry.limit), entry.options, operationsText(run),
-                        negativesText(run), timesTablesText(run), entry.comment});
+    for (const ReportRun& run : book.runs) {
+        if (withFile)
+            csv.addCell(cell(files, run.file));
+        csv.addNumber(run.lineNumber);
+        csv.addCell(cell(dates, run.startDate));
+        csv.addDate(run.startDay());
+        csv.addText(book.startTime(run));
+        csv.addTime(run.startTimeOfDay());
+        csv.addText(book.finishTime(run));
+        csv.addTime(run.finishTimeOfDay());
+        csv.addCell(cell(names, run.name));
+        csv.addNumber(run.score);
+        csv.addNumber(run.correct);
+        csv.addNumber(run.total);
+        csv.addNumber(run.limit);
+        csv.addCell(cell(optionTexts, run.options));
+        const OptionsCells& of = options[static_cast<std::size_t>(run.options)];
+        csv.addCell(of.operations);
+        csv.addCell(of.negatives);
+        csv.addCell(of.timesTables);
+        csv.addCell(cell(comments, run.comment));
+        csv.endRow();
+        if (csv.written().size() >= kBlockBytes && !writeOut(csv, out))
+            return false;
     }
-    return csv.toUtf8();
+    return writeOut(csv, out);
 }
 
 } // namespace report

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "report/report_run.h"
+#include "report/grade_book.h"
 
-#include <QByteArray>
-#include <QList>
+class QIODevice;
 
 namespace report {
 
-// The runs as CSV (RFC 4180, UTF-8, CR LF): one header row, then one row per run in the
-// order given, its pieces as the columns.
-[[nodiscard]] QByteArray gradeBookCsv(const QList<ReportRun>& runs);
-
-// The text of the columns that a run's options give.
-[[nodiscard]] QString operationsText(const ReportRun& run);
-[[nodiscard]] QString negativesText(const ReportRun& run);
-[[nodiscard]] QString timesTablesText(const ReportRun& run);
+// The runs as CSV (see CsvWriter): one header row, then one row per run, file after file
+// and each file in its order, its pieces as the columns, each date and time both as
+// written and in ISO 8601. When the book was read from more than one file, a first column
+// names each run's file. Written to `out` in blocks, so a million runs are never held as
+// CSV all at once. Returns false when `out` fails.
+[[nodiscard]] bool writeGradeBookCsv(const GradeBook& book, QIODevice& out);
 
 } // namespace report

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "report/grade_book.h"
+#include "report/grade_book_builder.h"
 
 namespace report {
 
-struct LoadedGradeBook {
-    GradeBook book;
-    QString error; // why the file could not be read; empty when it was
-};
-
-// Reads the grade book at `path`. The file is opened read-only: the report never
-// changes it.
-[[nodiscard]] LoadedGradeBook loadGradeBook(const QString& path,
-                                            const QLocale& locale = QLocale::system());
+// Reads the grade book at `path` into `builder`, block by block, so that memory does not
+// grow with the file's longest line. Only a regular file is read: it is opened without
+// waiting, so a named pipe or a device (a link to /dev/zero, say) is refused at once
+// instead of hanging or growing without end. The file is opened read-only: the report
+// never changes it. Returns why it could not be read, or an empty text.
+[[nodiscard]] QString readGradeBookFile(const QString& path, GradeBookBuilder& builder);
 
 } // namespace report

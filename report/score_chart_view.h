@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/report_run.h"
+#include "report/grade_book.h"
 
 #include <QChartView>
 
@@ -17,8 +17,9 @@ class ScoreChartView : public QChartView {
 public:
     explicit ScoreChartView(QWidget* parent = nullptr);
 
-    // `runs` earliest first.
-    void showRuns(const QString& name, const QList<const ReportRun*>& runs);
+    // The runs of `book` that `runs` index, earliest first, of the child `name`. The book
+    // must outlive their showing.
+    void showRuns(const GradeBook& book, const QString& name, const QList<qsizetype>& runs);
     void clearRuns();
     // Highlights the marker of runs[index]; -1 highlights none.
     void markRun(qsizetype index);
@@ -32,8 +33,11 @@ public:
 private:
     void showToolTip(const QPointF& point, bool hovering);
 
+    [[nodiscard]] const ReportRun& run(qsizetype index) const;
+
     QLineSeries* series_ = nullptr;
-    QList<const ReportRun*> runs_;
+    const GradeBook* book_ = nullptr;
+    QList<qsizetype> runs_;
     bool onTimeAxis_ = false;
 };
 

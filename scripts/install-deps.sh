@@ -13,7 +13,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   dpkg-dev file desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
-  python3
+  python3 hyperfine
 )
 
 missing=()

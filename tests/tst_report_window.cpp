@@ -1,8 +1,9 @@
 #include "records/clock_text.h"
-#include "window_style/drawing_tools_icon.h"
 #include "records/grade_book_parser.h"
 #include "report/report_window.h"
 #include "report/score_chart_view.h"
+#include "window_style/drawing_tools_icon.h"
+#include "window_style/score_chart_icon.h"
 
 #include <QAbstractAxis>
 #include <QAccessible>
@@ -44,7 +45,7 @@ private slots:
     void keyboardAloneReachesEverything();
     void everyControlHasAnAccessibleName();
     void countsStayInTheStatusBar();
-    void windowShowsTheProgramsIcon();
+    void windowShowsTheReportsOwnIcon();
     void linesNotUnderstoodAreListed();
     void unreadableFileShowsAMessage();
     void noGradeBookYetSaysWhereItLooked();
@@ -157,8 +158,8 @@ void ReportWindowTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     window_ = std::make_unique<ReportWindow>(
-        GradeBookLocations{{dir_->filePath(QStringLiteral("beside/Tallyroo_Grade-Book.TXT")),
-                            dir_->filePath(QStringLiteral("data/Tallyroo_Grade-Book.TXT"))}});
+        QStringList{dir_->filePath(QStringLiteral("beside/Tallyroo_Grade-Book.TXT")),
+                    dir_->filePath(QStringLiteral("data/Tallyroo_Grade-Book.TXT"))});
 }
 
 void ReportWindowTest::cleanup() {
@@ -178,7 +179,7 @@ void ReportWindowTest::choosingAChildShowsTheirRunsAndChart() {
         runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Mult, 7X")),
         runLine(kFirst.addDays(3), QStringLiteral("Pat"), 85, 20, all),
     });
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 
@@ -224,7 +225,7 @@ void ReportWindowTest::movingToAnotherChildLeavesNoTraceOnTheChart() {
         runLine(kFirst.addSecs(180), QStringLiteral("Bo"), 87, 20, QStringLiteral("  Add")),
         runLine(kFirst.addSecs(360), QStringLiteral("Cy"), 100, 20, QStringLiteral("  Add")),
     });
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* children = find<QTableView>("childrenView");
@@ -284,7 +285,7 @@ void ReportWindowTest::chartAxesReadClearly() {
         lines << (starts[i].isValid() ? runLine(starts[i], QStringLiteral("Pat"), scores[i], 20,
                                                 QStringLiteral("  Add"))
                                       : undatedLine(QStringLiteral("Pat"), scores[i]));
-    window_->openGradeBook(writeGradeBook(lines));
+    window_->openGradeBooks({writeGradeBook(lines)});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* view = find<ScoreChartView>("scoreChart");
@@ -323,7 +324,7 @@ void ReportWindowTest::keyboardAloneReachesEverything() {
         writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, all),
                         runLine(kFirst.addDays(1), QStringLiteral("Pat"), 70, 20, all),
                         QStringLiteral("not a run")});
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     auto* children = find<QTableView>("childrenView");
@@ -387,7 +388,7 @@ void ReportWindowTest::keyboardAloneReachesEverything() {
 void ReportWindowTest::everyControlHasAnAccessibleName() {
     const QString path = writeGradeBook(
         {runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")), QString()});
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     int controls = 0;
@@ -436,12 +437,12 @@ void ReportWindowTest::countsStayInTheStatusBar() {
     const QString path =
         writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")),
                         undatedLine(QStringLiteral("Pat"), 60), QStringLiteral("scribbled here")});
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const QString counts = QStringLiteral(
-        "Runs: 2   Children: 1   Lines not understood: 1   Runs with dates or times not "
-        "understood: 1");
+        "Files read: 1   Runs: 2   Children: 1   Lines not understood: 1   Runs with dates or "
+        "times not understood: 1");
     auto* label = find<QLabel>("countsLabel");
     QVERIFY(label);
     QCOMPARE(label->text(), counts);
@@ -464,16 +465,19 @@ void ReportWindowTest::countsStayInTheStatusBar() {
     QVERIFY2(names.contains(counts), qPrintable(names.join(u'|')));
 }
 
-void ReportWindowTest::windowShowsTheProgramsIcon() {
-    QCOMPARE(window_->windowIcon().pixmap(32).toImage(),
-             window_style::drawingToolsIcon().pixmap(32).toImage());
+// The report's own picture, so that its window and menu entry are told from the game's.
+void ReportWindowTest::windowShowsTheReportsOwnIcon() {
+    const QImage shown = window_->windowIcon().pixmap(32).toImage();
+    QCOMPARE(shown, window_style::scoreChartIcon().pixmap(32).toImage());
+    QVERIFY(shown !=
+            window_style::drawingToolsIcon().pixmap(32).toImage().convertToFormat(shown.format()));
 }
 
 void ReportWindowTest::linesNotUnderstoodAreListed() {
     const QString path =
         writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")),
                         QStringLiteral("scribbled here"), QString(), QStringLiteral("a\u0000b")});
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     auto* list = find<QListWidget>("notUnderstoodList");
     QVERIFY(list->isVisibleTo(window_.get()));
     QCOMPARE(list->count(), 3);
@@ -484,7 +488,7 @@ void ReportWindowTest::linesNotUnderstoodAreListed() {
 
 void ReportWindowTest::unreadableFileShowsAMessage() {
     const QString path = dir_->filePath(QStringLiteral("missing.TXT"));
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* message = find<QLabel>("messageLabel");
@@ -497,7 +501,7 @@ void ReportWindowTest::unreadableFileShowsAMessage() {
 }
 
 void ReportWindowTest::noGradeBookYetSaysWhereItLooked() {
-    window_->openDefaultGradeBook();
+    window_->openDefaultGradeBooks();
     const QString text = find<QLabel>("messageLabel")->text();
     QVERIFY2(text.contains(dir_->filePath(QStringLiteral("beside/Tallyroo_Grade-Book.TXT"))),
              qPrintable(text));
@@ -511,7 +515,7 @@ void ReportWindowTest::noGradeBookYetSaysWhereItLooked() {
     book.write(runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")).toUtf8() +
                "\r\n");
     book.close();
-    window_->openDefaultGradeBook();
+    window_->openDefaultGradeBooks();
     QCOMPARE(column(find<QTableView>("childrenView"), 0), QStringList{"Pat"});
 }
 
@@ -524,7 +528,7 @@ void ReportWindowTest::exportsTheCsvAndTheChart() {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     window_->resize(900, 600);
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 
@@ -569,7 +573,7 @@ void ReportWindowTest::exportsTheCsvAndTheChart() {
 void ReportWindowTest::saveDialogsAddTheSuffixAndRememberTheFolder() {
     const QString path =
         writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add"))});
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const QDir saved(dir_->filePath(QStringLiteral("saved")));
