@@ -108,6 +108,7 @@ static void ReadGradeBook(benchmark::State& bench) {
 BENCHMARK(ReadGradeBook)
     ->ArgNames({"children", "other_forms", "lines"})
     ->ArgsProduct({{30, 1}, {0, 1}, {100'000}})
+    ->Args({1000, 0, 1'000'000})
     ->Unit(benchmark::kMillisecond);
 
 // What a parent or teacher waits for: the window created, the grade book read, the first

@@ -7,6 +7,11 @@ namespace report {
 
 namespace {
 
+// The last decimal digit of a value that is not negative.
+char digit(int value) {
+    return static_cast<char>('0' + value % 10);
+}
+
 bool needsQuotes(QStringView text) {
     if (text.isEmpty())
         return false;
@@ -57,10 +62,9 @@ void CsvWriter::addText(QStringView text) {
         return;
     }
     beginCell();
-    const std::size_t at = bytes_.size();
-    bytes_.resize(at + static_cast<std::size_t>(text.size()));
-    std::transform(text.begin(), text.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at),
+    std::transform(text.begin(), text.end(), room(text.size()),
                    [](QChar c) { return static_cast<char>(c.unicode()); });
+    size_ += text.size();
 }
 
 void CsvWriter::addNumber(qint64 value) {
@@ -76,45 +80,47 @@ void CsvWriter::addNumber(qint64 value) {
     } while (rest != 0);
     if (negative)
         *--at = '-';
-    bytes_.append(at, digits.end());
-}
-
-void CsvWriter::appendDigits(int value, int digits) {
-    std::array<char, 4> text{};
-    for (int i = digits; i-- > 0; value /= 10)
-        text[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
-    bytes_.append(text.data(), static_cast<std::size_t>(digits));
+    append(at, digits.end() - at);
 }
 
 void CsvWriter::addDate(QDate date) {
     beginCell();
-    // ISO 8601's basic years; a grade book's year has four digits.
     int year = 0;
     int month = 0;
     int day = 0;
     date.getDate(&year, &month, &day);
+    // ISO 8601's basic years; a grade book's year has four digits.
     if (!date.isValid() || year < 1 || year > 9999)
         return;
-    appendDigits(year, 4);
-    bytes_ += '-';
-    appendDigits(month, 2);
-    bytes_ += '-';
-    appendDigits(day, 2);
+    const std::array<char, 10> text{digit(year / 1000),
+                                    digit(year / 100),
+                                    digit(year / 10),
+                                    digit(year),
+                                    '-',
+                                    digit(month / 10),
+                                    digit(month),
+                                    '-',
+                                    digit(day / 10),
+                                    digit(day)};
+    append(text.data(), text.size());
 }
 
 void CsvWriter::addTime(QTime time) {
     beginCell();
     if (!time.isValid())
         return;
-    appendDigits(time.hour(), 2);
-    bytes_ += ':';
-    appendDigits(time.minute(), 2);
-    bytes_ += ':';
-    appendDigits(time.second(), 2);
+    const int seconds = time.msecsSinceStartOfDay() / 1000;
+    const int hour = seconds / 3600;
+    const int minute = seconds / 60 % 60;
+    const int second = seconds % 60;
+    const std::array<char, 8> text{digit(hour / 10),   digit(hour),   ':',
+                                   digit(minute / 10), digit(minute), ':',
+                                   digit(second / 10), digit(second)};
+    append(text.data(), text.size());
 }
 
 void CsvWriter::endRow() {
-    bytes_ += "\r\n";
+    append("\r\n", 2);
     rowBegun_ = false;
 }
 

@@ -5,7 +5,8 @@
 #include <QDate>
 #include <QStringView>
 #include <QTime>
-#include <string>
+#include <cstring>
+#include <vector>
 
 namespace report {
 
@@ -21,7 +22,7 @@ public:
     // A cell made by textCell, for texts written many times over.
     void addCell(QByteArrayView cell) {
         beginCell();
-        bytes_.append(cell.data(), static_cast<std::size_t>(cell.size()));
+        append(cell.data(), cell.size());
     }
     void addNumber(qint64 value);
     // In ISO 8601 (2024-03-09, 16:05:12), which every spreadsheet reads; an empty cell
@@ -31,11 +32,9 @@ public:
     void endRow();
 
     // What has been written since the last clearWritten.
-    [[nodiscard]] QByteArrayView written() const {
-        return {bytes_.data(), static_cast<qsizetype>(bytes_.size())};
-    }
+    [[nodiscard]] QByteArrayView written() const { return {bytes_.data(), size_}; }
     // Keeps the memory for the rows that follow.
-    void clearWritten() { bytes_.clear(); }
+    void clearWritten() { size_ = 0; }
 
     // A text as its cell holds it: guarded against formulas, quoted where needed, UTF-8.
     [[nodiscard]] static QByteArray textCell(QStringView text);
@@ -43,14 +42,24 @@ public:
     [[nodiscard]] static bool looksLikeFormula(QStringView text);
 
 private:
+    // Where `bytes` more bytes can be written, not yet counted as written.
+    char* room(qsizetype bytes) {
+        if (size_ + bytes > static_cast<qsizetype>(bytes_.size()))
+            bytes_.resize(static_cast<std::size_t>(2 * (size_ + bytes)));
+        return bytes_.data() + size_;
+    }
     void beginCell() {
         if (rowBegun_)
-            bytes_ += ',';
+            append(",", 1);
         rowBegun_ = true;
     }
-    void appendDigits(int value, int digits);
+    void append(const char* bytes, qsizetype size) {
+        std::memcpy(room(size), bytes, static_cast<std::size_t>(size));
+        size_ += size;
+    }
 
-    std::string bytes_;
+    std::vector<char> bytes_; // the first size_ are written
+    qsizetype size_ = 0;
     bool rowBegun_ = false;
 };
 
