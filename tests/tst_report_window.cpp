@@ -1,6 +1,7 @@
 #include "records/clock_text.h"
 #include "records/grade_book_parser.h"
 #include "report/report_window.h"
+#include "report/runs_model.h"
 #include "report/score_chart_view.h"
 #include "window_style/drawing_tools_icon.h"
 #include "window_style/score_chart_icon.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace report;
 
@@ -39,6 +41,11 @@ private slots:
     void init();
     void cleanup();
     void choosingAChildShowsTheirRunsAndChart();
+    void classroomGradeBooksMergeByChild();
+    void namesAreDrawnAsWritten_data();
+    void namesAreDrawnAsWritten();
+    void minutesRoundToTheNearestMinute_data();
+    void minutesRoundToTheNearestMinute();
     void movingToAnotherChildLeavesNoTraceOnTheChart();
     void chartAxesReadClearly_data();
     void chartAxesReadClearly();
@@ -55,8 +62,9 @@ private slots:
 private:
     // A run as Tallyroo writes it on this system.
     static QString runLine(const QDateTime& start, const QString& name, int score, int total,
-                           const QString& options);
-    QString writeGradeBook(const QStringList& lines);
+                           const QString& options, int seconds = 600);
+    QString writeGradeBook(const QStringList& lines,
+                           const QString& name = QStringLiteral("Tallyroo_Grade-Book.TXT"));
     template <typename T> T* find(const char* name) const {
         return window_->findChild<T*>(QLatin1String(name));
     }
@@ -110,12 +118,12 @@ QList<QPair<QString, qreal>> bottomLabels(ScoreChartView* view) {
 } // namespace
 
 QString ReportWindowTest::runLine(const QDateTime& start, const QString& name, int score, int total,
-                                  const QString& options) {
+                                  const QString& options, int seconds) {
     const QLocale system = QLocale::system();
     records::GradeBookRun run;
     run.startTime = records::shortDateText(start.date(), system) + records::kStartSeparator +
                     records::longTimeText(start.time(), system);
-    run.finishTime = records::longTimeText(start.time().addSecs(600), system);
+    run.finishTime = records::longTimeText(start.time().addSecs(seconds), system);
     run.name = name;
     run.score = static_cast<std::int16_t>(score);
     run.correct = static_cast<std::int16_t>(total * score / 100);
@@ -125,8 +133,9 @@ QString ReportWindowTest::runLine(const QDateTime& start, const QString& name, i
     return records::gradeBookLine(run);
 }
 
-QString ReportWindowTest::writeGradeBook(const QStringList& lines) {
-    const QString path = dir_->filePath(QStringLiteral("Tallyroo_Grade-Book.TXT"));
+QString ReportWindowTest::writeGradeBook(const QStringList& lines, const QString& name) {
+    const QString path = dir_->filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
@@ -215,6 +224,116 @@ void ReportWindowTest::choosingAChildShowsTheirRunsAndChart() {
     QTest::keyClick(children, Qt::Key_Up);
     QCOMPARE(column(runs, 4), QStringList{"90 %"});
     QCOMPARE(chart->scoreSeries()->points().size(), 1);
+    // One grade book: no need to say which file each run came from.
+    QVERIFY(runs->isColumnHidden(RunsModel::File));
+}
+
+// A teacher's folder of grade books from the classroom's computers, and a file given
+// beside it that cannot be read: one child's runs from both computers are one child's,
+// each run names its file, and the status bar says what was read and what was not.
+void ReportWindowTest::classroomGradeBooksMergeByChild() {
+    const QString all = QStringLiteral("  Add, Subtr, Mult, Div");
+    writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, all),
+                    runLine(kFirst, QStringLiteral("Lee"), 90, 10, all)},
+                   QStringLiteral("class/Tallyroo_Grade-Book (PC 7).TXT"));
+    writeGradeBook({runLine(kFirst.addDays(1), QStringLiteral("Pat"), 70, 20, all)},
+                   QStringLiteral("class/Tallyroo_Grade-Book (PC 12).txt"));
+    writeGradeBook({QStringLiteral("not a grade book")}, QStringLiteral("class/notes.TXT"));
+    const QString pipe = dir_->filePath(QStringLiteral("pipe.TXT"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    window_->openGradeBooks({dir_->filePath(QStringLiteral("class")), pipe});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("2 grade books - Tallyroo Report"));
+    auto* children = find<QTableView>("childrenView");
+    QCOMPARE(column(children, 0), (QStringList{"Lee", "Pat"}));
+    QCOMPARE(column(children, 1), (QStringList{"1", "2"}));
+
+    QTest::keyClick(children, Qt::Key_Down);
+    auto* runs = find<QTableView>("runsView");
+    QVERIFY(!runs->isColumnHidden(RunsModel::File));
+    QCOMPARE(column(runs, RunsModel::Score), (QStringList{"70 %", "55 %"}));
+    QCOMPARE(column(runs, RunsModel::File),
+             (QStringList{"Tallyroo_Grade-Book (PC 12).txt", "Tallyroo_Grade-Book (PC 7).TXT"}));
+    QCOMPARE(find<ScoreChartView>("scoreChart")->scoreSeries()->points().size(), 2);
+
+    QVERIFY(find<QLabel>("countsLabel")
+                ->text()
+                .startsWith(QStringLiteral("Files read: 2   Runs: 3   Children: 2")));
+    auto* unread = find<QLabel>("unreadFilesLabel");
+    QVERIFY(unread->isVisible());
+    QVERIFY2(unread->text().contains(pipe + QStringLiteral(" (it is a named pipe")),
+             qPrintable(unread->text()));
+
+    // The CSV exported names each run's file too.
+    const QString csvPath = dir_->filePath(QStringLiteral("class.csv"));
+    QVERIFY(window_->exportCsv(csvPath));
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = csv.readAll().split('\n');
+    QVERIFY(rows[0].startsWith("File,Line,"));
+    QVERIFY(rows[1].startsWith(QFile::encodeName(
+        dir_->filePath(QStringLiteral("class/Tallyroo_Grade-Book (PC 7).TXT,1,")))));
+}
+
+void ReportWindowTest::namesAreDrawnAsWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    const QString markup = QStringLiteral("<h1><font color=red>Pat</font></h1>");
+    QTest::newRow("markup") << markup << markup;
+    QTest::newRow("argument markers") << "%1 %2 Pat"
+                                      << "%1 %2 Pat";
+    QTest::newRow("ten thousand letters")
+        << QString(10000, u'W') << QString(60, u'W') + QStringLiteral("\u2026");
+}
+
+// Names are the children's to type: markup is drawn as text, "%1" stays as typed, and a
+// name too long for the window is shortened before it is drawn anywhere.
+void ReportWindowTest::namesAreDrawnAsWritten() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    window_->openGradeBooks(
+        {writeGradeBook({runLine(kFirst, name, 55, 20, QStringLiteral("  Add"))})});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(column(find<QTableView>("childrenView"), 0), QStringList{shown});
+
+    auto* chart = find<ScoreChartView>("scoreChart");
+    QVERIFY2(chart->accessibleDescription().startsWith(shown + QStringLiteral(": runs 1, from ")),
+             qPrintable(chart->accessibleDescription()));
+    // The title as drawn, in plain words.
+    QStringList titles;
+    for (QGraphicsItem* item : chart->scene()->items())
+        if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            if (text->toPlainText().startsWith(QStringLiteral("Score of each run: ")))
+                titles << text->toPlainText();
+    QCOMPARE(titles.size(), 1);
+    QVERIFY2(titles[0] == QStringLiteral("Score of each run: ") + shown ||
+                 (titles[0].endsWith(QStringLiteral("...")) && shown.size() > 40),
+             qPrintable(titles[0]));
+    QVERIFY(titles[0].size() <= shown.size() + 20);
+}
+
+void ReportWindowTest::minutesRoundToTheNearestMinute_data() {
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("minutes");
+    QTest::newRow("26 min 40 s") << QTime(16, 5, 12) << 26 * 60 + 40 << "27";
+    QTest::newRow("26 min 29 s") << QTime(16, 5, 12) << 26 * 60 + 29 << "26";
+    QTest::newRow("26 min 30 s") << QTime(16, 5, 12) << 26 * 60 + 30 << "27";
+    QTest::newRow("29 s") << QTime(16, 5, 12) << 29 << "0";
+    QTest::newRow("26 min 40 s past midnight") << QTime(23, 50, 0) << 26 * 60 + 40 << "27";
+}
+
+void ReportWindowTest::minutesRoundToTheNearestMinute() {
+    QFETCH(QTime, start);
+    QFETCH(int, seconds);
+    QFETCH(QString, minutes);
+    window_->openGradeBooks(
+        {writeGradeBook({runLine(QDateTime(kFirst.date(), start), QStringLiteral("Pat"), 55, 20,
+                                 QStringLiteral("  Add"), seconds)})});
+    QCOMPARE(column(find<QTableView>("runsView"), RunsModel::Minutes), QStringList{minutes});
 }
 
 // The chart must be repainted whole: repainting only what the scene reports as changed
