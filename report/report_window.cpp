@@ -171,6 +171,8 @@ QWidget* ReportWindow::createRunsPanel() {
     runsModel_ = new RunsModel(this);
     runsView_ = createTableView(QStringLiteral("runsView"), tr("Runs"), runsModel_);
     runsView_->sortByColumn(RunsModel::Date, Qt::DescendingOrder);
+    // Which computer a run was played on comes first, when more than one file is read.
+    runsView_->horizontalHeader()->moveSection(RunsModel::File, 0);
     connect(runsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ReportWindow::markRun);
 
