@@ -1,6 +1,7 @@
 #include "report/score_chart_view.h"
 
 #include "report/chart_axes.h"
+#include "report/drawn_runs.h"
 #include "report/shown_name.h"
 
 #include <QChart>
@@ -20,6 +21,8 @@ constexpr qreal kMarkerSize = 4;
 // Beyond this many runs the markers would run together into a band and take most of the
 // painting time; the line alone shows the trend.
 constexpr qsizetype kMostRunsWithMarkers = 5000;
+// Twice the widest chart in pixels: more points would draw the same line, only slower.
+constexpr qsizetype kMostPoints = 4000;
 
 // What the tooltip says of a run; plain text, as the date and time are the file's.
 QString runSummary(const GradeBook& book, const ReportRun& run) {
@@ -79,10 +82,15 @@ void ScoreChartView::showRuns(const GradeBook& book, const QString& name,
     series_->setPointsVisible(runs.size() <= kMostRunsWithMarkers);
     series_->setMarkerSize(kMarkerSize);
     series_->setSelectedColor(Qt::red);
+    QList<int> scores;
+    scores.reserve(runs.size());
+    for (qsizetype i = 0; i < runs.size(); ++i)
+        scores << run(i).score;
+    drawn_ = drawnRuns(scores, kMostPoints);
     QList<QPointF> points;
-    points.reserve(runs.size());
+    points.reserve(drawn_.size());
     LocalTimeScale scale;
-    for (qsizetype i = 0; i < runs.size(); ++i) {
+    for (const qsizetype i : std::as_const(drawn_)) {
         const qreal x = onTimeAxis_ ? static_cast<qreal>(scale.position(run(i).startDateTime()))
                                     : static_cast<qreal>(i + 1);
         points << QPointF(x, run(i).score);
@@ -130,8 +138,13 @@ void ScoreChartView::markRun(qsizetype index) {
     if (!series_)
         return;
     series_->deselectAllPoints();
-    if (index >= 0 && index < series_->count())
-        series_->selectPoint(static_cast<int>(index));
+    if (index < 0 || drawn_.isEmpty())
+        return;
+    // The run's point, or when its point was left out the point drawn nearest before it.
+    auto point = std::upper_bound(drawn_.cbegin(), drawn_.cend(), index);
+    if (point != drawn_.cbegin())
+        --point;
+    series_->selectPoint(static_cast<int>(point - drawn_.cbegin()));
 }
 
 QPixmap ScoreChartView::picture() {
@@ -159,9 +172,9 @@ void ScoreChartView::showToolTip(const QPointF& point, bool hovering) {
     if (at == points.cend() ||
         (at != points.cbegin() && point.x() - (at - 1)->x() < at->x() - point.x()))
         --at;
-    QToolTip::showText(QCursor::pos(),
-                       Qt::convertFromPlainText(runSummary(*book_, run(at - points.cbegin()))),
-                       this);
+    QToolTip::showText(
+        QCursor::pos(),
+        Qt::convertFromPlainText(runSummary(*book_, run(drawn_.at(at - points.cbegin())))), this);
 }
 
 } // namespace report

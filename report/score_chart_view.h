@@ -21,7 +21,8 @@ public:
     // must outlive their showing.
     void showRuns(const GradeBook& book, const QString& name, const QList<qsizetype>& runs);
     void clearRuns();
-    // Highlights the marker of runs[index]; -1 highlights none.
+    // Highlights the marker of runs[index], or of the run drawn nearest before it when
+    // there are too many to draw each; -1 highlights none.
     void markRun(qsizetype index);
     // The chart as it looks, without the highlight.
     [[nodiscard]] QPixmap picture();
@@ -38,6 +39,7 @@ private:
     QLineSeries* series_ = nullptr;
     const GradeBook* book_ = nullptr;
     QList<qsizetype> runs_;
+    QList<qsizetype> drawn_; // the positions in runs_ that the series' points stand for
     bool onTimeAxis_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include "report/child_summary.h"
+#include "report/drawn_runs.h"
 #include "report/grade_book_builder.h"
 #include "report/shown_line_text.h"
 
@@ -17,6 +18,8 @@ private slots:
     void startAndFinishReadInTheLocale();
     void runsStandInTimeOrder();
     void childrenByTheirNamesAsWritten();
+    void chartDrawsEveryDipAndPeak_data();
+    void chartDrawsEveryDipAndPeak();
 };
 
 namespace {
@@ -197,6 +200,39 @@ void GradeBookReportTest::childrenByTheirNamesAsWritten() {
     QCOMPARE(pat.problems, 75);
     QCOMPARE(pat.latestScore, 90);
     QCOMPARE(pat.bestScore, 95);
+}
+
+void GradeBookReportTest::chartDrawsEveryDipAndPeak_data() {
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("mostPoints");
+    QTest::newRow("few") << 7 << 10;
+    QTest::newRow("as many as points") << 10 << 10;
+    QTest::newRow("one more") << 11 << 10;
+    QTest::newRow("a million") << 1'000'000 << 4000;
+}
+
+// A child's scores hover around 50 with a few dips and peaks, far apart: whatever is left
+// out, each of them is drawn, in time order, within the points allowed.
+void GradeBookReportTest::chartDrawsEveryDipAndPeak() {
+    QFETCH(int, runs);
+    QFETCH(int, mostPoints);
+    QList<int> scores(runs);
+    for (int i = 0; i < runs; ++i)
+        scores[i] = 45 + i % 11;
+    QList<qsizetype> extremes;
+    for (int i = runs / 7; i < runs; i += runs / 3 + 1) {
+        scores[i] = i % 2 == 0 ? 0 : 100;
+        extremes << i;
+    }
+    const QList<qsizetype> drawn = drawnRuns(scores, mostPoints);
+    QVERIFY(drawn.size() <= std::max(runs, mostPoints));
+    QVERIFY(drawn.size() <= mostPoints || drawn.size() == runs);
+    QVERIFY(std::is_sorted(drawn.cbegin(), drawn.cend()));
+    QVERIFY(std::adjacent_find(drawn.cbegin(), drawn.cend()) == drawn.cend());
+    if (runs <= mostPoints)
+        QCOMPARE(drawn.size(), runs);
+    for (const qsizetype extreme : std::as_const(extremes))
+        QVERIFY2(drawn.contains(extreme), qPrintable(QString::number(extreme)));
 }
 
 QTEST_GUILESS_MAIN(GradeBookReportTest)
