@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace report {
 
@@ -22,12 +23,19 @@ QString countsText(const GradeBook& book, qsizetype children) {
 }
 
 QString unreadFilesText(const GradeBook& book) {
+    QStringList names;
+    for (const UnreadFile& file : book.unreadFiles)
+        names << QFileInfo(file.path).fileName();
+    if (names.isEmpty())
+        return {};
+    return tr("Not read: %1").arg(names.join(QStringLiteral(", ")));
+}
+
+QString unreadFilesDetails(const GradeBook& book) {
     QStringList files;
     for (const UnreadFile& file : book.unreadFiles)
-        files << tr("%1 (%2)").arg(QDir::toNativeSeparators(file.path), file.reason);
-    if (files.isEmpty())
-        return {};
-    return tr("Not read: %1").arg(files.join(QStringLiteral("; ")));
+        files << tr("%1 cannot be read: %2.").arg(QDir::toNativeSeparators(file.path), file.reason);
+    return files.join(u'\n');
 }
 
 } // namespace report

@@ -8,7 +8,10 @@ namespace report {
 // not understood.
 [[nodiscard]] QString countsText(const GradeBook& book, qsizetype children);
 
-// The files that could not be read, each with its reason; empty when every one was.
+// The files that could not be read, by their names, short enough for the status bar;
+// empty when every one was.
 [[nodiscard]] QString unreadFilesText(const GradeBook& book);
+// The same files with their folders and why each could not be read, one to a line.
+[[nodiscard]] QString unreadFilesDetails(const GradeBook& book);
 
 } // namespace report

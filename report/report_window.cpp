@@ -235,12 +235,8 @@ void ReportWindow::openGradeBooks(const QStringList& paths) {
     showBook(std::move(book), title);
 
     if (book_.files.isEmpty()) {
-        QStringList reasons;
-        for (const UnreadFile& file : std::as_const(book_.unreadFiles))
-            reasons << tr("%1 cannot be read: %2.")
-                           .arg(QDir::toNativeSeparators(file.path), file.reason);
         showMessage(tr("%1\n\nChoose another grade book with File > Open Grade Books.")
-                        .arg(reasons.join(u'\n')));
+                        .arg(unreadFilesDetails(book_)));
     } else if (childrenModel_->rowCount() == 0) {
         showMessage(book_.files.size() == 1
                         ? tr("%1 holds no runs yet.")
@@ -267,9 +263,13 @@ void ReportWindow::showBook(GradeBook book, const QString& title) {
     showNotice({});
     counts_->setText(book_.files.isEmpty() ? QString()
                                            : countsText(book_, childrenModel_->rowCount()));
+    // The names in the status bar; where they are and why, on the pointer and to a screen
+    // reader.
     const QString unread = unreadFilesText(book_);
     unreadFiles_->setText(unread);
+    unreadFiles_->setToolTip(unreadFilesDetails(book_));
     unreadFiles_->setAccessibleName(unread);
+    unreadFiles_->setAccessibleDescription(unreadFilesDetails(book_));
     unreadFiles_->setVisible(!unread.isEmpty());
 }
 

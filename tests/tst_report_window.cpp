@@ -263,8 +263,9 @@ void ReportWindowTest::classroomGradeBooksMergeByChild() {
                 .startsWith(QStringLiteral("Files read: 2   Runs: 3   Children: 2")));
     auto* unread = find<QLabel>("unreadFilesLabel");
     QVERIFY(unread->isVisible());
-    QVERIFY2(unread->text().contains(pipe + QStringLiteral(" (it is a named pipe")),
-             qPrintable(unread->text()));
+    QCOMPARE(unread->text(), QStringLiteral("Not read: pipe.TXT"));
+    QCOMPARE(unread->toolTip(),
+             pipe + QStringLiteral(" cannot be read: it is a named pipe, not a regular file."));
 
     // The CSV exported names each run's file too.
     const QString csvPath = dir_->filePath(QStringLiteral("class.csv"));
