@@ -7,6 +7,8 @@
 #include "report/grade_book_csv.h"
 #include "report/load_grade_books.h"
 #include "report/not_understood_panel.h"
+#include "report/report_status.h"
+#include "report/report_widgets.h"
 #include "report/runs_model.h"
 #include "report/score_chart_view.h"
 #include "report/shown_name.h"
@@ -23,7 +25,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QSizeGrip>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -37,41 +38,6 @@ namespace report {
 namespace {
 
 enum Page { MessagePage, ChildPage };
-
-QTableView* createTableView(const QString& objectName, const QString& accessibleName,
-                            QAbstractItemModel* model) {
-    auto* view = new QTableView;
-    view->setObjectName(objectName);
-    view->setAccessibleName(accessibleName);
-    view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setTabKeyNavigation(false); // Tab moves on to the next control
-    view->setSortingEnabled(true);
-    view->setWordWrap(false);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
-    view->horizontalHeader()->setStretchLastSection(true);
-    // Fitting the columns to the first rows is enough; a million would take long.
-    view->horizontalHeader()->setResizeContentsPrecision(200);
-    return view;
-}
-
-QLabel* createBuddyLabel(const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
-
-// Texts from the grade books and file names are shown as written, never as markup.
-QLabel* createPlainLabel(const QString& objectName) {
-    auto* label = new QLabel;
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 } // namespace
 
@@ -92,11 +58,13 @@ ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
     splitter->handle(1)->setAccessibleName(tr("Divider between the children and the runs"));
     setCentralWidget(splitter);
     createSortMenus();
-    createStatusBar();
+    status_ = std::make_unique<ReportStatus>(statusBar());
     resize(960, 640);
     splitter->setSizes({380, 580});
     showMessage(tr("No grade book is open."));
 }
+
+ReportWindow::~ReportWindow() = default;
 
 void ReportWindow::createActions() {
     menuBar()->setAccessibleName(tr("Menu bar"));
@@ -196,22 +164,6 @@ QWidget* ReportWindow::createRunsPanel() {
     return pages_;
 }
 
-// Labels rather than the status bar's own message: a menu's status tip clears that, and a
-// screen reader cannot read it.
-void ReportWindow::createStatusBar() {
-    statusBar()->setAccessibleName(tr("Status bar"));
-    if (auto* grip = statusBar()->findChild<QSizeGrip*>())
-        grip->setAccessibleName(tr("Window size grip"));
-    notice_ = createPlainLabel(QStringLiteral("noticeLabel"));
-    notice_->hide();
-    statusBar()->addWidget(notice_, 1);
-    unreadFiles_ = createPlainLabel(QStringLiteral("unreadFilesLabel"));
-    unreadFiles_->hide();
-    statusBar()->addWidget(unreadFiles_, 1);
-    counts_ = createPlainLabel(QStringLiteral("countsLabel"));
-    statusBar()->addPermanentWidget(counts_);
-}
-
 void ReportWindow::openDefaultGradeBooks() {
     const QStringList existing = existingPaths(defaultPaths_);
     if (!existing.isEmpty()) {
@@ -260,17 +212,8 @@ void ReportWindow::showBook(GradeBook book, const QString& title) {
     notUnderstood_->showLines(book_);
     runsView_->setColumnHidden(RunsModel::File, book_.files.size() <= 1);
     exportCsvAction_->setEnabled(!book_.files.isEmpty());
-    showNotice({});
-    counts_->setText(book_.files.isEmpty() ? QString()
-                                           : countsText(book_, childrenModel_->rowCount()));
-    // The names in the status bar; where they are and why, on the pointer and to a screen
-    // reader.
-    const QString unread = unreadFilesText(book_);
-    unreadFiles_->setText(unread);
-    unreadFiles_->setToolTip(unreadFilesDetails(book_));
-    unreadFiles_->setAccessibleName(unread);
-    unreadFiles_->setAccessibleDescription(unreadFilesDetails(book_));
-    unreadFiles_->setVisible(!unread.isEmpty());
+    status_->showNotice({});
+    status_->showBook(book_, childrenModel_->rowCount());
 }
 
 void ReportWindow::showMessage(const QString& text) {
@@ -280,11 +223,6 @@ void ReportWindow::showMessage(const QString& text) {
     chartView_->clearRuns();
     runsModel_->setRuns(nullptr, {});
     saveChartAction_->setEnabled(false);
-}
-
-void ReportWindow::showNotice(const QString& text) {
-    notice_->setText(text);
-    notice_->setVisible(!text.isEmpty()); // nothing for a screen reader to read out
 }
 
 void ReportWindow::showChild(const QModelIndex& current) {
@@ -329,7 +267,7 @@ bool ReportWindow::exportCsv(const QString& path) {
                           .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
-    showNotice(tr("Runs exported to %1").arg(QDir::toNativeSeparators(path)));
+    status_->showNotice(tr("Runs exported to %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -339,7 +277,7 @@ bool ReportWindow::saveChart(const QString& path) {
             tr("The chart could not be saved as %1.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    showNotice(tr("Chart saved as %1").arg(QDir::toNativeSeparators(path)));
+    status_->showNotice(tr("Chart saved as %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "report/save_file_chooser.h"
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -16,6 +17,7 @@ namespace report {
 
 class ChildrenModel;
 class NotUnderstoodPanel;
+class ReportStatus;
 class RunsModel;
 class ScoreChartView;
 
@@ -28,6 +30,7 @@ class ReportWindow : public QMainWindow {
 public:
     // `defaultPaths`: the grade books Tallyroo writes for this user (defaultGradeBookPaths).
     explicit ReportWindow(QStringList defaultPaths, QWidget* parent = nullptr);
+    ~ReportWindow() override;
 
     // Shows the runs of the grade books that `paths` name (files and folders, see
     // gradeBookSources), merged. A file that cannot be read is named in the status bar,
@@ -46,10 +49,8 @@ private:
     void createSortMenus();
     QWidget* createChildrenPanel();
     QWidget* createRunsPanel();
-    void createStatusBar();
     void showBook(GradeBook book, const QString& title);
     void showMessage(const QString& text);
-    void showNotice(const QString& text);
     void showChild(const QModelIndex& current);
     void markRun(const QModelIndex& current);
     void chooseGradeBooks();
@@ -74,9 +75,7 @@ private:
     NotUnderstoodPanel* notUnderstood_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QLabel* message_ = nullptr;
-    QLabel* notice_ = nullptr;      // what the last command did
-    QLabel* unreadFiles_ = nullptr; // the files that could not be read
-    QLabel* counts_ = nullptr;      // of the books open
+    std::unique_ptr<ReportStatus> status_;
     ScoreChartView* chartView_ = nullptr;
     QTableView* runsView_ = nullptr;
 };
