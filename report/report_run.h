@@ -10,7 +10,7 @@ namespace report {
 
 // One understood line of a grade book. Its texts are numbers into the book's text pools
 // or places in its time texts (see GradeBook), and its start and finish are kept as
-// numbers: a run takes 72 bytes, so a million of them fit in memory beside the window.
+// numbers: a run takes 64 bytes, so a million of them fit in memory beside the window.
 struct ReportRun {
     static constexpr qint64 kNoStart = std::numeric_limits<qint64>::min();
 
