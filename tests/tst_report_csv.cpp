@@ -38,7 +38,8 @@ private:
         QByteArray out;
         QByteArray err;
     };
-    Result run(const QStringList& arguments, const QString& program = TALLYROO_REPORT) const;
+    Result run(const QStringList& arguments, const QString& program = TALLYROO_REPORT,
+               const QString& folder = QString()) const;
     // Each row as an object from the header's names to the cells.
     static QList<QJsonObject> readCsv(const QByteArray& csv);
     QString writeFile(const QString& name, const QStringList& lines) const;
@@ -95,9 +96,10 @@ void ReportCsvTest::init() {
     QVERIFY(dir_->isValid());
 }
 
-ReportCsvTest::Result ReportCsvTest::run(const QStringList& arguments,
-                                         const QString& program) const {
+ReportCsvTest::Result ReportCsvTest::run(const QStringList& arguments, const QString& program,
+                                         const QString& folder) const {
     QProcess process;
+    process.setWorkingDirectory(folder);
     // A window would need this display and fail without it.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -231,8 +233,8 @@ void ReportCsvTest::rowsEndInCrLf() {
     QCOMPARE(result.out.count('\r'), 6);
 }
 
-// A name or comment a spreadsheet would run as a formula is a text there: its cell begins
-// with an apostrophe, and the numbers are still numbers.
+// A name, a comment or a file name that a spreadsheet would run as a formula is a text
+// there: its cell begins with an apostrophe, and the numbers are still numbers.
 void ReportCsvTest::formulaTextsBeginWithAnApostrophe() {
     const QStringList names{QStringLiteral("=HYPERLINK(\"http://example.com/x\",\"Click\")"),
                             QStringLiteral("+1+2"),
@@ -245,20 +247,26 @@ void ReportCsvTest::formulaTextsBeginWithAnApostrophe() {
         lines << runOf(name, -5, QStringLiteral("=1+1"));
     lines << QStringLiteral("=1 - Start: @2  Finish:  - +3 - Jo - 50% -  1 of 2 - Num Limit = 8 "
                             "--   Add --- ");
+    // A grade book's line holds no tab or CR, but a file's name, given as it is, may.
+    const QStringList files{QStringLiteral("\t=2+3.TXT"), QStringLiteral("\r@x.TXT")};
+    writeFile(files[0], lines);
+    writeFile(files[1], {runOf(QStringLiteral("Lee"))});
     const Result result =
-        run({QStringLiteral("--csv"), writeFile(QStringLiteral("book.txt"), lines)});
+        run({QStringLiteral("--csv"), files[0], files[1]}, TALLYROO_REPORT, dir_->path());
     QCOMPARE(result.exitCode, 0);
     const QList<QJsonObject> rows = readCsv(result.out);
-    QCOMPARE(rows.size(), lines.size() + 1);
+    QCOMPARE(rows.size(), lines.size() + 2);
 
     const auto guarded = [](const QString& text) {
         const bool formula = !text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front());
         return formula ? u'\'' + text : text;
     };
     for (qsizetype row = 1; row < rows.size(); ++row) {
-        const auto fields = parseGradeBookLine(lines[row - 1]);
+        const QString line = row <= lines.size() ? lines[row - 1] : runOf(QStringLiteral("Lee"));
+        const auto fields = parseGradeBookLine(line);
         QVERIFY(fields);
         const QJsonObject& cells = rows[row];
+        QCOMPARE(cells.value("File").toString(), guarded(files[row <= lines.size() ? 0 : 1]));
         QCOMPARE(cells.value("Name").toString(), guarded(fields->name.toString()));
         QCOMPARE(cells.value("Comment").toString(), guarded(fields->comment.toString()));
         QCOMPARE(cells.value("Start date").toString(), guarded(fields->startDate.toString()));
@@ -269,8 +277,10 @@ void ReportCsvTest::formulaTextsBeginWithAnApostrophe() {
     }
     QCOMPARE(rows[1].value("Score").toString(), QStringLiteral("-5"));
     QCOMPARE(rows[1].value("Start date (ISO 8601)").toString(), QStringLiteral("2024-03-09"));
+    QCOMPARE(rows[1].value("Start time (ISO 8601)").toString(), QStringLiteral("16:05:12"));
+    QCOMPARE(rows[1].value("Finish time (ISO 8601)").toString(), QStringLiteral("16:31:50"));
     // The dates and times that read as none are empty in ISO form.
-    const QJsonObject& undated = rows.constLast();
+    const QJsonObject& undated = rows[lines.size()];
     for (const char* column :
          {"Start date (ISO 8601)", "Start time (ISO 8601)", "Finish time (ISO 8601)"})
         QVERIFY2(undated.value(QLatin1String(column)).toString().isEmpty(), column);
