@@ -85,13 +85,4 @@ void GradeBookTextReader::endLine(QByteArrayView line) {
     tooLong_ = false;
 }
 
-QStringList gradeBookLines(QByteArrayView bytes) {
-    QStringList lines;
-    GradeBookTextReader reader(
-        [&lines](const GradeBookTextLine& line) { lines << line.text.toString(); });
-    reader.read(bytes);
-    reader.finish();
-    return lines;
-}
-
 } // namespace records

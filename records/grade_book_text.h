@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QStringList>
 #include <QStringView>
 #include <functional>
 
@@ -50,9 +49,5 @@ private:
     bool pendingEndsInCr_ = false; // whether the last byte taken was a CR
     qint64 lineNumber_ = 0;
 };
-
-// All the lines of a grade book held in memory, for tests and the fuzzer; too long lines
-// give their start.
-[[nodiscard]] QStringList gradeBookLines(QByteArrayView bytes);
 
 } // namespace records

@@ -54,6 +54,8 @@ private:
         rowBegun_ = true;
     }
     void append(const char* bytes, qsizetype size) {
+        if (size == 0)
+            return; // an empty cell's bytes may be no pointer at all
         std::memcpy(room(size), bytes, static_cast<std::size_t>(size));
         size_ += size;
     }

@@ -77,7 +77,6 @@ void GradeBookTextTest::bytesBecomeLines() {
             texts == lines,
             qPrintable(QStringLiteral("pieces of %1 bytes: %2").arg(piece).arg(texts.join(u'|'))));
     }
-    QCOMPARE(gradeBookLines(bytes), lines);
 }
 
 void GradeBookTextTest::longLinesKeepOnlyTheirStart_data() {
