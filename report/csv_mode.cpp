@@ -1,7 +1,9 @@
 #include "report/csv_mode.h"
 
 #include "report/default_grade_books.h"
+#include "report/grade_book_builder.h"
 #include "report/grade_book_csv.h"
+#include "report/grade_book_sources.h"
 #include "report/load_grade_books.h"
 
 #include <QCoreApplication>
@@ -54,13 +56,28 @@ int writeCsvReport(const QStringList& paths) {
             return 1;
         }
     }
-    const GradeBook book = loadGradeBooks(read);
-    if (book.files.isEmpty()) {
-        printProblems(book);
+    const GradeBookSources sources = gradeBookSources(read);
+    // The file column is there when more than one file is read, which is known before the
+    // first row; the rows are written as they are read, never all held.
+    const qsizetype readable = readableFiles(sources.files);
+    if (readable == 0) {
+        GradeBookBuilder builder(QLocale::system());
+        readGradeBooks(sources, builder);
+        printProblems(builder.finish());
         return 1;
     }
     QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly) || !writeGradeBookCsv(book, out) || !out.flush()) {
+    if (!out.open(stdout, QIODevice::WriteOnly)) {
+        printError(tr("the CSV could not be written to standard output."));
+        return 1;
+    }
+    RunsCsv csv(out, readable > 1);
+    GradeBookBuilder builder(
+        QLocale::system(),
+        [&csv](const GradeBook& book, const ReportRun& run) { csv.add(book, run); });
+    readGradeBooks(sources, builder);
+    const GradeBook book = builder.finish();
+    if (!csv.finish() || !out.flush()) {
         printError(tr("the CSV could not be written to standard output."));
         return 1;
     }

@@ -27,36 +27,55 @@ void setTimeOrder(GradeBook& book) {
         qint64 start;
         int run;
     };
-    std::vector<Key> keys;
-    keys.reserve(book.runs.size());
-    qint64 last = ReportRun::kNoStart; // sorts first
-    int file = -1;
-    for (std::size_t i = 0; i < book.runs.size(); ++i) {
-        const ReportRun& run = book.runs[i];
-        if (run.file != file) {
-            file = run.file;
-            last = ReportRun::kNoStart;
-        }
-        if (run.hasStart())
-            last = run.start;
-        keys.push_back({last, static_cast<int>(i)});
-    }
     const auto earlier = [](const Key& a, const Key& b) {
         return a.start != b.start ? a.start < b.start : a.run < b.run;
     };
-    // A grade book is written as the runs end, so it is nearly always in order already.
-    if (!std::is_sorted(keys.begin(), keys.end(), earlier))
+    // Each run's key in turn, as its file has it.
+    const auto keyed = [&book](const auto& take) {
+        qint64 last = ReportRun::kNoStart; // sorts first
+        int file = -1;
+        for (std::size_t i = 0; i < book.runs.size(); ++i) {
+            const ReportRun& run = book.runs[i];
+            if (run.file != file) {
+                file = run.file;
+                last = ReportRun::kNoStart;
+            }
+            if (run.hasStart())
+                last = run.start;
+            if (!take(Key{last, static_cast<int>(i)}))
+                return false;
+        }
+        return true;
+    };
+    // A grade book is written as the runs end, so it is nearly always in order already,
+    // and then no list of keys is needed.
+    Key before{ReportRun::kNoStart, -1};
+    const bool inOrder = keyed([&](const Key& key) {
+        const bool later = !earlier(key, before);
+        before = key;
+        return later;
+    });
+    std::vector<Key> keys;
+    if (!inOrder) {
+        keys.reserve(book.runs.size());
+        keyed([&keys](const Key& key) {
+            keys.push_back(key);
+            return true;
+        });
         std::sort(keys.begin(), keys.end(), earlier);
-    book.runsInTimeOrder.resize(keys.size());
-    for (std::size_t place = 0; place < keys.size(); ++place) {
-        book.runsInTimeOrder[place] = keys[place].run;
-        book.runs[static_cast<std::size_t>(keys[place].run)].timeOrder = static_cast<int>(place);
+    }
+    book.runsInTimeOrder.resize(book.runs.size());
+    for (std::size_t place = 0; place < book.runs.size(); ++place) {
+        const int run = inOrder ? static_cast<int>(place) : keys[place].run;
+        book.runsInTimeOrder[place] = run;
+        book.runs[static_cast<std::size_t>(run)].timeOrder = static_cast<int>(place);
     }
 }
 
 } // namespace
 
-GradeBookBuilder::GradeBookBuilder(const QLocale& locale) : clock_(locale) {}
+GradeBookBuilder::GradeBookBuilder(const QLocale& locale, RunHandler handler)
+    : clock_(locale), handler_(std::move(handler)) {}
 
 void GradeBookBuilder::beginFile(const QString& path, qint64 bytes) {
     // Room for the runs the file likely holds, so that a million are not copied over and
@@ -65,8 +84,10 @@ void GradeBookBuilder::beginFile(const QString& path, qint64 bytes) {
     constexpr qint64 kTypicalLineBytes = 100;
     constexpr qint64 kMostRunsAhead = 4'000'000;
     const auto runs = static_cast<std::size_t>(std::min(bytes / kTypicalLineBytes, kMostRunsAhead));
-    book_.runs.reserve(book_.runs.size() + runs);
-    book_.timeTexts.reserve(book_.timeTexts.size() + runs * 24);
+    if (!handler_) {
+        book_.runs.reserve(book_.runs.size() + runs);
+        book_.timeTexts.reserve(book_.timeTexts.size() + runs * 24);
+    }
     book_.files << path;
     book_.linesNotUnderstood << 0;
 }
@@ -109,6 +130,11 @@ void GradeBookBuilder::addLine(const records::GradeBookTextLine& line) {
     run.finish = times.finish;
     if (!run.hasStart() || !run.hasFinish())
         ++book_.runsWithTimesNotUnderstood;
+    if (handler_) {
+        handler_(book_, run);
+        book_.timeTexts.resize(static_cast<std::size_t>(run.timeTextsAt));
+        return;
+    }
     book_.runs.push_back(run);
 }
 

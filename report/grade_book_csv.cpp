@@ -1,41 +1,24 @@
 #include "report/grade_book_csv.h"
 
-#include "report/csv_writer.h"
-
 #include <QIODevice>
-#include <vector>
 
 namespace report {
 
 namespace {
 
-constexpr qsizetype kBlockBytes = 1 << 20;
+// Written out in blocks small enough to stay in the processor's cache.
+constexpr qsizetype kBlockBytes = 64 << 10;
 
-// Each distinct text's cell, made once: a million runs share a few thousand texts.
-std::vector<QByteArray> cellsOf(const TextPool& texts) {
-    std::vector<QByteArray> cells;
-    cells.reserve(static_cast<std::size_t>(texts.size()));
-    for (int i = 0; i < texts.size(); ++i)
-        cells.push_back(CsvWriter::textCell(texts.text(i)));
-    return cells;
-}
-
-QByteArrayView cell(const std::vector<QByteArray>& cells, int number) {
+// The cell of text `number` of `texts`, made when first asked for.
+QByteArrayView cellOf(std::vector<QByteArray>& cells, const TextPool& texts, int number) {
+    while (static_cast<int>(cells.size()) <= number)
+        cells.push_back(CsvWriter::textCell(texts.text(static_cast<int>(cells.size()))));
     return cells[static_cast<std::size_t>(number)];
-}
-
-bool writeOut(CsvWriter& csv, QIODevice& out) {
-    const QByteArrayView bytes = csv.written();
-    const bool written = out.write(bytes.data(), bytes.size()) == bytes.size();
-    csv.clearWritten();
-    return written;
 }
 
 } // namespace
 
-bool writeGradeBookCsv(const GradeBook& book, QIODevice& out) {
-    const bool withFile = book.files.size() > 1;
-    CsvWriter csv;
+RunsCsv::RunsCsv(QIODevice& out, bool withFile) : out_(out), withFile_(withFile) {
     QStringList header;
     if (withFile)
         header << QStringLiteral("File");
@@ -48,53 +31,63 @@ bool writeGradeBookCsv(const GradeBook& book, QIODevice& out) {
            << QStringLiteral("Negatives") << QStringLiteral("Times tables")
            << QStringLiteral("Comment");
     for (const QString& title : std::as_const(header))
-        csv.addText(title);
-    csv.endRow();
+        csv_.addText(title);
+    csv_.endRow();
+}
 
-    std::vector<QByteArray> files;
-    for (const QString& file : book.files)
-        files.push_back(CsvWriter::textCell(file));
-    const std::vector<QByteArray> names = cellsOf(book.names);
-    const std::vector<QByteArray> dates = cellsOf(book.dates);
-    const std::vector<QByteArray> optionTexts = cellsOf(book.optionTexts);
-    const std::vector<QByteArray> comments = cellsOf(book.comments);
-    struct OptionsCells {
-        QByteArray operations;
-        QByteArray negatives;
-        QByteArray timesTables;
-    };
-    std::vector<OptionsCells> options;
-    for (const OptionsOfRuns& of : book.options)
-        options.push_back({CsvWriter::textCell(of.operations),
-                           CsvWriter::textCell(of.options.negatives ? u"yes" : u"no"),
-                           CsvWriter::textCell(of.timesTables)});
-
-    for (const ReportRun& run : book.runs) {
-        if (withFile)
-            csv.addCell(cell(files, run.file));
-        csv.addNumber(run.lineNumber);
-        csv.addCell(cell(dates, run.startDate));
-        csv.addDate(run.startDay());
-        csv.addText(book.startTime(run));
-        csv.addTime(run.startTimeOfDay());
-        csv.addText(book.finishTime(run));
-        csv.addTime(run.finishTimeOfDay());
-        csv.addCell(cell(names, run.name));
-        csv.addNumber(run.score);
-        csv.addNumber(run.correct);
-        csv.addNumber(run.total);
-        csv.addNumber(run.limit);
-        csv.addCell(cell(optionTexts, run.options));
-        const OptionsCells& of = options[static_cast<std::size_t>(run.options)];
-        csv.addCell(of.operations);
-        csv.addCell(of.negatives);
-        csv.addCell(of.timesTables);
-        csv.addCell(cell(comments, run.comment));
-        csv.endRow();
-        if (csv.written().size() >= kBlockBytes && !writeOut(csv, out))
-            return false;
+void RunsCsv::add(const GradeBook& book, const ReportRun& run) {
+    if (withFile_) {
+        while (static_cast<int>(files_.size()) <= run.file)
+            files_.push_back(
+                CsvWriter::textCell(book.files[static_cast<qsizetype>(files_.size())]));
+        csv_.addCell(files_[static_cast<std::size_t>(run.file)]);
     }
-    return writeOut(csv, out);
+    csv_.addNumber(run.lineNumber);
+    csv_.addCell(cellOf(dates_, book.dates, run.startDate));
+    csv_.addDate(run.startDay());
+    csv_.addText(book.startTime(run));
+    csv_.addTime(run.startTimeOfDay());
+    csv_.addText(book.finishTime(run));
+    csv_.addTime(run.finishTimeOfDay());
+    csv_.addCell(cellOf(names_, book.names, run.name));
+    csv_.addNumber(run.score);
+    csv_.addNumber(run.correct);
+    csv_.addNumber(run.total);
+    csv_.addNumber(run.limit);
+    csv_.addCell(cellOf(optionTexts_, book.optionTexts, run.options));
+    while (static_cast<int>(options_.size()) <= run.options) {
+        const OptionsOfRuns& of = book.options[options_.size()];
+        options_.push_back({CsvWriter::textCell(of.operations),
+                            CsvWriter::textCell(of.options.negatives ? u"yes" : u"no"),
+                            CsvWriter::textCell(of.timesTables)});
+    }
+    const OptionsCells& of = options_[static_cast<std::size_t>(run.options)];
+    csv_.addCell(of.operations);
+    csv_.addCell(of.negatives);
+    csv_.addCell(of.timesTables);
+    csv_.addCell(cellOf(comments_, book.comments, run.comment));
+    csv_.endRow();
+    if (csv_.written().size() >= kBlockBytes)
+        writeOut();
+}
+
+void RunsCsv::writeOut() {
+    const QByteArrayView bytes = csv_.written();
+    if (!failed_ && out_.write(bytes.data(), bytes.size()) != bytes.size())
+        failed_ = true;
+    csv_.clearWritten();
+}
+
+bool RunsCsv::finish() {
+    writeOut();
+    return !failed_;
+}
+
+bool writeGradeBookCsv(const GradeBook& book, QIODevice& out) {
+    RunsCsv csv(out, book.files.size() > 1);
+    for (const ReportRun& run : book.runs)
+        csv.add(book, run);
+    return csv.finish();
 }
 
 } // namespace report

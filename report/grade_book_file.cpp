@@ -13,7 +13,8 @@ namespace report {
 
 namespace {
 
-constexpr std::size_t kBlockBytes = 1 << 20;
+// Read in blocks small enough to stay in the processor's cache.
+constexpr std::size_t kBlockBytes = 64 << 10;
 
 QString tr(const char* text) {
     return QCoreApplication::translate("report", text);
@@ -38,41 +39,37 @@ QString kindOf(mode_t mode) {
     return tr("not a file");
 }
 
-// Closes the descriptor however the reading ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    [[nodiscard]] int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
-QString readGradeBookFile(const QString& path, GradeBookBuilder& builder) {
-    const Descriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0)
-        return systemError(errno);
+GradeBookFile::GradeBookFile(const QString& path) : path_(path) {
+    descriptor_ =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        error_ = systemError(errno);
+        return;
+    }
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0)
-        return systemError(errno);
-    if (!S_ISREG(status.st_mode))
-        return tr("it is %1, not a regular file").arg(kindOf(status.st_mode));
+    if (::fstat(descriptor_, &status) != 0)
+        error_ = systemError(errno);
+    else if (!S_ISREG(status.st_mode))
+        error_ = tr("it is %1, not a regular file").arg(kindOf(status.st_mode));
+    bytes_ = status.st_size;
+}
 
-    builder.beginFile(path, status.st_size);
+GradeBookFile::~GradeBookFile() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+QString GradeBookFile::readInto(GradeBookBuilder& builder) {
+    if (!error_.isEmpty())
+        return error_;
+    builder.beginFile(path_, bytes_);
     records::GradeBookTextReader lines(
         [&builder](const records::GradeBookTextLine& line) { builder.addLine(line); });
     std::vector<char> block(kBlockBytes);
     for (;;) {
-        const ssize_t got = ::read(file.get(), block.data(), block.size());
+        const ssize_t got = ::read(descriptor_, block.data(), block.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

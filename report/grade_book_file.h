@@ -4,11 +4,28 @@
 
 namespace report {
 
-// Reads the grade book at `path` into `builder`, block by block, so that memory does not
-// grow with the file's longest line. Only a regular file is read: it is opened without
-// waiting, so a named pipe or a device (a link to /dev/zero, say) is refused at once
-// instead of hanging or growing without end. The file is opened read-only: the report
-// never changes it. Returns why it could not be read, or an empty text.
-[[nodiscard]] QString readGradeBookFile(const QString& path, GradeBookBuilder& builder);
+// A grade book opened for reading, read-only: the report never changes it. Only a regular
+// file is taken, and it is opened without waiting, so that a named pipe or a device (a
+// link to /dev/zero, say) is refused at once instead of hanging or growing without end.
+class GradeBookFile {
+public:
+    explicit GradeBookFile(const QString& path);
+    ~GradeBookFile();
+    GradeBookFile(const GradeBookFile&) = delete;
+    GradeBookFile& operator=(const GradeBookFile&) = delete;
+
+    // Why the file cannot be read; empty when it can.
+    [[nodiscard]] const QString& error() const { return error_; }
+
+    // Reads it into `builder` block by block, so that memory does not grow with the file's
+    // longest line. Returns why reading stopped part way, or an empty text.
+    [[nodiscard]] QString readInto(GradeBookBuilder& builder);
+
+private:
+    QString path_;
+    int descriptor_ = -1;
+    qint64 bytes_ = 0;
+    QString error_;
+};
 
 } // namespace report

@@ -4,17 +4,29 @@
 #include "report/grade_book_file.h"
 #include "report/grade_book_sources.h"
 
+#include <algorithm>
+
 namespace report {
 
 GradeBook loadGradeBooks(const QStringList& paths, const QLocale& locale) {
-    const GradeBookSources sources = gradeBookSources(paths);
     GradeBookBuilder builder(locale);
+    readGradeBooks(gradeBookSources(paths), builder);
+    return builder.finish();
+}
+
+void readGradeBooks(const GradeBookSources& sources, GradeBookBuilder& builder) {
     for (const UnreadFile& problem : sources.problems)
         builder.addUnreadFile(problem.path, problem.reason);
-    for (const QString& file : sources.files)
-        if (const QString error = readGradeBookFile(file, builder); !error.isEmpty())
-            builder.addUnreadFile(file, error);
-    return builder.finish();
+    for (const QString& path : sources.files) {
+        GradeBookFile file(path);
+        if (const QString error = file.readInto(builder); !error.isEmpty())
+            builder.addUnreadFile(path, error);
+    }
+}
+
+qsizetype readableFiles(const QStringList& files) {
+    return std::count_if(files.cbegin(), files.cend(),
+                         [](const QString& path) { return GradeBookFile(path).error().isEmpty(); });
 }
 
 } // namespace report
