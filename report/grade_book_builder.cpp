@@ -80,13 +80,14 @@ GradeBookBuilder::GradeBookBuilder(const QLocale& locale, RunHandler handler)
 void GradeBookBuilder::beginFile(const QString& path, qint64 bytes) {
     // Room for the runs the file likely holds, so that a million are not copied over and
     // over as they come. Memory not yet written is not taken; a huge file claims no more
-    // than for a few million runs.
+    // than for two million runs.
     constexpr qint64 kTypicalLineBytes = 100;
-    constexpr qint64 kMostRunsAhead = 4'000'000;
+    constexpr qint64 kMostRunsAhead = 2'000'000;
+    constexpr std::size_t kTypicalTimeTexts = 20; // "4:05:12 PM" twice
     const auto runs = static_cast<std::size_t>(std::min(bytes / kTypicalLineBytes, kMostRunsAhead));
     if (!handler_) {
         book_.runs.reserve(book_.runs.size() + runs);
-        book_.timeTexts.reserve(book_.timeTexts.size() + runs * 24);
+        book_.timeTexts.reserve(book_.timeTexts.size() + runs * kTypicalTimeTexts);
     }
     book_.files << path;
     book_.linesNotUnderstood << 0;
