@@ -42,6 +42,7 @@ private slots:
     void cleanup();
     void choosingAChildShowsTheirRunsAndChart();
     void classroomGradeBooksMergeByChild();
+    void fileMenuOpensFilesAndFolders();
     void namesAreDrawnAsWritten_data();
     void namesAreDrawnAsWritten();
     void minutesRoundToTheNearestMinute_data();
@@ -276,6 +277,39 @@ void ReportWindowTest::classroomGradeBooksMergeByChild() {
     QVERIFY(rows[0].startsWith("File,Line,"));
     QVERIFY(rows[1].startsWith(QFile::encodeName(
         dir_->filePath(QStringLiteral("class/Tallyroo_Grade-Book (PC 7).TXT,1,")))));
+}
+
+// File > Open Grade Books takes several files at once, File > Open Folder of Grade Books a
+// folder of them.
+void ReportWindowTest::fileMenuOpensFilesAndFolders() {
+    const QString all = QStringLiteral("  Add");
+    const QString seven = writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, all)},
+                                         QStringLiteral("class/Tallyroo_Grade-Book (PC 7).TXT"));
+    const QString eight = writeGradeBook({runLine(kFirst, QStringLiteral("Lee"), 90, 10, all)},
+                                         QStringLiteral("class/Tallyroo_Grade-Book (PC 8).TXT"));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* children = find<QTableView>("childrenView");
+
+    answerFileDialog([&](QFileDialog* dialog) {
+        dialog->setDirectory(QFileInfo(seven).absolutePath());
+        dialog->selectFile(QStringLiteral("\"%1\" \"%2\"")
+                               .arg(QFileInfo(seven).fileName(), QFileInfo(eight).fileName()));
+        static_cast<QDialog*>(dialog)->accept(); // public there
+    });
+    find<QAction>("actionOpen")->trigger();
+    QCOMPARE(column(children, 0), (QStringList{"Lee", "Pat"}));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("2 grade books - Tallyroo Report"));
+
+    writeGradeBook({runLine(kFirst, QStringLiteral("Sam"), 70, 10, all)},
+                   QStringLiteral("class/Tallyroo_Grade-Book (PC 9).TXT"));
+    answerFileDialog([&](QFileDialog* dialog) {
+        dialog->setDirectory(dir_->filePath(QStringLiteral("class")));
+        static_cast<QDialog*>(dialog)->accept(); // public there
+    });
+    find<QAction>("actionOpenFolder")->trigger();
+    QCOMPARE(column(children, 0), (QStringList{"Lee", "Pat", "Sam"}));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("3 grade books - Tallyroo Report"));
 }
 
 void ReportWindowTest::namesAreDrawnAsWritten_data() {
