@@ -293,9 +293,8 @@ void ReportWindowTest::fileMenuOpensFilesAndFolders() {
 
     answerFileDialog([&](QFileDialog* dialog) {
         dialog->setDirectory(QFileInfo(seven).absolutePath());
-        dialog->selectFile(QStringLiteral("\"%1\" \"%2\"")
-                               .arg(QFileInfo(seven).fileName(), QFileInfo(eight).fileName()));
-        static_cast<QDialog*>(dialog)->accept(); // public there
+        typeFileName(dialog, QStringLiteral("\"%1\" \"%2\"")
+                                 .arg(QFileInfo(seven).fileName(), QFileInfo(eight).fileName()));
     });
     find<QAction>("actionOpen")->trigger();
     QCOMPARE(column(children, 0), (QStringList{"Lee", "Pat"}));
