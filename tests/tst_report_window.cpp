@@ -291,10 +291,15 @@ void ReportWindowTest::fileMenuOpensFilesAndFolders() {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* children = find<QTableView>("childrenView");
 
+    // The names as typed; set at once, as the completer's list would take a key typed
+    // while the folder is still being read.
     answerFileDialog([&](QFileDialog* dialog) {
         dialog->setDirectory(QFileInfo(seven).absolutePath());
-        typeFileName(dialog, QStringLiteral("\"%1\" \"%2\"")
-                                 .arg(QFileInfo(seven).fileName(), QFileInfo(eight).fileName()));
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("\"%1\" \"%2\"")
+                          .arg(QFileInfo(seven).fileName(), QFileInfo(eight).fileName()));
+        static_cast<QDialog*>(dialog)->accept(); // public there
     });
     find<QAction>("actionOpen")->trigger();
     QCOMPARE(column(children, 0), (QStringList{"Lee", "Pat"}));
