@@ -1,7 +1,7 @@
 #include "bench/gui_benchmark_main.h"
 #include "records/clock_text.h"
-#include "records/grade_book_parser.h"
-#include "report/grade_book_file.h"
+#include "records/grade_book_line.h"
+#include "report/load_grade_books.h"
 #include "report/report_window.h"
 
 #include <QApplication>
@@ -11,8 +11,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int kLines = 100'000;
 
 // Which computer wrote the grade book: this one, or one set to other date and time forms
 // (United States English, or the C locale when this one is set to United States English).
@@ -25,9 +23,10 @@ QLocale writerLocale(Writer writer) {
     return system.name() == u"en_US" ? QLocale::c() : QLocale(QStringLiteral("en_US"));
 }
 
-// 100,000 runs, about ten years of them: one child for every run, or 30 children taking
-// turns in no particular order.
-QString writeGradeBook(const QString& path, int children, Writer writer) {
+// `lines` runs, a few an hour over the years: one child for every run, or `children`
+// taking turns in no particular order. Written a block at a time, so that writing a
+// million lines does not count towards the memory the benchmark takes.
+QString writeGradeBook(const QString& path, int lines, int children, Writer writer) {
     const QLocale system = writerLocale(writer);
     const QStringList options{
         QStringLiteral("  Add, Subtr, Mult, Div"), QStringLiteral("  Add, Subtr"),
@@ -41,7 +40,7 @@ QString writeGradeBook(const QString& path, int children, Writer writer) {
     QDateTime start(QDate(2015, 1, 5), QTime(16, 5, 12), Qt::UTC);
     quint32 random = 12345;
     QByteArray bytes;
-    for (int i = 0; i < kLines; ++i) {
+    for (int i = 0; i < lines; ++i) {
         random = random * 1103515245u + 12345u;
         const int child = static_cast<int>((random >> 16) % static_cast<quint32>(children));
         const int total = 5 + static_cast<int>((random >> 8) % 40);
@@ -58,7 +57,12 @@ QString writeGradeBook(const QString& path, int children, Writer writer) {
         run.options = options[i % options.size()];
         run.comment = comments[(i / 7) % comments.size()];
         bytes += records::gradeBookLine(run).toUtf8() + "\r\n";
-        start = start.addSecs(3000 + static_cast<int>(random % 600));
+        if (bytes.size() > (1 << 20)) {
+            file.write(bytes);
+            bytes.clear();
+        }
+        start = start.addSecs(lines > 100'000 ? 240 + static_cast<int>(random % 120)
+                                              : 3000 + static_cast<int>(random % 600));
     }
     file.write(bytes);
     return path;
@@ -69,55 +73,61 @@ QTemporaryDir& folder() {
     return dir;
 }
 
-// The benchmark's arguments: the number of children, then 1 when another computer's forms
-// were written.
+// The benchmark's arguments: the number of children, 1 when another computer's forms were
+// written, and the number of lines.
 const QString& gradeBook(const benchmark::State& bench) {
-    static QHash<QPair<int, int>, QString> books;
+    static QHash<QString, QString> books;
     const int children = static_cast<int>(bench.range(0));
-    const int other = static_cast<int>(bench.range(1));
-    auto book = books.constFind({children, other});
+    const bool other = bench.range(1) == 1;
+    const int lines = static_cast<int>(bench.range(2));
+    const QString name =
+        QStringLiteral("%1-%2-%3.TXT")
+            .arg(QString::number(children), QString::number(other), QString::number(lines));
+    auto book = books.constFind(name);
     if (book == books.cend())
-        book = books.insert(
-            {children, other},
-            writeGradeBook(folder().filePath(QStringLiteral("%1-%2.TXT").arg(children).arg(other)),
-                           children, other == 1 ? Writer::OtherForms : Writer::ThisSystem));
+        book = books.insert(name, writeGradeBook(folder().filePath(name), lines, children,
+                                                 other ? Writer::OtherForms : Writer::ThisSystem));
     return *book;
 }
 
 } // namespace
 
 // Reading, decoding and parsing the file and reading its dates and times.
-static void ReadGradeBook100k(benchmark::State& bench) {
+static void ReadGradeBook(benchmark::State& bench) {
     const QString& path = gradeBook(bench);
     for (auto _ : bench) {
-        const report::LoadedGradeBook loaded = report::loadGradeBook(path);
-        if (loaded.book.runs.size() != kLines)
+        const report::GradeBook book = report::loadGradeBooks({path});
+        if (static_cast<qint64>(book.runs.size()) != bench.range(2))
             bench.SkipWithError("not every line was understood");
-        if (loaded.book.runsWithTimesNotUnderstood != 0)
+        if (book.runsWithTimesNotUnderstood != 0)
             bench.SkipWithError("not every date and time was read");
-        benchmark::DoNotOptimize(loaded.book.runs.data());
+        benchmark::DoNotOptimize(book.runs.data());
     }
+    bench.SetItemsProcessed(bench.iterations() * bench.range(2));
 }
-BENCHMARK(ReadGradeBook100k)
-    ->ArgNames({"children", "other_forms"})
-    ->ArgsProduct({{30, 1}, {0, 1}})
+BENCHMARK(ReadGradeBook)
+    ->ArgNames({"children", "other_forms", "lines"})
+    ->ArgsProduct({{30, 1}, {0, 1}, {100'000}})
+    ->Args({1000, 0, 1'000'000})
     ->Unit(benchmark::kMillisecond);
 
-// What a parent waits for: the window created, the grade book read, the first child's
-// chart and table built, and the window shown and painted.
-static void OpenReportWindow100k(benchmark::State& bench) {
+// What a parent or teacher waits for: the window created, the grade book read, the first
+// child's chart and table built, and the window shown and painted. The million lines are
+// a district's decade of runs, a thousand children taking turns.
+static void OpenReportWindow(benchmark::State& bench) {
     const QString& path = gradeBook(bench);
     for (auto _ : bench) {
-        report::ReportWindow window({{path}});
-        window.openGradeBook(path);
+        report::ReportWindow window(QStringList{path});
+        window.openGradeBooks({path});
         window.show();
         QCoreApplication::processEvents();
         window.repaint();
     }
 }
-BENCHMARK(OpenReportWindow100k)
-    ->ArgNames({"children", "other_forms"})
-    ->ArgsProduct({{30, 1}, {0, 1}})
+BENCHMARK(OpenReportWindow)
+    ->ArgNames({"children", "other_forms", "lines"})
+    ->ArgsProduct({{30, 1}, {0, 1}, {100'000}})
+    ->Args({1000, 0, 1'000'000})
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -2,6 +2,7 @@
 // drawing code the program's windows use.
 // Usage: write_icon PICTURE OUTPUT_DIR ID SIZE...
 #include "window_style/drawing_tools_icon.h"
+#include "window_style/score_chart_icon.h"
 
 #include <QDir>
 #include <QImage>
@@ -22,6 +23,7 @@ struct NamedPicture {
 // A program with a picture of its own adds it here.
 constexpr NamedPicture kPictures[] = {
     {"drawing-tools", &window_style::drawingToolsImage},
+    {"score-chart", &window_style::scoreChartImage},
 };
 
 Picture pictureNamed(const char* name) {

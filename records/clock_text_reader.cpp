@@ -4,6 +4,7 @@
 #include "records/format_pieces.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <optional>
 
 namespace records {
@@ -17,14 +18,29 @@ bool isAmPmLetter(QChar c) {
     return c == u'a' || c == u'A';
 }
 
-// The number fields matched directly; the month's name and the AM/PM mark are the others.
-bool isNumberField(const QString& field) {
-    static const QStringList kFields{
+// A format's letter field as the direct match reads it, or nothing when it is beyond it.
+std::optional<MatchPiece> fieldPiece(const QString& field) {
+    using Kind = MatchPiece::Kind;
+    if (isAmPmLetter(field.front()))
+        return MatchPiece{Kind::AmPm, {}, 0, 0, 0};
+    if (field == u"MMM")
+        return MatchPiece{Kind::ShortMonth, {}, 0, 0, 0};
+    if (field == u"MMMM")
+        return MatchPiece{Kind::LongMonth, {}, 0, 0, 0};
+    // "d" reads one or two digits, "dd" exactly two, "yyyy" four.
+    static const QStringList kNumberFields{
         QStringLiteral("d"),    QStringLiteral("dd"), QStringLiteral("M"),  QStringLiteral("MM"),
         QStringLiteral("yyyy"), QStringLiteral("h"),  QStringLiteral("hh"), QStringLiteral("H"),
         QStringLiteral("HH"),   QStringLiteral("m"),  QStringLiteral("mm"), QStringLiteral("s"),
         QStringLiteral("ss")};
-    return kFields.contains(field);
+    if (!kNumberFields.contains(field))
+        return std::nullopt;
+    const qsizetype digits = field.size();
+    return MatchPiece{Kind::Number,
+                      {},
+                      field.front().unicode(),
+                      digits == 1 ? 1 : digits,
+                      digits == 1 ? 2 : digits};
 }
 
 // The format cut into fields and literal texts, or nothing when a piece of it is beyond
@@ -33,15 +49,20 @@ QList<MatchPiece> simplePieces(const QString& format) {
     QList<MatchPiece> pieces;
     for (const FormatPiece& piece : splitFormat(format)) {
         if (piece.kind != FormatPiece::Kind::Field) {
-            pieces.append({piece.literal(), false});
+            pieces.append({MatchPiece::Kind::Literal, piece.literal(), 0, 0, 0});
             continue;
         }
-        const bool amPm = isAmPmLetter(piece.text.front());
-        if (!amPm && !isNumberField(piece.text) && piece.text != u"MMM" && piece.text != u"MMMM")
+        const auto field = fieldPiece(piece.text);
+        if (!field)
             return {};
-        pieces.append({piece.text, true});
+        pieces.append(*field);
     }
     return pieces;
+}
+
+bool startsWithAt(QStringView text, qsizetype at, QStringView start) {
+    return start.size() <= text.size() - at &&
+           std::equal(start.begin(), start.end(), text.begin() + at);
 }
 
 // The values read from the fields; -1 until a field sets them.
@@ -55,7 +76,7 @@ struct ClockFields {
     std::optional<bool> afternoon;
 };
 
-// A number of one or two digits ("d"), or of exactly as many as the field has letters.
+// A number of minDigits to maxDigits digits.
 std::optional<int> readNumber(QStringView text, qsizetype& at, qsizetype minDigits,
                               qsizetype maxDigits) {
     qsizetype end = at;
@@ -71,41 +92,42 @@ std::optional<int> readNumber(QStringView text, qsizetype& at, qsizetype minDigi
     return value;
 }
 
-bool readField(const QString& field, QStringView text, qsizetype& at, const LocaleTexts& names,
-               ClockFields& fields) {
-    const QChar letter = field.at(0);
-    if (isAmPmLetter(letter)) {
-        for (const bool afternoon : {false, true}) {
-            const QString& mark = afternoon ? names.pm : names.am;
-            if (!mark.isEmpty() && text.sliced(at).startsWith(mark, Qt::CaseInsensitive)) {
-                fields.afternoon = afternoon;
-                at += mark.size();
-                return true;
-            }
+bool readAmPm(QStringView text, qsizetype& at, const LocaleTexts& names, ClockFields& fields) {
+    for (const bool afternoon : {false, true}) {
+        const QString& mark = afternoon ? names.pm : names.am;
+        // As written first; "pm" for "PM" is rare.
+        if (!mark.isEmpty() && (startsWithAt(text, at, mark) ||
+                                text.sliced(at).startsWith(mark, Qt::CaseInsensitive))) {
+            fields.afternoon = afternoon;
+            at += mark.size();
+            return true;
         }
-        return false;
     }
-    if (field == u"MMM" || field == u"MMMM") {
-        const QStringList& months = field.size() == 3 ? names.shortMonths : names.longMonths;
-        // The longest name that fits: "Jun" must not be taken for a month whose name
-        // begins with it.
-        qsizetype longest = 0;
-        for (int month = 1; month <= 12; ++month) {
-            const QString& name = months[month - 1];
-            if (name.size() > longest && text.sliced(at).startsWith(name)) {
-                longest = name.size();
-                fields.month = month;
-            }
+    return false;
+}
+
+bool readMonthName(QStringView text, qsizetype& at, const QStringList& months,
+                   ClockFields& fields) {
+    // The longest name that fits: "Jun" must not be taken for a month whose name begins
+    // with it.
+    qsizetype longest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const QString& name = months[month - 1];
+        if (name.size() > longest && startsWithAt(text, at, name)) {
+            longest = name.size();
+            fields.month = month;
         }
-        at += longest;
-        return longest > 0;
     }
-    const qsizetype digits = field.size();
-    const auto value =
-        digits == 1 ? readNumber(text, at, 1, 2) : readNumber(text, at, digits, digits);
+    at += longest;
+    return longest > 0;
+}
+
+bool readNumberField(const MatchPiece& piece, QStringView text, qsizetype& at,
+                     ClockFields& fields) {
+    const auto value = readNumber(text, at, piece.minDigits, piece.maxDigits);
     if (!value)
         return false;
-    switch (letter.unicode()) {
+    switch (piece.letter) {
     case u'y':
         fields.year = *value;
         break;
@@ -129,20 +151,34 @@ bool readField(const QString& field, QStringView text, qsizetype& at, const Loca
     return true;
 }
 
+bool readPiece(const MatchPiece& piece, QStringView text, qsizetype& at, const LocaleTexts& names,
+               ClockFields& fields) {
+    using Kind = MatchPiece::Kind;
+    switch (piece.kind) {
+    case Kind::Literal:
+        if (!startsWithAt(text, at, piece.text))
+            return false;
+        at += piece.text.size();
+        return true;
+    case Kind::Number:
+        return readNumberField(piece, text, at, fields);
+    case Kind::ShortMonth:
+        return readMonthName(text, at, names.shortMonths, fields);
+    case Kind::LongMonth:
+        return readMonthName(text, at, names.longMonths, fields);
+    case Kind::AmPm:
+        return readAmPm(text, at, names, fields);
+    }
+    return false;
+}
+
 std::optional<ClockFields> matchPieces(const QList<MatchPiece>& pieces, QStringView text,
                                        const LocaleTexts& names) {
     ClockFields fields;
     qsizetype at = 0;
-    for (const MatchPiece& piece : pieces) {
-        if (piece.field) {
-            if (!readField(piece.text, text, at, names, fields))
-                return std::nullopt;
-        } else if (text.sliced(at).startsWith(piece.text)) {
-            at += piece.text.size();
-        } else {
+    for (const MatchPiece& piece : pieces)
+        if (!readPiece(piece, text, at, names, fields))
             return std::nullopt;
-        }
-    }
     if (at != text.size())
         return std::nullopt;
     return fields;
@@ -167,47 +203,62 @@ ClockTextReader::ClockTextReader(const QLocale& locale)
     // A date form without all three fields is left to QLocale, which knows what to assume.
     QString fields;
     for (const MatchPiece& piece : std::as_const(datePieces_))
-        if (piece.field)
-            fields += piece.text.at(0);
+        if (piece.kind == MatchPiece::Kind::Number)
+            fields += QChar(piece.letter);
+        else if (piece.kind == MatchPiece::Kind::ShortMonth ||
+                 piece.kind == MatchPiece::Kind::LongMonth)
+            fields += u'M';
     if (!fields.contains(u'y') || !fields.contains(u'M') || !fields.contains(u'd') ||
         fields.contains(u'h') || fields.contains(u'H'))
         datePieces_.clear();
 }
 
-QString ClockTextReader::withAsciiDigits(const QString& text) const {
-    if (nativeDigits_.isEmpty())
-        return text;
-    QString ascii = text;
+QString ClockTextReader::withAsciiDigits(QStringView text) const {
+    QString ascii = text.toString();
     for (int digit = 0; digit <= 9; ++digit)
         ascii.replace(nativeDigits_[digit], QString(QChar(u'0' + digit)));
     return ascii;
 }
 
-QDate ClockTextReader::readShortDate(const QString& text) {
-    // A day's runs share their date text.
-    auto known = dates_.constFind(text);
-    if (known == dates_.cend())
-        known = dates_.insert(text, dateOf(text));
-    return *known;
+QDate ClockTextReader::readShortDate(QStringView text) {
+    if (hasLastDate_ && text == lastDateText_)
+        return lastDate_;
+    if (datePieces_.isEmpty()) {
+        const QString key = text.toString();
+        auto known = slowDates_.constFind(key);
+        if (known == slowDates_.cend())
+            known = slowDates_.insert(key, locale_.toDate(key, dateFormat_));
+        lastDate_ = *known;
+    } else {
+        lastDate_ = dateOf(text);
+    }
+    // Assigned in place: the text's buffer is kept for the next.
+    lastDateText_.resize(text.size());
+    std::copy(text.begin(), text.end(), lastDateText_.begin());
+    hasLastDate_ = true;
+    return lastDate_;
 }
 
-QDate ClockTextReader::dateOf(const QString& text) const {
-    if (datePieces_.isEmpty())
-        return locale_.toDate(text, dateFormat_);
-    const auto fields = matchPieces(datePieces_, withAsciiDigits(text), texts_);
+QDate ClockTextReader::dateOf(QStringView text) const {
+    const auto fields = nativeDigits_.isEmpty()
+                            ? matchPieces(datePieces_, text, texts_)
+                            : matchPieces(datePieces_, withAsciiDigits(text), texts_);
     if (!fields)
         return {};
     return QDate(fields->year, fields->month, fields->day);
 }
 
-QTime ClockTextReader::readLongTime(const QString& text) {
+QTime ClockTextReader::readLongTime(QStringView text) {
     if (timePieces_.isEmpty()) {
-        auto known = slowTimes_.constFind(text);
+        const QString key = text.toString();
+        auto known = slowTimes_.constFind(key);
         if (known == slowTimes_.cend())
-            known = slowTimes_.insert(text, locale_.toTime(text, timeFormat_));
+            known = slowTimes_.insert(key, locale_.toTime(key, timeFormat_));
         return *known;
     }
-    const auto fields = matchPieces(timePieces_, withAsciiDigits(text), texts_);
+    const auto fields = nativeDigits_.isEmpty()
+                            ? matchPieces(timePieces_, text, texts_)
+                            : matchPieces(timePieces_, withAsciiDigits(text), texts_);
     if (!fields || fields->hour < 0 || fields->minute < 0)
         return {};
     int hour = fields->hour;

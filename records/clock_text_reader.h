@@ -6,25 +6,32 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QTime>
 
 namespace records {
 
 // Reads back the date and time texts that shortDateText and longTimeText write under a
-// locale; anything else reads as an invalid date or time. A grade book holds hundreds of
-// thousands of them, so the common forms (digits, month names, AM/PM) are matched
-// directly and only the rest goes through QLocale's slower parser, once per distinct text.
+// locale; anything else reads as an invalid date or time. A grade book holds millions of
+// them, so the common forms (digits, month names, AM/PM) are matched directly, without
+// copying the text, and only the rest goes through QLocale's slower parser, once per
+// distinct text.
 class ClockTextReader {
 public:
     explicit ClockTextReader(const QLocale& locale);
 
-    [[nodiscard]] QDate readShortDate(const QString& text);
-    [[nodiscard]] QTime readLongTime(const QString& text);
+    [[nodiscard]] QDate readShortDate(QStringView text);
+    [[nodiscard]] QTime readLongTime(QStringView text);
 
-    // One letter field of a format ("dd", "AP") or one character or quoted text to match.
+    // One piece of a format as the direct match uses it: a letter field ("dd", "AP",
+    // "MMM") or a literal text.
     struct FormatPiece {
-        QString text;
-        bool field = false;
+        enum class Kind { Literal, Number, ShortMonth, LongMonth, AmPm };
+        Kind kind = Kind::Literal;
+        QString text;            // a literal's text
+        char16_t letter = 0;     // a number's field letter: y, M, d, h, H, m or s
+        qsizetype minDigits = 0; // a number's digits
+        qsizetype maxDigits = 0;
     };
     // The locale's words that the forms hold.
     struct LocaleTexts {
@@ -35,8 +42,8 @@ public:
     };
 
 private:
-    [[nodiscard]] QString withAsciiDigits(const QString& text) const;
-    [[nodiscard]] QDate dateOf(const QString& text) const;
+    [[nodiscard]] QString withAsciiDigits(QStringView text) const;
+    [[nodiscard]] QDate dateOf(QStringView text) const;
 
     QLocale locale_;
     QString dateFormat_;
@@ -45,7 +52,11 @@ private:
     QList<FormatPiece> timePieces_;
     QStringList nativeDigits_; // 0 to 9 as the locale writes them; empty for ASCII digits
     LocaleTexts texts_;
-    QHash<QString, QDate> dates_;
+    // A day's runs follow each other and share their date text.
+    QString lastDateText_;
+    QDate lastDate_;
+    bool hasLastDate_ = false;
+    QHash<QString, QDate> slowDates_;
     QHash<QString, QTime> slowTimes_;
 };
 

@@ -1,76 +1,88 @@
 #include "records/grade_book_text.h"
 
-#include <QStringDecoder>
-
-#ifndef Q_OS_WIN
-#include <langinfo.h>
-#endif
+#include <algorithm>
 
 namespace records {
 
 namespace {
 
-// The locale's own 8-bit encoding when it has one; under a UTF-8 or ASCII locale the
-// Windows Western encoding, a superset of Latin-1 that most 8-bit grade books are in.
-QStringDecoder eightBitDecoder() {
-#ifdef Q_OS_WIN
-    return QStringDecoder(QStringConverter::System);
-#else
-    const QByteArray codeset = nl_langinfo(CODESET);
-    if (!codeset.isEmpty() && codeset != "UTF-8" && codeset != "ANSI_X3.4-1968") {
-        QStringDecoder decoder(codeset.constData());
-        if (decoder.isValid())
-            return decoder;
-    }
-    QStringDecoder western("windows-1252");
-    return western.isValid() ? std::move(western) : QStringDecoder(QStringConverter::Latin1);
-#endif
-}
+// Enough of a too long line to recognise it by; the report shows a few hundred characters.
+constexpr qsizetype kKeptOfTooLongLine = 1024;
 
-QStringList splitLines(const QString& text) {
-    QStringList lines = text.split(u'\n');
-    // The break after the last line does not start another one.
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    return lines;
+// Where the UTF-8 character that holds byte `at` begins, so that a cut never halves one.
+qsizetype characterStart(QByteArrayView bytes, qsizetype at) {
+    while (at > 0 && at < bytes.size() && (static_cast<uchar>(bytes.at(at)) & 0xC0) == 0x80)
+        --at;
+    return at;
 }
 
 } // namespace
 
-QStringList gradeBookLines(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
+GradeBookTextReader::GradeBookTextReader(LineHandler handler) : handler_(std::move(handler)) {}
 
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString whole = utf8(bytes);
-    if (!utf8.hasError())
-        return splitLines(whole);
-
-    // Mixed encodings: each line on its own.
-    QStringDecoder eightBit = eightBitDecoder();
-    QStringList lines;
-    qsizetype from = 0;
-    while (from < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', from);
-        const bool last = end < 0;
-        if (last)
-            end = bytes.size();
-        QByteArrayView line = bytes.sliced(from, end - from);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        utf8.resetState();
-        QString text = utf8(line);
-        if (utf8.hasError()) {
-            eightBit.resetState();
-            text = eightBit(line);
+void GradeBookTextReader::read(QByteArrayView bytes) {
+    for (;;) {
+        const qsizetype breakAt = bytes.indexOf('\n');
+        if (breakAt < 0) {
+            if (!bytes.isEmpty())
+                takeLinePart(bytes);
+            return;
         }
-        lines << text;
-        from = end + 1;
+        if (pendingBytes_ == 0) {
+            // The whole line lies in this piece: no copy.
+            endLine(bytes.first(breakAt));
+        } else {
+            takeLinePart(bytes.first(breakAt));
+            endLine(pending_);
+        }
+        bytes = bytes.sliced(breakAt + 1);
     }
-    return lines;
+}
+
+void GradeBookTextReader::finish() {
+    if (pendingBytes_ > 0)
+        endLine(pending_);
+}
+
+void GradeBookTextReader::takeLinePart(QByteArrayView part) {
+    const bool endsInCr = part.endsWith('\r');
+    pendingBytes_ += part.size();
+    // A few bytes more than the longest line: a CR and, on the first line, a byte-order
+    // mark do not count.
+    if (!tooLong_ && pendingBytes_ > kLongestGradeBookLine + 4) {
+        tooLong_ = true;
+        pending_.append(part.first(std::min(part.size(), kKeptOfTooLongLine)));
+        pending_.truncate(kKeptOfTooLongLine);
+    } else if (!tooLong_) {
+        pending_.append(part);
+    }
+    pendingEndsInCr_ = endsInCr || (part.isEmpty() && pendingEndsInCr_);
+}
+
+void GradeBookTextReader::endLine(QByteArrayView line) {
+    GradeBookTextLine shown;
+    shown.number = ++lineNumber_;
+    shown.bytes = pendingBytes_ > 0 ? pendingBytes_ : line.size();
+    const bool endsInCr = tooLong_ ? pendingEndsInCr_ : line.endsWith('\r');
+    if (endsInCr) {
+        --shown.bytes;
+        if (!tooLong_)
+            line.chop(1);
+    }
+    if (lineNumber_ == 1 && line.startsWith("\xEF\xBB\xBF")) {
+        line = line.sliced(3);
+        shown.bytes -= 3;
+    }
+    shown.tooLong = shown.bytes > kLongestGradeBookLine;
+    if (shown.tooLong)
+        line = line.first(characterStart(line, std::min(line.size(), kKeptOfTooLongLine)));
+    shown.text = decoder_.decode(line);
+    handler_(shown);
+
+    pending_.resize(0);
+    pendingBytes_ = 0;
+    pendingEndsInCr_ = false;
+    tooLong_ = false;
 }
 
 } // namespace records

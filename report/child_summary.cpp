@@ -1,37 +1,32 @@
 #include "report/child_summary.h"
 
-#include <QHash>
+#include <QCollator>
 #include <algorithm>
 
 namespace report {
 
-QList<ChildSummary> summarizeChildren(const QList<ReportRun>& runs) {
-    QList<ChildSummary> children;
-    QHash<QString, qsizetype> childByName;
-    for (qsizetype i = 0; i < runs.size(); ++i) {
-        const QString& name = runs[i].entry.name;
-        auto known = childByName.constFind(name);
-        if (known == childByName.cend()) {
-            known = childByName.insert(name, children.size());
-            children.append({name, {}, 0, 0, 0});
-        }
-        children[*known].runs << i;
+QList<ChildSummary> summarizeChildren(const GradeBook& book) {
+    // By the name's number in the book; taken in time order, each child's runs are in
+    // time order too.
+    QList<ChildSummary> byName(book.names.size());
+    for (const int i : book.runsInTimeOrder) {
+        const ReportRun& run = book.runs[static_cast<std::size_t>(i)];
+        ChildSummary& child = byName[run.name];
+        child.runs << i;
+        child.problems += run.total;
+        child.latestScore = run.score;
+        child.bestScore =
+            child.runs.size() == 1 ? run.score : std::max<int>(child.bestScore, run.score);
     }
-    for (ChildSummary& child : children) {
-        std::sort(child.runs.begin(), child.runs.end(), [&runs](qsizetype a, qsizetype b) {
-            return runs[a].timeOrder < runs[b].timeOrder;
-        });
-        child.latestScore = runs[child.runs.constLast()].entry.score;
-        child.bestScore = child.latestScore;
-        for (const qsizetype i : std::as_const(child.runs)) {
-            child.problems += runs[i].entry.total;
-            child.bestScore = std::max<int>(child.bestScore, runs[i].entry.score);
-        }
-    }
-    std::sort(children.begin(), children.end(), [](const ChildSummary& a, const ChildSummary& b) {
-        return QString::localeAwareCompare(a.name, b.name) < 0;
-    });
-    return children;
+    // Every name in the book is that of a run.
+    for (qsizetype name = 0; name < byName.size(); ++name)
+        byName[name].name = book.names.text(static_cast<int>(name));
+    const QCollator collator;
+    std::sort(byName.begin(), byName.end(),
+              [&collator](const ChildSummary& a, const ChildSummary& b) {
+                  return collator.compare(a.name, b.name) < 0;
+              });
+    return byName;
 }
 
 } // namespace report

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/report_run.h"
+#include "report/grade_book.h"
 
 #include <QList>
 
@@ -15,7 +15,8 @@ struct ChildSummary {
     int bestScore = 0;
 };
 
-// Every name of the grade book with its runs, in the order of the names.
-[[nodiscard]] QList<ChildSummary> summarizeChildren(const QList<ReportRun>& runs);
+// Every name of the grade book with its runs, whichever files they came from, in the
+// order of the names.
+[[nodiscard]] QList<ChildSummary> summarizeChildren(const GradeBook& book);
 
 } // namespace report

@@ -1,5 +1,7 @@
 #include "report/children_model.h"
 
+#include "report/shown_name.h"
+
 #include <algorithm>
 
 namespace report {
@@ -28,7 +30,7 @@ QVariant ChildrenModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (index.column()) {
     case Name:
-        return child.name;
+        return shownName(child.name);
     case Runs:
         return QString::number(child.runs.size());
     case Problems:

@@ -1,55 +1,69 @@
 #include "report/command_line.h"
 
+#include <QCoreApplication>
+
 namespace report {
+
+namespace {
+
+// The options QGuiApplication and QApplication take out of the command line, with one or
+// two dashes; those in the first list are followed by a value, as "-style fusion" or
+// "-style=fusion".
+const QStringList kQtOptionsWithValue{
+    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+    QStringLiteral("style"),           QStringLiteral("stylesheet"),
+    QStringLiteral("display"),         QStringLiteral("geometry"),
+    QStringLiteral("qmljsdebugger")};
+const QStringList kQtFlags{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                           QStringLiteral("nograb"), QStringLiteral("dograb"),
+                           QStringLiteral("sync")};
+
+// How many arguments a Qt option starting at `argument` takes up: 0 when it is none.
+int qtOptionLength(const QString& argument) {
+    QStringView name(argument);
+    name = name.sliced(name.startsWith(u"--") ? 2 : 1);
+    const qsizetype equals = name.indexOf(u'=');
+    if (equals >= 0)
+        return kQtOptionsWithValue.contains(name.first(equals)) ? 1 : 0;
+    if (kQtOptionsWithValue.contains(name))
+        return 2;
+    return kQtFlags.contains(name) ? 1 : 0;
+}
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("report", text);
+}
+
+} // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine line;
-    bool filesOnly = false;
-    for (const QString& argument : arguments) {
-        if (!filesOnly && argument == u"--") {
-            filesOnly = true;
-        } else if (!filesOnly && (argument == u"--help" || argument == u"-h")) {
+    bool pathsOnly = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (pathsOnly || !argument.startsWith(u'-') || argument == u"-") {
+            line.paths << argument;
+        } else if (argument == u"--") {
+            pathsOnly = true;
+        } else if (argument == u"--help" || argument == u"-h") {
             line.help = true;
-        } else if (!filesOnly && argument == u"--csv") {
+        } else if (argument == u"--csv") {
             line.csv = true;
-        } else if (!filesOnly && argument.startsWith(u'-') && argument != u"-") {
-            line.error = QStringLiteral("unknown option %1").arg(argument);
-        } else if (line.file.isEmpty()) {
-            line.file = argument;
+        } else if (const int length = qtOptionLength(argument); length > 0) {
+            if (i + length > arguments.size()) {
+                line.error = tr("%1 needs a value").arg(argument);
+                return line;
+            }
+            i += length - 1;
         } else {
-            line.error = QStringLiteral("one grade book at a time, not also %1").arg(argument);
+            line.error = tr("unknown option %1").arg(argument);
+            return line;
         }
     }
     return line;
-}
-
-QString helpText(const GradeBookLocations& locations) {
-    return QStringLiteral(
-               "Usage: tallyroo-report [FILE]\n"
-               "       tallyroo-report --csv [FILE]\n"
-               "\n"
-               "Shows the runs of each child in a Tallyroo grade book: a chart of the scores\n"
-               "over time and a table of the runs. The grade book is only read, never "
-               "changed.\n"
-               "\n"
-               "Without FILE the grade book that Tallyroo writes is read, the first of:\n"
-               "  %1\n"
-               "\n"
-               "Dates and times are read in this computer's forms, and then in those of a\n"
-               "computer set to United States English, to no locale (C), to British English\n"
-               "or to German, as a grade book may have been written on another computer.\n"
-               "\n"
-               "Options:\n"
-               "  --csv       Write the runs as CSV (RFC 4180, UTF-8, one header row, one row\n"
-               "              per run) to standard output; no window is opened. Each line that\n"
-               "              is not understood is named with its line number on standard\n"
-               "              error, and a note there counts the runs whose date or time\n"
-               "              could not be read.\n"
-               "  -h, --help  Show this help.\n"
-               "\n"
-               "Exit status: 0 when the grade book was read (lines not understood included),\n"
-               "1 when it cannot be read, 2 when the command line is wrong.\n")
-        .arg(listedPaths(locations, QStringLiteral("\n  ")));
 }
 
 } // namespace report

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace report {
 
-// tallyroo-report --csv: the CSV on standard output, the lines not understood and any
-// error on standard error. Returns the exit status.
-[[nodiscard]] int writeCsvReport(const QString& file);
+// tallyroo-report --csv: the CSV of the grade books that `paths` name, or of those
+// Tallyroo writes when it names none, on standard output; the lines not understood and the
+// files that could not be read on standard error. Returns the exit status.
+[[nodiscard]] int writeCsvReport(const QStringList& paths);
 
 } // namespace report

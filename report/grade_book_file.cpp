@@ -1,30 +1,86 @@
 #include "report/grade_book_file.h"
 
-#include "records/grade_book_text.h"
-
+#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace report {
 
-LoadedGradeBook loadGradeBook(const QString& path, const QLocale& locale) {
-    LoadedGradeBook loaded;
-    if (QFileInfo(path).isDir()) {
-        loaded.error = QStringLiteral("%1 is a folder, not a grade book.").arg(path);
-        return loaded;
+namespace {
+
+// A megabyte a read: a million lines read a third faster than in blocks of 64 KiB, each
+// read being a call into the system.
+constexpr std::size_t kBlockBytes = 1 << 20;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("report", text);
+}
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// What the file is, when it is not a regular file.
+QString kindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return tr("a folder");
+    if (S_ISFIFO(mode))
+        return tr("a named pipe");
+    if (S_ISCHR(mode))
+        return tr("a character device");
+    if (S_ISBLK(mode))
+        return tr("a block device");
+    if (S_ISSOCK(mode))
+        return tr("a socket");
+    return tr("not a file");
+}
+
+} // namespace
+
+GradeBookFile::GradeBookFile(const QString& path) : path_(path) {
+    descriptor_ =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        error_ = systemError(errno);
+        return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        loaded.error = QStringLiteral("%1 cannot be read: %2.").arg(path, file.errorString());
-        return loaded;
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0)
+        error_ = systemError(errno);
+    else if (!S_ISREG(status.st_mode))
+        error_ = tr("it is %1, not a regular file").arg(kindOf(status.st_mode));
+    bytes_ = status.st_size;
+}
+
+GradeBookFile::~GradeBookFile() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+QString GradeBookFile::readInto(GradeBookBuilder& builder) {
+    if (!error_.isEmpty())
+        return error_;
+    builder.beginFile(path_, bytes_);
+    records::GradeBookTextReader lines(
+        [&builder](const records::GradeBookTextLine& line) { builder.addLine(line); });
+    std::vector<char> block(kBlockBytes);
+    for (;;) {
+        const ssize_t got = ::read(descriptor_, block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return tr("reading stopped part way: %1").arg(systemError(errno));
+        if (got == 0)
+            break;
+        lines.read(QByteArrayView(block.data(), got));
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        loaded.error = QStringLiteral("%1 cannot be read: %2.").arg(path, file.errorString());
-        return loaded;
-    }
-    loaded.book = readGradeBook(records::gradeBookLines(bytes), locale);
-    return loaded;
+    lines.finish();
+    return {};
 }
 
 } // namespace report

@@ -1,6 +1,7 @@
 #include "report/command_line.h"
 #include "report/csv_mode.h"
-#include "report/grade_book_locations.h"
+#include "report/default_grade_books.h"
+#include "report/help_text.h"
 #include "report/report_window.h"
 
 #include <QApplication>
@@ -15,43 +16,36 @@ QStringList argumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
-int wrongCommandLine(const QString& error) {
-    std::fputs(
-        qPrintable(QStringLiteral("tallyroo-report: %1\nTry tallyroo-report --help.\n").arg(error)),
-        stderr);
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // --help and --csv need no display, so they are handled before a QApplication exists.
-    const report::CommandLine early = report::parseCommandLine(argumentsOf(argc, argv));
-    if (early.help || early.csv) {
+    // Checked before any application object exists: a wrong command line, --help and
+    // --csv need no display.
+    const report::CommandLine line = report::parseCommandLine(argumentsOf(argc, argv));
+    if (!line.error.isEmpty()) {
+        std::fputs(qPrintable(QStringLiteral("tallyroo-report: %1\nTry tallyroo-report --help.\n")
+                                  .arg(line.error)),
+                   stderr);
+        return 2;
+    }
+    if (line.help || line.csv) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("tallyroo-report"));
-        if (!early.error.isEmpty())
-            return wrongCommandLine(early.error);
-        if (early.help) {
-            std::fputs(qPrintable(report::helpText(report::gradeBookLocations())), stdout);
+        if (line.help) {
+            std::fputs(qPrintable(report::helpText(report::defaultGradeBookPaths())), stdout);
             return 0;
         }
-        return report::writeCsvReport(early.file);
+        return report::writeCsvReport(line.paths);
     }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyroo-report"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyroo Report"));
-    // QApplication has taken its own options (-platform and the like) out by now.
-    const report::CommandLine line = report::parseCommandLine(argumentsOf(argc, argv));
-    if (!line.error.isEmpty())
-        return wrongCommandLine(line.error);
-
-    report::ReportWindow window(report::gradeBookLocations());
-    if (line.file.isEmpty())
-        window.openDefaultGradeBook();
+    report::ReportWindow window(report::defaultGradeBookPaths());
+    if (line.paths.isEmpty())
+        window.openDefaultGradeBooks();
     else
-        window.openGradeBook(line.file);
+        window.openGradeBooks(line.paths);
     window.show();
     return QApplication::exec();
 }

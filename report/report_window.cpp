@@ -1,27 +1,30 @@
 #include "report/report_window.h"
 
+#include "report/book_status.h"
 #include "report/children_model.h"
+#include "report/default_grade_books.h"
 #include "report/divider_accessibility.h"
-#include "window_style/drawing_tools_icon.h"
 #include "report/grade_book_csv.h"
-#include "report/grade_book_file.h"
+#include "report/load_grade_books.h"
+#include "report/not_understood_panel.h"
+#include "report/report_status.h"
+#include "report/report_widgets.h"
 #include "report/runs_model.h"
 #include "report/score_chart_view.h"
-#include "report/shown_line_text.h"
+#include "report/shown_name.h"
+#include "report/sort_menu.h"
+#include "window_style/score_chart_icon.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QSizeGrip>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -36,40 +39,13 @@ namespace {
 
 enum Page { MessagePage, ChildPage };
 
-QTableView* createTableView(const QString& objectName, const QString& accessibleName,
-                            QAbstractItemModel* model) {
-    auto* view = new QTableView;
-    view->setObjectName(objectName);
-    view->setAccessibleName(accessibleName);
-    view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setTabKeyNavigation(false); // Tab moves on to the next control
-    view->setSortingEnabled(true);
-    view->setWordWrap(false);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
-    view->horizontalHeader()->setStretchLastSection(true);
-    // Fitting the columns to the first rows is enough; all 100,000 would take long.
-    view->horizontalHeader()->setResizeContentsPrecision(200);
-    return view;
-}
-
-QLabel* createBuddyLabel(const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
-ReportWindow::ReportWindow(GradeBookLocations locations, QWidget* parent)
-    : QMainWindow(parent), locations_(std::move(locations)) {
+ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
+    : QMainWindow(parent), defaultPaths_(std::move(defaultPaths)) {
     setObjectName(QStringLiteral("ReportWindow"));
     setWindowTitle(tr("Tallyroo Report"));
-    setWindowIcon(window_style::drawingToolsIcon());
+    setWindowIcon(window_style::scoreChartIcon());
     installDividerAccessibility();
     createActions();
 
@@ -82,32 +58,27 @@ ReportWindow::ReportWindow(GradeBookLocations locations, QWidget* parent)
     splitter->handle(1)->setAccessibleName(tr("Divider between the children and the runs"));
     setCentralWidget(splitter);
     createSortMenus();
-
-    // Labels rather than the status bar's own message: a menu's status tip clears that,
-    // and a screen reader cannot read it.
-    statusBar()->setAccessibleName(tr("Status bar"));
-    if (auto* grip = statusBar()->findChild<QSizeGrip*>())
-        grip->setAccessibleName(tr("Window size grip"));
-    notice_ = new QLabel;
-    notice_->setObjectName(QStringLiteral("noticeLabel"));
-    notice_->hide();
-    statusBar()->addWidget(notice_, 1);
-    counts_ = new QLabel;
-    counts_->setObjectName(QStringLiteral("countsLabel"));
-    statusBar()->addPermanentWidget(counts_);
+    status_ = std::make_unique<ReportStatus>(statusBar());
     resize(960, 640);
     splitter->setSizes({380, 580});
     showMessage(tr("No grade book is open."));
 }
+
+ReportWindow::~ReportWindow() = default;
 
 void ReportWindow::createActions() {
     menuBar()->setAccessibleName(tr("Menu bar"));
     QMenu* file = menuBar()->addMenu(tr("&File"));
 
     QAction* open =
-        file->addAction(tr("&Open Grade Book..."), this, &ReportWindow::chooseGradeBook);
+        file->addAction(tr("&Open Grade Books..."), this, &ReportWindow::chooseGradeBooks);
     open->setObjectName(QStringLiteral("actionOpen"));
     open->setShortcut(QKeySequence::Open);
+
+    QAction* openFolder =
+        file->addAction(tr("Open &Folder of Grade Books..."), this, &ReportWindow::chooseFolder);
+    openFolder->setObjectName(QStringLiteral("actionOpenFolder"));
+    openFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
 
     exportCsvAction_ = file->addAction(tr("&Export CSV..."), this, &ReportWindow::chooseCsvFile);
     exportCsvAction_->setObjectName(QStringLiteral("actionExportCsv"));
@@ -124,7 +95,6 @@ void ReportWindow::createActions() {
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
-// The header sorts with the mouse; these menus do the same from the keyboard.
 void ReportWindow::createSortMenus() {
     QMenu* view = menuBar()->addMenu(tr("&View"));
     QMenu* children = view->addMenu(tr("Sort &Children By"));
@@ -133,43 +103,6 @@ void ReportWindow::createSortMenus() {
     QMenu* runs = view->addMenu(tr("Sort &Runs By"));
     runs->setObjectName(QStringLiteral("menuSortRuns"));
     addSortMenu(runs, runsView_);
-}
-
-// One item for each column and one for each order, the current ones checked.
-void ReportWindow::addSortMenu(QMenu* menu, QTableView* view) {
-    QHeaderView* header = view->horizontalHeader();
-    auto* columns = new QActionGroup(menu);
-    const QAbstractItemModel* model = view->model();
-    for (int column = 0; column < model->columnCount(); ++column) {
-        QAction* action = menu->addAction(model->headerData(column, Qt::Horizontal).toString());
-        action->setCheckable(true);
-        action->setData(column);
-        columns->addAction(action);
-        connect(action, &QAction::triggered, view, [view, header, column] {
-            view->sortByColumn(column, header->sortIndicatorOrder());
-        });
-    }
-    menu->addSeparator();
-    auto* orders = new QActionGroup(menu);
-    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-        QAction* action =
-            menu->addAction(order == Qt::AscendingOrder ? tr("Ascending") : tr("Descending"));
-        action->setCheckable(true);
-        action->setData(order);
-        orders->addAction(action);
-        connect(action, &QAction::triggered, view, [view, header, order] {
-            view->sortByColumn(header->sortIndicatorSection(), order);
-        });
-    }
-    // The header's clicks sort too; the menu follows them.
-    const auto showSort = [columns, orders](int column, Qt::SortOrder order) {
-        for (QAction* action : columns->actions())
-            action->setChecked(action->data().toInt() == column);
-        for (QAction* action : orders->actions())
-            action->setChecked(action->data().toInt() == order);
-    };
-    connect(header, &QHeaderView::sortIndicatorChanged, menu, showSort);
-    showSort(header->sortIndicatorSection(), header->sortIndicatorOrder());
 }
 
 QWidget* ReportWindow::createChildrenPanel() {
@@ -182,24 +115,18 @@ QWidget* ReportWindow::createChildrenPanel() {
     childrenView_->sortByColumn(ChildrenModel::Name, Qt::AscendingOrder);
     connect(childrenView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ReportWindow::showChild);
-
-    notUnderstoodList_ = new QListWidget;
-    notUnderstoodList_->setObjectName(QStringLiteral("notUnderstoodList"));
-    notUnderstoodList_->setAccessibleName(tr("Lines not understood"));
-    notUnderstoodLabel_ = createBuddyLabel(tr("Lines not &understood"), notUnderstoodList_);
+    notUnderstood_ = new NotUnderstoodPanel;
 
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(createBuddyLabel(tr("C&hildren"), childrenView_));
     layout->addWidget(childrenView_, 3);
-    layout->addWidget(notUnderstoodLabel_);
-    layout->addWidget(notUnderstoodList_, 1);
+    layout->addWidget(notUnderstood_, 1);
     return panel;
 }
 
 QWidget* ReportWindow::createRunsPanel() {
-    message_ = new QLabel;
-    message_->setObjectName(QStringLiteral("messageLabel"));
+    message_ = createPlainLabel(QStringLiteral("messageLabel"));
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignCenter);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -212,6 +139,8 @@ QWidget* ReportWindow::createRunsPanel() {
     runsModel_ = new RunsModel(this);
     runsView_ = createTableView(QStringLiteral("runsView"), tr("Runs"), runsModel_);
     runsView_->sortByColumn(RunsModel::Date, Qt::DescendingOrder);
+    // Which computer a run was played on comes first, when more than one file is read.
+    runsView_->horizontalHeader()->moveSection(RunsModel::File, 0);
     connect(runsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ReportWindow::markRun);
 
@@ -235,69 +164,56 @@ QWidget* ReportWindow::createRunsPanel() {
     return pages_;
 }
 
-void ReportWindow::openDefaultGradeBook() {
-    const QString path = existingGradeBook(locations_);
-    if (!path.isEmpty()) {
-        openGradeBook(path);
+void ReportWindow::openDefaultGradeBooks() {
+    const QStringList existing = existingPaths(defaultPaths_);
+    if (!existing.isEmpty()) {
+        openGradeBooks(existing);
         return;
     }
-    path_.clear();
-    book_ = {};
-    shownName_.reset();
-    shownRuns_.clear();
-    childrenModel_->setChildren({});
-    notUnderstoodList_->clear();
-    notUnderstoodLabel_->hide();
-    notUnderstoodList_->hide();
-    exportCsvAction_->setEnabled(false);
-    setWindowTitle(tr("Tallyroo Report"));
-    showNotice({});
-    counts_->clear();
+    showBook({}, tr("Tallyroo Report"));
     showMessage(tr("There is no grade book yet. Tallyroo writes one when a child finishes a "
-                   "run, at\n%1\n\nChoose another one with File > Open Grade Book.")
-                    .arg(listedPaths(locations_,
-                                     tr("\nor, when that folder cannot be written, at\n"))));
+                   "run, at\n%1\n\nChoose one with File > Open Grade Books, or a folder of them "
+                   "with File > Open Folder of Grade Books.")
+                    .arg(defaultPaths_.join(tr("\nor, when that folder cannot be written, at\n"))));
 }
 
-void ReportWindow::openGradeBook(const QString& path) {
-    LoadedGradeBook loaded = loadGradeBook(path);
-    path_ = path;
-    book_ = std::move(loaded.book);
+void ReportWindow::openGradeBooks(const QStringList& paths) {
+    GradeBook book = loadGradeBooks(paths);
+    QString title = tr("Tallyroo Report");
+    if (book.files.size() == 1)
+        title = tr("%1 - Tallyroo Report").arg(QFileInfo(book.files.constFirst()).fileName());
+    else if (book.files.size() > 1)
+        title = tr("%1 grade books - Tallyroo Report").arg(book.files.size());
+    showBook(std::move(book), title);
+
+    if (book_.files.isEmpty()) {
+        showMessage(tr("%1\n\nChoose another grade book with File > Open Grade Books.")
+                        .arg(unreadFilesDetails(book_)));
+    } else if (childrenModel_->rowCount() == 0) {
+        showMessage(book_.files.size() == 1
+                        ? tr("%1 holds no runs yet.")
+                              .arg(QDir::toNativeSeparators(book_.files.constFirst()))
+                        : tr("These grade books hold no runs yet."));
+    } else {
+        childrenView_->setCurrentIndex(childrenModel_->index(0, ChildrenModel::Name));
+        childrenView_->setFocus();
+    }
+}
+
+void ReportWindow::showBook(GradeBook book, const QString& title) {
+    // The models drop their pointers into the old book first.
+    runsModel_->setRuns(nullptr, {});
+    chartView_->clearRuns();
+    book_ = std::move(book);
     shownName_.reset();
     shownRuns_.clear();
-    setWindowTitle(tr("%1 - Tallyroo Report").arg(QFileInfo(path).fileName()));
-    childrenModel_->setChildren(summarizeChildren(book_.runs));
-
-    notUnderstoodList_->clear();
-    for (const UnreadLine& line : std::as_const(book_.notUnderstood))
-        notUnderstoodList_->addItem(
-            tr("Line %1: %2").arg(line.lineNumber).arg(shownLineText(line.text)));
-    const bool anyNotUnderstood = !book_.notUnderstood.isEmpty();
-    notUnderstoodLabel_->setText(tr("Lines not &understood: %1").arg(book_.notUnderstood.size()));
-    notUnderstoodLabel_->setVisible(anyNotUnderstood);
-    notUnderstoodList_->setVisible(anyNotUnderstood);
-    exportCsvAction_->setEnabled(loaded.error.isEmpty());
-    showNotice({});
-
-    if (!loaded.error.isEmpty()) {
-        showMessage(
-            tr("%1\n\nChoose another grade book with File > Open Grade Book.").arg(loaded.error));
-        counts_->clear();
-        return;
-    }
-    counts_->setText(
-        tr("Runs: %1   Children: %2   Lines not understood: %3   Runs with dates or times not "
-           "understood: %4")
-            .arg(book_.runs.size())
-            .arg(childrenModel_->rowCount())
-            .arg(book_.notUnderstood.size())
-            .arg(book_.runsWithTimesNotUnderstood));
-    if (childrenModel_->rowCount() == 0) {
-        showMessage(tr("%1 holds no runs yet.").arg(path));
-        return;
-    }
-    childrenView_->setCurrentIndex(childrenModel_->index(0, ChildrenModel::Name));
-    childrenView_->setFocus();
+    setWindowTitle(title);
+    childrenModel_->setChildren(summarizeChildren(book_));
+    notUnderstood_->showLines(book_);
+    runsView_->setColumnHidden(RunsModel::File, book_.files.size() <= 1);
+    exportCsvAction_->setEnabled(!book_.files.isEmpty());
+    status_->showNotice({});
+    status_->showBook(book_, childrenModel_->rowCount());
 }
 
 void ReportWindow::showMessage(const QString& text) {
@@ -309,11 +225,6 @@ void ReportWindow::showMessage(const QString& text) {
     saveChartAction_->setEnabled(false);
 }
 
-void ReportWindow::showNotice(const QString& text) {
-    notice_->setText(text);
-    notice_->setVisible(!text.isEmpty()); // nothing for a screen reader to read out
-}
-
 void ReportWindow::showChild(const QModelIndex& current) {
     if (!current.isValid())
         return;
@@ -322,14 +233,9 @@ void ReportWindow::showChild(const QModelIndex& current) {
         return;
     shownName_ = child.name;
     shownRuns_ = child.runs;
+    chartView_->showRuns(book_, child.name, child.runs);
 
-    QList<const ReportRun*> runs;
-    runs.reserve(child.runs.size());
-    for (const qsizetype i : child.runs)
-        runs << &book_.runs.at(i);
-    chartView_->showRuns(child.name, runs);
-
-    runsModel_->setRuns(&book_.runs, child.runs);
+    runsModel_->setRuns(&book_, child.runs);
     const QHeaderView* header = runsView_->horizontalHeader();
     runsModel_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
     runsView_->resizeColumnsToContents();
@@ -343,85 +249,84 @@ void ReportWindow::markRun(const QModelIndex& current) {
         return;
     }
     // The chart holds the child's runs in time order.
+    const auto& runs = book_.runs;
     const int timeOrder =
-        book_.runs.at(current.data(RunsModel::RunIndexRole).toLongLong()).timeOrder;
-    const QList<qsizetype>& runs = shownRuns_;
-    const auto at =
-        std::lower_bound(runs.cbegin(), runs.cend(), timeOrder, [this](qsizetype run, int order) {
-            return book_.runs.at(run).timeOrder < order;
+        runs[static_cast<std::size_t>(current.data(RunsModel::RunIndexRole).toLongLong())]
+            .timeOrder;
+    const auto at = std::lower_bound(
+        shownRuns_.cbegin(), shownRuns_.cend(), timeOrder, [&runs](qsizetype run, int order) {
+            return runs[static_cast<std::size_t>(run)].timeOrder < order;
         });
-    chartView_->markRun(at - runs.cbegin());
+    chartView_->markRun(at - shownRuns_.cbegin());
 }
 
 bool ReportWindow::exportCsv(const QString& path) {
     QSaveFile file(path);
-    const QByteArray csv = gradeBookCsv(book_.runs);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-        reportFailure(tr("The CSV could not be written to %1: %2.").arg(path, file.errorString()));
+    if (!file.open(QIODevice::WriteOnly) || !writeGradeBookCsv(book_, file) || !file.commit()) {
+        reportFailure(tr("The CSV could not be written to %1: %2.")
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
-    showNotice(tr("Runs exported to %1").arg(QDir::toNativeSeparators(path)));
+    status_->showNotice(tr("Runs exported to %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
 bool ReportWindow::saveChart(const QString& path) {
     if (!chartView_->picture().save(path, "PNG")) {
-        reportFailure(tr("The chart could not be saved as %1.").arg(path));
+        reportFailure(
+            tr("The chart could not be saved as %1.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    showNotice(tr("Chart saved as %1").arg(QDir::toNativeSeparators(path)));
+    status_->showNotice(tr("Chart saved as %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
-void ReportWindow::chooseGradeBook() {
-    const QString start = path_.isEmpty() ? locations_.paths.value(0) : path_;
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Open Grade Book"), QFileInfo(start).absolutePath(),
-                                     tr("Grade books (*.TXT *.txt);;All files (*)"));
-    if (!path.isEmpty())
-        openGradeBook(path);
+QString ReportWindow::startFolder() const {
+    if (!book_.files.isEmpty())
+        return QFileInfo(book_.files.constFirst()).absolutePath();
+    if (!defaultPaths_.isEmpty())
+        return QFileInfo(defaultPaths_.constFirst()).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+void ReportWindow::chooseGradeBooks() {
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(this, tr("Open Grade Books"), startFolder(),
+                                      tr("Grade books (*.TXT *.txt);;All files (*)"));
+    if (!paths.isEmpty())
+        openGradeBooks(paths);
+}
+
+void ReportWindow::chooseFolder() {
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Open Folder of Grade Books"), startFolder());
+    if (!folder.isEmpty())
+        openGradeBooks({folder});
 }
 
 void ReportWindow::chooseCsvFile() {
-    const QString path = chooseSaveFile(tr("Export CSV"), QStringLiteral("grade-book.csv"),
-                                        tr("CSV files (*.csv)"), QStringLiteral("csv"));
+    const QString path =
+        saveFiles_.choose(this, tr("Export CSV"), QStringLiteral("grade-book.csv"),
+                          tr("CSV files (*.csv)"), QStringLiteral("csv"), startFolder());
     if (!path.isEmpty() && exportCsv(path))
-        saveFolder_ = QFileInfo(path).absolutePath();
+        saveFiles_.savedTo(path);
 }
 
 void ReportWindow::chooseChartFile() {
     const QString suggested =
-        shownName_ ? tr("%1 scores.png").arg(QString(*shownName_).replace(u'/', u'-'))
+        shownName_ ? tr("%1 scores.png").arg(shownName(*shownName_).replace(u'/', u'-'))
                    : QStringLiteral("scores.png");
-    const QString path = chooseSaveFile(tr("Save Chart as PNG"), suggested,
-                                        tr("PNG images (*.png)"), QStringLiteral("png"));
+    const QString path =
+        saveFiles_.choose(this, tr("Save Chart as PNG"), suggested, tr("PNG images (*.png)"),
+                          QStringLiteral("png"), startFolder());
     if (!path.isEmpty() && saveChart(path))
-        saveFolder_ = QFileInfo(path).absolutePath();
-}
-
-QString ReportWindow::chooseSaveFile(const QString& title, const QString& suggestedName,
-                                     const QString& filter, const QString& suffix) {
-    QString folder = saveFolder_;
-    if (folder.isEmpty())
-        folder = path_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
-                                 : QFileInfo(path_).absolutePath();
-    QString path =
-        QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(suggestedName), filter);
-    if (path.isEmpty() || QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0)
-        return path;
-    // The dialog asked about replacing the name typed, not this one.
-    path += u'.' + suffix;
-    if (QFileInfo::exists(path) &&
-        QMessageBox::question(
-            this, title,
-            tr("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path))) !=
-            QMessageBox::Yes)
-        return {};
-    return path;
+        saveFiles_.savedTo(path);
 }
 
 void ReportWindow::reportFailure(const QString& text) {
-    QMessageBox::warning(this, tr("Tallyroo Report"), text);
+    QMessageBox box(QMessageBox::Warning, tr("Tallyroo Report"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a path may look like markup
+    box.exec();
 }
 
 } // namespace report

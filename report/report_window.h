@@ -2,36 +2,43 @@
 
 #include "report/child_summary.h"
 #include "report/grade_book.h"
-#include "report/grade_book_locations.h"
+#include "report/save_file_chooser.h"
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 
 class QAction;
 class QLabel;
-class QListWidget;
-class QMenu;
 class QStackedWidget;
 class QTableView;
 
 namespace report {
 
 class ChildrenModel;
+class NotUnderstoodPanel;
+class ReportStatus;
 class RunsModel;
 class ScoreChartView;
 
 // The report: the children on the left; for the child chosen, the chart of the scores
-// above the table of the runs. It only reads the grade book.
+// above the table of the runs. It reads one or more grade books, merged, and never
+// changes them.
 class ReportWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit ReportWindow(GradeBookLocations locations, QWidget* parent = nullptr);
+    // `defaultPaths`: the grade books Tallyroo writes for this user (defaultGradeBookPaths).
+    explicit ReportWindow(QStringList defaultPaths, QWidget* parent = nullptr);
+    ~ReportWindow() override;
 
-    // Shows the grade book at `path`, or a message saying why it cannot be read.
-    void openGradeBook(const QString& path);
-    // Shows the grade book Tallyroo writes, or a message saying where it was looked for.
-    void openDefaultGradeBook();
+    // Shows the runs of the grade books that `paths` name (files and folders, see
+    // gradeBookSources), merged. A file that cannot be read is named in the status bar,
+    // the others shown all the same; when none can be read, a message says why.
+    void openGradeBooks(const QStringList& paths);
+    // Shows every grade book of the default paths that is there, or a message saying where
+    // they were looked for.
+    void openDefaultGradeBooks();
 
     // Both report a failure in a message box and return false.
     bool exportCsv(const QString& path);
@@ -40,40 +47,35 @@ public:
 private:
     void createActions();
     void createSortMenus();
-    void addSortMenu(QMenu* menu, QTableView* view);
     QWidget* createChildrenPanel();
     QWidget* createRunsPanel();
+    void showBook(GradeBook book, const QString& title);
     void showMessage(const QString& text);
-    void showNotice(const QString& text);
     void showChild(const QModelIndex& current);
     void markRun(const QModelIndex& current);
-    void chooseGradeBook();
+    void chooseGradeBooks();
+    void chooseFolder();
     void chooseCsvFile();
     void chooseChartFile();
-    // A file to save to, asked for in the folder saved to last, with `suffix` added when
-    // the name typed lacks it; empty when the choice was cancelled.
-    QString chooseSaveFile(const QString& title, const QString& suggestedName,
-                           const QString& filter, const QString& suffix);
+    // Where the open and save dialogs start.
+    [[nodiscard]] QString startFolder() const;
     void reportFailure(const QString& text);
 
-    GradeBookLocations locations_;
-    QString path_;
-    QString saveFolder_; // where the last file was saved; empty before the first
+    QStringList defaultPaths_;
     GradeBook book_;
     std::optional<QString> shownName_; // the child whose runs are shown
     QList<qsizetype> shownRuns_;       // theirs, earliest first
+    SaveFileChooser saveFiles_;
 
     QAction* exportCsvAction_ = nullptr;
     QAction* saveChartAction_ = nullptr;
     ChildrenModel* childrenModel_ = nullptr;
     RunsModel* runsModel_ = nullptr;
     QTableView* childrenView_ = nullptr;
-    QLabel* notUnderstoodLabel_ = nullptr;
-    QListWidget* notUnderstoodList_ = nullptr;
+    NotUnderstoodPanel* notUnderstood_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QLabel* message_ = nullptr;
-    QLabel* notice_ = nullptr; // what the last command did
-    QLabel* counts_ = nullptr; // of the grade book open
+    std::unique_ptr<ReportStatus> status_;
     ScoreChartView* chartView_ = nullptr;
     QTableView* runsView_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "report/run_times_reader.h"
 
+#include "report/report_run.h"
+
 #include <QStringList>
 
 namespace report {
@@ -17,26 +19,27 @@ RunTimesReader::RunTimesReader(const QLocale& locale) {
     }
 }
 
-RunTimes RunTimesReader::read(const records::GradeBookEntry& entry) {
-    RunTimes times;
+RunTimes RunTimesReader::read(const records::GradeBookFields& fields) {
+    RunTimes times{ReportRun::kNoStart};
     auto finishReader = readers_.begin();
     for (auto reader = readers_.begin(); reader != readers_.end(); ++reader) {
-        const QDate date = reader->readShortDate(entry.startDate);
+        const QDate date = reader->readShortDate(fields.startDate);
         if (!date.isValid())
             continue;
-        const QTime time = reader->readLongTime(entry.startTime);
+        const QTime time = reader->readLongTime(fields.startTime);
         if (!time.isValid())
             continue;
-        times.start = QDateTime(date, time, Qt::UTC);
+        times.start = ReportRun::startAt(date, time);
         finishReader = reader;
         break;
     }
     // The finish in the start's forms first.
-    times.finish = finishReader->readLongTime(entry.finishTime);
-    for (auto reader = readers_.begin(); !times.finish.isValid() && reader != readers_.end();
-         ++reader)
+    QTime finish = finishReader->readLongTime(fields.finishTime);
+    for (auto reader = readers_.begin(); !finish.isValid() && reader != readers_.end(); ++reader)
         if (reader != finishReader)
-            times.finish = reader->readLongTime(entry.finishTime);
+            finish = reader->readLongTime(fields.finishTime);
+    if (finish.isValid())
+        times.finish = finish.msecsSinceStartOfDay();
     return times;
 }
 

@@ -3,16 +3,14 @@
 #include "records/clock_text_reader.h"
 #include "records/grade_book_parser.h"
 
-#include <QDateTime>
-#include <QTime>
 #include <vector>
 
 namespace report {
 
-// A run's start and finish as read from its line; invalid when they do not read.
+// A run's start and finish as read from its line, as ReportRun keeps them.
 struct RunTimes {
-    QDateTime start; // the date and time of day as written, held as UTC
-    QTime finish;
+    qint64 start;    // ReportRun::start
+    int finish = -1; // ReportRun::finish
 };
 
 // Reads a run's dates and times in the forms Tallyroo writes them under `locale` first,
@@ -24,7 +22,7 @@ class RunTimesReader {
 public:
     explicit RunTimesReader(const QLocale& locale);
 
-    [[nodiscard]] RunTimes read(const records::GradeBookEntry& entry);
+    [[nodiscard]] RunTimes read(const records::GradeBookFields& fields);
 
 private:
     std::vector<records::ClockTextReader> readers_; // the locale's own first

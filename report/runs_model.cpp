@@ -1,7 +1,7 @@
 #include "report/runs_model.h"
 
-#include "report/grade_book_csv.h"
-
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 
@@ -10,41 +10,54 @@ namespace report {
 namespace {
 
 // Orders two runs by one column; ties keep the time order.
-bool lessByColumn(const ReportRun& a, const ReportRun& b, int column) {
+bool lessByColumn(const GradeBook& book, const ReportRun& a, const ReportRun& b, int column) {
     const auto byTime = [&] { return a.timeOrder < b.timeOrder; };
     const auto by = [&](const auto& x, const auto& y) { return x != y ? x < y : byTime(); };
     switch (column) {
     case RunsModel::Finish:
-        return by(a.finish.isValid() ? a.finish.msecsSinceStartOfDay() : -1,
-                  b.finish.isValid() ? b.finish.msecsSinceStartOfDay() : -1);
+        return by(a.finish, b.finish);
     case RunsModel::Minutes:
         return by(durationSeconds(a).value_or(-1), durationSeconds(b).value_or(-1));
     case RunsModel::Score:
-        return by(a.entry.score, b.entry.score);
+        return by(a.score, b.score);
     case RunsModel::Correct:
-        return by(std::pair(a.entry.correct, a.entry.total),
-                  std::pair(b.entry.correct, b.entry.total));
+        return by(std::pair(a.correct, a.total), std::pair(b.correct, b.total));
     case RunsModel::Limit:
-        return by(a.entry.limit, b.entry.limit);
+        return by(a.limit, b.limit);
     case RunsModel::Operations:
-        return by(operationsText(a), operationsText(b));
+        return by(book.optionsOf(a).operations, book.optionsOf(b).operations);
     case RunsModel::Negatives:
-        return by(a.options.negatives, b.options.negatives);
+        return by(book.optionsOf(a).options.negatives, book.optionsOf(b).options.negatives);
     case RunsModel::Table:
-        return by(a.options.timesTables, b.options.timesTables);
+        return by(book.optionsOf(a).options.timesTables, book.optionsOf(b).options.timesTables);
     case RunsModel::Comment:
-        return by(a.entry.comment, b.entry.comment);
+        return by(book.comment(a), book.comment(b));
+    case RunsModel::File:
+        return by(a.file, b.file);
     default:
         return byTime();
     }
 }
 
+// Each file by its name, or by its whole path when another file read has the same name
+// (the grade books beside the program and in the data folder, say).
+QStringList fileLabels(const QStringList& files) {
+    QStringList names;
+    for (const QString& file : files)
+        names << QFileInfo(file).fileName();
+    QStringList labels;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        labels << (names.count(names[i]) > 1 ? QDir::toNativeSeparators(files[i]) : names[i]);
+    return labels;
+}
+
 } // namespace
 
-void RunsModel::setRuns(const QList<ReportRun>* runs, QList<qsizetype> rows) {
+void RunsModel::setRuns(const GradeBook* book, QList<qsizetype> rows) {
     beginResetModel();
-    runs_ = runs;
+    book_ = book;
     rows_ = std::move(rows);
+    fileLabels_ = book ? fileLabels(book->files) : QStringList();
     endResetModel();
 }
 
@@ -57,44 +70,50 @@ int RunsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString RunsModel::text(const ReportRun& run, int column) const {
-    const records::GradeBookEntry& entry = run.entry;
     switch (column) {
     case Date:
-        return entry.startDate;
+        return book_->startDate(run);
     case Start:
-        return entry.startTime;
+        return book_->startTime(run).toString();
     case Finish:
-        return entry.finishTime;
+        return book_->finishTime(run).toString();
     case Minutes:
         if (const auto seconds = durationSeconds(run))
             return QString::number((*seconds + 30) / 60);
         return {};
     case Score:
-        return QStringLiteral("%1 %").arg(entry.score);
+        return QStringLiteral("%1 %").arg(run.score);
     case Correct:
-        return tr("%1 of %2").arg(entry.correct).arg(entry.total);
+        return tr("%1 of %2").arg(QString::number(run.correct), QString::number(run.total));
     case Limit:
-        return QString::number(entry.limit);
+        return QString::number(run.limit);
     case Operations:
-        return operationsText(run);
+        return book_->optionsOf(run).operations;
     case Negatives:
-        return negativesText(run);
+        return book_->optionsOf(run).options.negatives ? tr("yes") : tr("no");
     case Table:
-        return timesTablesText(run);
+        return book_->optionsOf(run).timesTables;
     case Comment:
-        return entry.comment;
+        return book_->comment(run);
+    case File:
+        return fileLabels_.value(run.file);
     default:
         return {};
     }
 }
 
 QVariant RunsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !runs_)
+    if (!index.isValid() || !book_)
         return {};
     const qsizetype runIndex = rows_.at(index.row());
+    const ReportRun& run = book_->runs[static_cast<std::size_t>(runIndex)];
     switch (role) {
     case Qt::DisplayRole:
-        return text(runs_->at(runIndex), index.column());
+        return text(run, index.column());
+    case Qt::ToolTipRole:
+        if (index.column() == File)
+            return QDir::toNativeSeparators(book_->file(run));
+        return {};
     case RunIndexRole:
         return runIndex;
     case Qt::TextAlignmentRole:
@@ -110,14 +129,14 @@ QVariant RunsModel::data(const QModelIndex& index, int role) const {
 QVariant RunsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const QStringList kTitles{tr("Date"),      tr("Start"),   tr("Finish"), tr("Minutes"),
-                                     tr("Score"),     tr("Correct"), tr("Limit"),  tr("Operations"),
-                                     tr("Negatives"), tr("Table"),   tr("Comment")};
+    static const QStringList kTitles{
+        tr("Date"),  tr("Start"),      tr("Finish"),    tr("Minutes"), tr("Score"),   tr("Correct"),
+        tr("Limit"), tr("Operations"), tr("Negatives"), tr("Table"),   tr("Comment"), tr("File")};
     return kTitles.value(section);
 }
 
 void RunsModel::sort(int column, Qt::SortOrder order) {
-    if (!runs_)
+    if (!book_)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
@@ -125,10 +144,13 @@ void RunsModel::sort(int column, Qt::SortOrder order) {
     for (const QModelIndex& index : before)
         runsBefore << rows_.at(index.row());
 
-    const QList<ReportRun>& runs = *runs_;
+    const GradeBook& book = *book_;
+    const auto run = [&book](qsizetype i) -> const ReportRun& {
+        return book.runs[static_cast<std::size_t>(i)];
+    };
     std::stable_sort(rows_.begin(), rows_.end(), [&](qsizetype a, qsizetype b) {
-        return order == Qt::AscendingOrder ? lessByColumn(runs[a], runs[b], column)
-                                           : lessByColumn(runs[b], runs[a], column);
+        return order == Qt::AscendingOrder ? lessByColumn(book, run(a), run(b), column)
+                                           : lessByColumn(book, run(b), run(a), column);
     });
 
     QHash<qsizetype, int> rowOfRun;

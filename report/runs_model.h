@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/report_run.h"
+#include "report/grade_book.h"
 
 #include <QAbstractTableModel>
 
@@ -23,6 +23,7 @@ public:
         Negatives,
         Table,
         Comment,
+        File, // shown when the book was read from more than one file
         ColumnCount
     };
     // The row's index into the grade book's runs.
@@ -30,8 +31,8 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // `rows` index into `runs`, which must outlive the model's use of them.
-    void setRuns(const QList<ReportRun>* runs, QList<qsizetype> rows);
+    // `rows` index into the runs of `book`, which must outlive the model's use of them.
+    void setRuns(const GradeBook* book, QList<qsizetype> rows);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -43,8 +44,9 @@ public:
 private:
     [[nodiscard]] QString text(const ReportRun& run, int column) const;
 
-    const QList<ReportRun>* runs_ = nullptr;
+    const GradeBook* book_ = nullptr;
     QList<qsizetype> rows_;
+    QStringList fileLabels_; // by file
 };
 
 } // namespace report

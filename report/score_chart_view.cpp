@@ -1,12 +1,14 @@
 #include "report/score_chart_view.h"
 
 #include "report/chart_axes.h"
-#include "report/grade_book_csv.h"
+#include "report/drawn_runs.h"
+#include "report/shown_name.h"
 
 #include <QChart>
 #include <QCursor>
 #include <QDateTimeAxis>
 #include <QLineSeries>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
@@ -19,22 +21,22 @@ constexpr qreal kMarkerSize = 4;
 // Beyond this many runs the markers would run together into a band and take most of the
 // painting time; the line alone shows the trend.
 constexpr qsizetype kMostRunsWithMarkers = 5000;
+// Twice the widest chart in pixels: more points would draw the same line, only slower.
+constexpr qsizetype kMostPoints = 4000;
 
-QString runSummary(const ReportRun& run) {
-    const records::GradeBookEntry& entry = run.entry;
-    QString operations = operationsText(run);
+// What the tooltip says of a run; plain text, as the date and time are the file's.
+QString runSummary(const GradeBook& book, const ReportRun& run) {
+    const OptionsOfRuns& of = book.optionsOf(run);
+    QString operations = of.operations;
     if (operations.isEmpty())
         operations = ScoreChartView::tr("no operation");
-    if (run.options.negatives)
+    if (of.options.negatives)
         operations += ScoreChartView::tr(", negative numbers");
-    if (!run.options.timesTables.isEmpty())
-        operations += ScoreChartView::tr(", times table %1").arg(timesTablesText(run));
+    if (!of.options.timesTables.isEmpty())
+        operations += ScoreChartView::tr(", times table %1").arg(of.timesTables);
     return ScoreChartView::tr("%1 %2\n%3 %: %4 of %5\n%6")
-        .arg(entry.startDate, entry.startTime)
-        .arg(entry.score)
-        .arg(entry.correct)
-        .arg(entry.total)
-        .arg(operations);
+        .arg(book.startDate(run), book.startTime(run).toString(), QString::number(run.score),
+             QString::number(run.correct), QString::number(run.total), operations);
 }
 
 } // namespace
@@ -54,32 +56,44 @@ ScoreChartView::ScoreChartView(QWidget* parent) : QChartView(parent) {
 }
 
 void ScoreChartView::clearRuns() {
-    showRuns({}, {});
+    static const GradeBook kNoBook;
+    showRuns(kNoBook, {}, {});
 }
 
-void ScoreChartView::showRuns(const QString& name, const QList<const ReportRun*>& runs) {
+const ReportRun& ScoreChartView::run(qsizetype index) const {
+    return book_->runs[static_cast<std::size_t>(runs_.at(index))];
+}
+
+void ScoreChartView::showRuns(const GradeBook& book, const QString& name,
+                              const QList<qsizetype>& runs) {
     QChart* chart = this->chart();
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
         delete axis;
     }
+    book_ = &book;
     runs_ = runs;
-    onTimeAxis_ = !runs.isEmpty() && std::all_of(runs.cbegin(), runs.cend(), [](const auto* run) {
-        return run->start.isValid();
+    onTimeAxis_ = !runs.isEmpty() && std::all_of(runs.cbegin(), runs.cend(), [&book](qsizetype i) {
+        return book.runs[static_cast<std::size_t>(i)].hasStart();
     });
 
     series_ = new QLineSeries(chart);
     series_->setPointsVisible(runs.size() <= kMostRunsWithMarkers);
     series_->setMarkerSize(kMarkerSize);
     series_->setSelectedColor(Qt::red);
+    QList<int> scores;
+    scores.reserve(runs.size());
+    for (qsizetype i = 0; i < runs.size(); ++i)
+        scores << run(i).score;
+    drawn_ = drawnRuns(scores, kMostPoints);
     QList<QPointF> points;
-    points.reserve(runs.size());
+    points.reserve(drawn_.size());
     LocalTimeScale scale;
-    for (qsizetype i = 0; i < runs.size(); ++i) {
-        const qreal x = onTimeAxis_ ? static_cast<qreal>(scale.position(runs[i]->start))
+    for (const qsizetype i : std::as_const(drawn_)) {
+        const qreal x = onTimeAxis_ ? static_cast<qreal>(scale.position(run(i).startDateTime()))
                                     : static_cast<qreal>(i + 1);
-        points << QPointF(x, runs[i]->entry.score);
+        points << QPointF(x, run(i).score);
     }
     series_->replace(points);
     chart->addSeries(series_);
@@ -87,11 +101,13 @@ void ScoreChartView::showRuns(const QString& name, const QList<const ReportRun*>
 
     QAbstractAxis* runAxis = nullptr;
     if (onTimeAxis_) {
-        runAxis = createStartAxis(runs.constFirst()->start, runs.constLast()->start, scale);
+        runAxis =
+            createStartAxis(run(0).startDateTime(), run(runs.size() - 1).startDateTime(), scale);
     } else {
         runAxis = createRunNumberAxis(qMax(runs.size(), qsizetype{1}));
-        const auto undated = std::count_if(runs.cbegin(), runs.cend(),
-                                           [](const auto* run) { return !run->start.isValid(); });
+        const auto undated = std::count_if(runs.cbegin(), runs.cend(), [&book](qsizetype i) {
+            return !book.runs[static_cast<std::size_t>(i)].hasStart();
+        });
         if (undated > 0)
             runAxis->setTitleText(
                 tr("Run, in the file's order (dates not understood: %1)").arg(undated));
@@ -102,16 +118,19 @@ void ScoreChartView::showRuns(const QString& name, const QList<const ReportRun*>
     series_->attachAxis(runAxis);
     series_->attachAxis(scoreAxis);
 
-    chart->setTitle(name.isEmpty() ? QString() : tr("Score of each run: %1").arg(name));
+    // The title is drawn as rich text: the name, already shortened, is escaped so that it
+    // is drawn as written.
+    const QString shown = shownName(name);
+    chart->setTitle(name.isEmpty() ? QString()
+                                   : tr("Score of each run: %1").arg(shown.toHtmlEscaped()));
     if (runs.isEmpty()) {
         setAccessibleDescription(tr("No runs"));
     } else {
-        setAccessibleDescription(
-            tr("%1: runs %2, from %3 to %4, latest score %5 %")
-                .arg(name)
-                .arg(runs.size())
-                .arg(runs.constFirst()->entry.startDate, runs.constLast()->entry.startDate)
-                .arg(runs.constLast()->entry.score));
+        setAccessibleDescription(tr("%1: runs %2, from %3 to %4, latest score %5 %")
+                                     .arg(shown, QString::number(runs.size()),
+                                          book.startDate(run(0)),
+                                          book.startDate(run(runs.size() - 1)),
+                                          QString::number(run(runs.size() - 1).score)));
     }
 }
 
@@ -119,8 +138,13 @@ void ScoreChartView::markRun(qsizetype index) {
     if (!series_)
         return;
     series_->deselectAllPoints();
-    if (index >= 0 && index < series_->count())
-        series_->selectPoint(static_cast<int>(index));
+    if (index < 0 || drawn_.isEmpty())
+        return;
+    // The run's point, or when its point was left out the point drawn nearest before it.
+    auto point = std::upper_bound(drawn_.cbegin(), drawn_.cend(), index);
+    if (point != drawn_.cbegin())
+        --point;
+    series_->selectPoint(static_cast<int>(point - drawn_.cbegin()));
 }
 
 QPixmap ScoreChartView::picture() {
@@ -148,7 +172,9 @@ void ScoreChartView::showToolTip(const QPointF& point, bool hovering) {
     if (at == points.cend() ||
         (at != points.cbegin() && point.x() - (at - 1)->x() < at->x() - point.x()))
         --at;
-    QToolTip::showText(QCursor::pos(), runSummary(*runs_.at(at - points.cbegin())), this);
+    QToolTip::showText(
+        QCursor::pos(),
+        Qt::convertFromPlainText(runSummary(*book_, run(drawn_.at(at - points.cbegin())))), this);
 }
 
 } // namespace report

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/report_run.h"
+#include "report/grade_book.h"
 
 #include <QChartView>
 
@@ -17,10 +17,12 @@ class ScoreChartView : public QChartView {
 public:
     explicit ScoreChartView(QWidget* parent = nullptr);
 
-    // `runs` earliest first.
-    void showRuns(const QString& name, const QList<const ReportRun*>& runs);
+    // The runs of `book` that `runs` index, earliest first, of the child `name`. The book
+    // must outlive their showing.
+    void showRuns(const GradeBook& book, const QString& name, const QList<qsizetype>& runs);
     void clearRuns();
-    // Highlights the marker of runs[index]; -1 highlights none.
+    // Highlights the marker of runs[index], or of the run drawn nearest before it when
+    // there are too many to draw each; -1 highlights none.
     void markRun(qsizetype index);
     // The chart as it looks, without the highlight.
     [[nodiscard]] QPixmap picture();
@@ -32,8 +34,12 @@ public:
 private:
     void showToolTip(const QPointF& point, bool hovering);
 
+    [[nodiscard]] const ReportRun& run(qsizetype index) const;
+
     QLineSeries* series_ = nullptr;
-    QList<const ReportRun*> runs_;
+    const GradeBook* book_ = nullptr;
+    QList<qsizetype> runs_;
+    QList<qsizetype> drawn_; // the positions in runs_ that the series' points stand for
     bool onTimeAxis_ = false;
 };
 

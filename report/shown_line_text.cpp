@@ -11,11 +11,11 @@ constexpr qsizetype kMostCharactersShown = 200;
 
 } // namespace
 
-QString shownLineText(const QString& line) {
-    if (line.isEmpty())
+QString shownLineText(QStringView line, qint64 bytesOfTooLongLine) {
+    if (line.isEmpty() && bytesOfTooLongLine < 0)
         return QCoreApplication::translate("report", "(empty line)");
     QString shown;
-    QStringView kept = QStringView(line).first(qMin(line.size(), kMostCharactersShown));
+    QStringView kept = line.first(qMin(line.size(), kMostCharactersShown));
     if (kept.size() < line.size() && kept.back().isHighSurrogate())
         kept.chop(1); // not half a character
     shown.reserve(kept.size());
@@ -28,7 +28,11 @@ QString shownLineText(const QString& line) {
         else
             shown += c;
     }
-    if (kept.size() < line.size())
+    if (bytesOfTooLongLine >= 0)
+        shown +=
+            QCoreApplication::translate("report", "... (a line of %1 bytes, too long to be a run)")
+                .arg(bytesOfTooLongLine);
+    else if (kept.size() < line.size())
         shown += QCoreApplication::translate("report", "... (%1 more characters)")
                      .arg(line.size() - kept.size());
     return shown;

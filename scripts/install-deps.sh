@@ -13,7 +13,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   dpkg-dev file desktop-file-utils appstream lintian help2man man-db
   clang-14 libclang-rt-14-dev
-  python3
+  python3 hyperfine
 )
 
 missing=()

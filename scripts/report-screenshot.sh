@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes a screenshot of the report over a made-up grade book on a virtual desktop.
+# Takes screenshots of the report on a virtual desktop: over a made-up grade book, and over
+# a classroom's folder of them, one a computer.
 # Usage: scripts/report-screenshot.sh PATH_TO_TALLYROO_REPORT OUTPUT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,25 +13,39 @@ if [ -z "${TALLYROO_INSIDE_DESKTOP:-}" ]; then
 fi
 
 book=$(mktemp -d)
-trap 'rm -rf "$book"' EXIT
-"$here/sample-grade-book.py" "$book/Tallyroo_Grade-Book.TXT"
-
-# The sample is written in the United States forms; the report reads them in those.
-LANG=en_US.UTF-8 LC_ALL= "$program" "$book/Tallyroo_Grade-Book.TXT" 2>/dev/null &
-pid=$!
+pid=
 trap 'kill $pid 2>/dev/null || true; rm -rf "$book"' EXIT
+"$here/sample-grade-book.py" "$book/Tallyroo_Grade-Book.TXT"
+# The classroom: the same runs as played on three computers, each its own grade book.
+mkdir "$book/classroom"
+awk -v folder="$book/classroom" \
+  '{ print > (folder "/Tallyroo_Grade-Book (PC " (NR % 3 + 1) ").TXT") }' \
+  "$book/Tallyroo_Grade-Book.TXT"
 
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name 'Tallyroo Report' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no report window" >&2; exit 1; }
-xdotool windowactivate --sync "$window"
-# Pat, the second child, and the newest run marked on the chart.
-xdotool key Down
-xdotool key alt+r
-xdotool key Home
-sleep 1
-import -frame -window "$window" "$out/report_window.png"
-echo "screenshot in $out/report_window.png"
+# Shows the report over $1 and takes a picture of its window as $2, with Pat, the second
+# child, chosen and the newest run marked on the chart.
+screenshot() {
+  # The sample is written in the United States forms; the report reads them in those.
+  LANG=en_US.UTF-8 LC_ALL= "$program" "$1" 2>/dev/null &
+  pid=$!
+  local window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name 'Tallyroo Report' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "no report window" >&2; exit 1; }
+  xdotool windowactivate --sync "$window"
+  xdotool key Down
+  xdotool key alt+r
+  xdotool key Home
+  sleep 1
+  import -frame -window "$window" "$out/$2"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=
+  echo "screenshot in $out/$2"
+}
+
+screenshot "$book/Tallyroo_Grade-Book.TXT" report_window.png
+screenshot "$book/classroom" report_classroom.png

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes a made-up grade book of three children over eight weeks, in the United States
-English forms, for screenshots and for trying the report."""
+"""Writes a made-up grade book in the United States English forms, for screenshots and
+for trying the report: by default three children over eight weeks; with --runs, that many
+runs of --children children, a few an hour over the years, as a district's grade books
+merged would hold."""
 import argparse
 import datetime
 import random
@@ -23,12 +25,7 @@ def line(start, name, correct, total, options):
             f"{options} --- {comment}")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("file", metavar="FILE",
-                        help="where to write the grade book (replaced if it exists)")
-    arguments = parser.parse_args()
-    random.seed(7)
+def classroom():
     runs = []
     first = datetime.datetime(2024, 9, 2, 15, 30)
     for name, begin, gain in [("Pat", 58, 0.7), ("Lee", 72, 0.35), ("Sam Ng", 45, 0.9)]:
@@ -42,6 +39,28 @@ def main():
                 runs.append((start, name, round(rate * total), total,
                              OPTIONS[min(week // 2, len(OPTIONS) - 1)]))
     runs.sort()
+    return runs
+
+
+def district(count, children):
+    start = datetime.datetime(2015, 1, 5, 8, 0)
+    for i in range(count):
+        total = random.randint(5, 44)
+        start += datetime.timedelta(seconds=random.randint(60, 600))
+        yield (start, f"Child {random.randrange(children) + 1}",
+               round(total * random.randint(40, 100) / 100), total, OPTIONS[i % len(OPTIONS)])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("file", metavar="FILE",
+                        help="where to write the grade book (replaced if it exists)")
+    parser.add_argument("--runs", type=int, help="this many runs instead of the classroom")
+    parser.add_argument("--children", type=int, default=1000,
+                        help="with --runs, how many children take turns (default 1000)")
+    arguments = parser.parse_args()
+    random.seed(7)
+    runs = district(arguments.runs, arguments.children) if arguments.runs else classroom()
     with open(arguments.file, "wb") as book:
         for run in runs:
             book.write(line(*run).encode() + b"\r\n")

@@ -5,7 +5,25 @@
 
 using namespace records;
 
-Q_DECLARE_METATYPE(records::GradeBookEntry)
+namespace {
+
+// The pieces a line should give, as texts of their own.
+struct Pieces {
+    QString startDate;
+    QString startTime;
+    QString finishTime;
+    QString name;
+    std::int16_t score = 0;
+    std::int16_t correct = 0;
+    std::int16_t total = 0;
+    std::int16_t limit = 0;
+    QString options;
+    QString comment;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Pieces)
 
 class GradeBookParserTest : public QObject {
     Q_OBJECT
@@ -15,14 +33,16 @@ private slots:
     void linesGiveTheirPieces();
     void linesNotWrittenByTheBuilderAreRefused_data();
     void linesNotWrittenByTheBuilderAreRefused();
+    void craftedLongLinesParseInLinearTime_data();
+    void craftedLongLinesParseInLinearTime();
     void optionsTextGivesTheRunOptions_data();
     void optionsTextGivesTheRunOptions();
 };
 
 namespace {
 
-GradeBookEntry examplePieces() {
-    GradeBookEntry entry;
+Pieces examplePieces() {
+    Pieces entry;
     entry.startDate = QStringLiteral("3/9/2024");
     entry.startTime = QStringLiteral("4:05:12 PM");
     entry.finishTime = QStringLiteral("4:31:50 PM");
@@ -44,11 +64,11 @@ const QString kExample =
 
 void GradeBookParserTest::linesGiveTheirPieces_data() {
     QTest::addColumn<QString>("line");
-    QTest::addColumn<GradeBookEntry>("pieces");
+    QTest::addColumn<Pieces>("pieces");
 
     QTest::newRow("example") << kExample << examplePieces();
 
-    GradeBookEntry entry = examplePieces();
+    Pieces entry = examplePieces();
     entry.options = QStringLiteral("  Add, Subtr, Mult, Div, Neg Num ");
     QTest::newRow("negatives on")
         << "3/9/2024 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM - Pat - 85% -  17 of 20 - Num "
@@ -132,7 +152,7 @@ void GradeBookParserTest::linesGiveTheirPieces_data() {
 
 void GradeBookParserTest::linesGiveTheirPieces() {
     QFETCH(QString, line);
-    QFETCH(GradeBookEntry, pieces);
+    QFETCH(Pieces, pieces);
     const auto parsed = parseGradeBookLine(line);
     QVERIFY(parsed);
     QCOMPARE(parsed->startDate, pieces.startDate);
@@ -170,11 +190,58 @@ void GradeBookParserTest::linesNotWrittenByTheBuilderAreRefused_data() {
     QTest::newRow("tab in the name") << QString(kExample).replace("Pat", "Pat\tLee");
     QTest::newRow("carriage return inside") << QString(kExample).replace("Pat", "Pat\rLee");
     QTest::newRow("two lines in one") << kExample + '\n' + kExample;
+    // The options' " -- " damaged while the comment's " --- " stands: no options text can
+    // be told from the line.
+    QTest::newRow("options separator lost a dash")
+        << QString(kExample).replace("= 8 --   Add", "= 8 -   Add");
+    QTest::newRow("options separator's dash overwritten")
+        << QString(kExample).replace("= 8 --   Add", "= 8 -x   Add");
+    QTest::newRow("options separator lost its blank before")
+        << QString(kExample).replace("= 8 --   Add", "= 8--   Add");
+    QTest::newRow("options separator gone") << QString(kExample).remove(" -- ");
+    QTest::newRow("options separator grown a dash")
+        << QString(kExample).replace("= 8 --   Add", "= 8 ---   Add");
 }
 
 void GradeBookParserTest::linesNotWrittenByTheBuilderAreRefused() {
     QFETCH(QString, line);
     QVERIFY(!parseGradeBookLine(line));
+}
+
+// Lines built so that a parser scanning ahead from each candidate separator would take
+// time quadratic in their length: a megabyte of them took minutes. Here they must parse
+// inside the test's time limit; the answer is checked, never the time.
+void GradeBookParserTest::craftedLongLinesParseInLinearTime_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("accepted");
+    constexpr qsizetype kMegabyte = 1 << 20;
+    const auto repeated = [](const QString& piece) {
+        QString text;
+        text.reserve(kMegabyte + piece.size());
+        while (text.size() < kMegabyte)
+            text += piece;
+        return text;
+    };
+    const QString start = QStringLiteral("3/9/2024 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM - ");
+    QTest::newRow("limits without a comment separator")
+        << start + repeated(QStringLiteral(" - Num Limit = 1 -- x")) << false;
+    QTest::newRow("limits with the comment separator at the end")
+        << start + repeated(QStringLiteral(" - Num Limit = 1 -- x")) + QStringLiteral(" --- ")
+        << false;
+    QTest::newRow("a megabyte of name before a good tail")
+        << start + repeated(QStringLiteral(" - 1% -  1 of 1 - Num Limit = 5 -- ")) +
+               QStringLiteral(" - 85% -  17 of 20 - Num Limit = 8 --   Add --- Good")
+        << true;
+    QTest::newRow("dashes") << start + repeated(QStringLiteral("-")) << false;
+}
+
+void GradeBookParserTest::craftedLongLinesParseInLinearTime() {
+    QFETCH(QString, line);
+    QFETCH(bool, accepted);
+    const auto parsed = parseGradeBookLine(line);
+    QCOMPARE(parsed.has_value(), accepted);
+    if (parsed)
+        QCOMPARE(gradeBookLine(toGradeBookRun(*parsed)), line);
 }
 
 void GradeBookParserTest::optionsTextGivesTheRunOptions_data() {

@@ -1,5 +1,6 @@
 #include "report/child_summary.h"
-#include "report/grade_book.h"
+#include "report/drawn_runs.h"
+#include "report/grade_book_builder.h"
 #include "report/shown_line_text.h"
 
 #include <QTest>
@@ -17,11 +18,23 @@ private slots:
     void startAndFinishReadInTheLocale();
     void runsStandInTimeOrder();
     void childrenByTheirNamesAsWritten();
+    void chartDrawsEveryDipAndPeak_data();
+    void chartDrawsEveryDipAndPeak();
 };
 
 namespace {
 
 const QLocale kUnitedStates(QStringLiteral("en_US"));
+
+// One grade book given as its lines.
+GradeBook readGradeBook(const QStringList& lines, const QLocale& locale) {
+    GradeBookBuilder builder(locale);
+    builder.beginFile(QStringLiteral("book.TXT"));
+    qint64 number = 0;
+    for (const QString& line : lines)
+        builder.addLine({++number, line, line.toUtf8().size(), false});
+    return builder.finish();
+}
 
 // A line as the builder writes it under United States English.
 QString line(const QString& date, const QString& start, const QString& finish, const QString& name,
@@ -39,8 +52,8 @@ QString pat(const QString& date, int score = 85) {
                 QStringLiteral("Pat"), score);
 }
 
-QList<int> lineNumbers(const GradeBook& book) {
-    QList<int> numbers;
+QList<qint64> lineNumbers(const GradeBook& book) {
+    QList<qint64> numbers;
     for (const ReportRun& run : book.runs)
         numbers << run.lineNumber;
     return numbers;
@@ -54,32 +67,40 @@ void GradeBookReportTest::linesNotUnderstoodAreListedWithTheirNumbers() {
     const GradeBook book =
         readGradeBook({good, QString(), QStringLiteral("garbage"), truncated, good}, kUnitedStates);
 
-    QCOMPARE(lineNumbers(book), (QList<int>{1, 5}));
+    QCOMPARE(lineNumbers(book), (QList<qint64>{1, 5}));
     QCOMPARE(book.notUnderstood.size(), 3);
     QCOMPARE(book.notUnderstood[0].lineNumber, 2);
-    QCOMPARE(book.notUnderstood[0].text, QString());
+    QCOMPARE(book.notUnderstood[0].shown, QStringLiteral("(empty line)"));
     QCOMPARE(book.notUnderstood[1].lineNumber, 3);
-    QCOMPARE(book.notUnderstood[1].text, QStringLiteral("garbage"));
+    QCOMPARE(book.notUnderstood[1].shown, QStringLiteral("garbage"));
     QCOMPARE(book.notUnderstood[2].lineNumber, 4);
-    QCOMPARE(book.notUnderstood[2].text, truncated);
+    QCOMPARE(book.notUnderstood[2].shown, truncated);
 }
 
 void GradeBookReportTest::lineNotUnderstoodIsShownSafely_data() {
     QTest::addColumn<QString>("line");
+    QTest::addColumn<qint64>("bytesOfTooLongLine"); // -1: the line is whole
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << ""
-                           << "(empty line)";
-    QTest::newRow("controls") << QStringLiteral("a\tb\u0000c\u007F\u0085")
+    QTest::newRow("empty") << "" << qint64{-1} << "(empty line)";
+    QTest::newRow("controls") << QStringLiteral("a\tb\u0000c\u007F\u0085") << qint64{-1}
                               << "a\\x09b\\x00c\\x7f\\x85";
-    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << "a\\u2028b";
-    QTest::newRow("long") << QString(250, u'x')
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << qint64{-1} << "a\\u2028b";
+    QTest::newRow("long") << QString(250, u'x') << qint64{-1}
                           << QString(200, u'x') + QStringLiteral("... (50 more characters)");
+    // Only the start of a line too long to be read whole is there to show.
+    QTest::newRow("too long") << QString(1024, u'x') << qint64{52428800}
+                              << QString(200, u'x') +
+                                     QStringLiteral("... (a line of 52428800 bytes, too long to "
+                                                    "be a run)");
+    QTest::newRow("too long, of line breaks")
+        << QString() << qint64{70000} << "... (a line of 70000 bytes, too long to be a run)";
 }
 
 void GradeBookReportTest::lineNotUnderstoodIsShownSafely() {
     QFETCH(QString, line);
+    QFETCH(qint64, bytesOfTooLongLine);
     QFETCH(QString, shown);
-    QCOMPARE(shownLineText(line), shown);
+    QCOMPARE(shownLineText(line, bytesOfTooLongLine), shown);
 }
 
 void GradeBookReportTest::startAndFinishReadInTheLocale_data() {
@@ -131,10 +152,10 @@ void GradeBookReportTest::startAndFinishReadInTheLocale() {
     // The run counts whether or not its times read, and those that do not are counted.
     QCOMPARE(book.runs.size(), 1);
     QVERIFY(book.notUnderstood.isEmpty());
-    QCOMPARE(book.runs[0].start, start);
-    QCOMPARE(book.runs[0].finish, finish);
+    QCOMPARE(book.runs[0].startDateTime(), start);
+    QCOMPARE(book.runs[0].finishTimeOfDay(), finish);
     QCOMPARE(durationSeconds(book.runs[0]).value_or(-1), seconds);
-    QCOMPARE(book.runsWithTimesNotUnderstood, start.isValid() ? 0 : 1);
+    QCOMPARE(book.runsWithTimesNotUnderstood, qint64{start.isValid() ? 0 : 1});
 }
 
 void GradeBookReportTest::runsStandInTimeOrder() {
@@ -146,10 +167,10 @@ void GradeBookReportTest::runsStandInTimeOrder() {
                                           pat(QStringLiteral("3/9/2024")), unreadable,
                                           pat(QStringLiteral("3/11/2024"))},
                                          kUnitedStates);
-    QList<int> byTime(book.runs.size());
+    QList<qint64> byTime(static_cast<qsizetype>(book.runs.size()));
     for (const ReportRun& run : book.runs)
         byTime[run.timeOrder] = run.lineNumber;
-    QCOMPARE(byTime, (QList<int>{1, 3, 4, 2, 5}));
+    QCOMPARE(byTime, (QList<qint64>{1, 3, 4, 2, 5}));
 }
 
 void GradeBookReportTest::childrenByTheirNamesAsWritten() {
@@ -164,7 +185,7 @@ void GradeBookReportTest::childrenByTheirNamesAsWritten() {
                        run(QStringLiteral("3/11/2024"), QStringLiteral("pat"), 70, 10),
                        run(QStringLiteral("3/8/2024"), QStringLiteral("Pat"), 60, 25)},
                       kUnitedStates);
-    const QList<ChildSummary> children = summarizeChildren(book.runs);
+    const QList<ChildSummary> children = summarizeChildren(book);
 
     QStringList names;
     for (const ChildSummary& child : children)
@@ -179,6 +200,39 @@ void GradeBookReportTest::childrenByTheirNamesAsWritten() {
     QCOMPARE(pat.problems, 75);
     QCOMPARE(pat.latestScore, 90);
     QCOMPARE(pat.bestScore, 95);
+}
+
+void GradeBookReportTest::chartDrawsEveryDipAndPeak_data() {
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("mostPoints");
+    QTest::newRow("few") << 7 << 10;
+    QTest::newRow("as many as points") << 10 << 10;
+    QTest::newRow("one more") << 11 << 10;
+    QTest::newRow("a million") << 1'000'000 << 4000;
+}
+
+// A child's scores hover around 50 with a few dips and peaks, far apart: whatever is left
+// out, each of them is drawn, in time order, within the points allowed.
+void GradeBookReportTest::chartDrawsEveryDipAndPeak() {
+    QFETCH(int, runs);
+    QFETCH(int, mostPoints);
+    QList<int> scores(runs);
+    for (int i = 0; i < runs; ++i)
+        scores[i] = 45 + i % 11;
+    QList<qsizetype> extremes;
+    for (int i = runs / 7; i < runs; i += runs / 3 + 1) {
+        scores[i] = i % 2 == 0 ? 0 : 100;
+        extremes << i;
+    }
+    const QList<qsizetype> drawn = drawnRuns(scores, mostPoints);
+    QVERIFY(drawn.size() <= std::max(runs, mostPoints));
+    QVERIFY(drawn.size() <= mostPoints || drawn.size() == runs);
+    QVERIFY(std::is_sorted(drawn.cbegin(), drawn.cend()));
+    QVERIFY(std::adjacent_find(drawn.cbegin(), drawn.cend()) == drawn.cend());
+    if (runs <= mostPoints)
+        QCOMPARE(drawn.size(), runs);
+    for (const qsizetype extreme : std::as_const(extremes))
+        QVERIFY2(drawn.contains(extreme), qPrintable(QString::number(extreme)));
 }
 
 QTEST_GUILESS_MAIN(GradeBookReportTest)

@@ -1,29 +1,36 @@
 #include "records/grade_book_parser.h"
 #include "records/run_options.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace records;
 
-// tallyroo-report --csv as a parent would run it: no display, the CSV read back by
-// Python's csv module.
+// tallyroo-report --csv as a parent or teacher would run it: no display, the CSV read back
+// by Python's csv module.
 class ReportCsvTest : public QObject {
     Q_OBJECT
 
 private slots:
     void init();
     void everyFieldIsTheParsedPiece();
+    void rowsEndInCrLf();
+    void formulaTextsBeginWithAnApostrophe();
+    void mergedFilesNameEachRunsFile();
     void binaryFileGivesOneMessagePerLine();
     void unreadableFileIsAnError_data();
     void unreadableFileIsAnError();
     void helpSaysWhatItDoes();
-    void withoutFileReadsTallyroosGradeBook_data();
-    void withoutFileReadsTallyroosGradeBook();
+    void wrongCommandLineNeedsNoDisplay_data();
+    void wrongCommandLineNeedsNoDisplay();
+    void withoutPathReadsEveryGradeBookOfTallyroo_data();
+    void withoutPathReadsEveryGradeBookOfTallyroo();
 
 private:
     struct Result {
@@ -31,9 +38,11 @@ private:
         QByteArray out;
         QByteArray err;
     };
-    Result run(const QStringList& arguments, const QString& program = TALLYROO_REPORT) const;
-    static QJsonArray readCsv(const QByteArray& csv);
-    void writeFile(const QString& path, const QStringList& lines) const;
+    Result run(const QStringList& arguments, const QString& program = TALLYROO_REPORT,
+               const QString& folder = QString()) const;
+    // Each row as an object from the header's names to the cells.
+    static QList<QJsonObject> readCsv(const QByteArray& csv);
+    QString writeFile(const QString& name, const QStringList& lines) const;
 
     std::unique_ptr<QTemporaryDir> dir_;
 };
@@ -55,9 +64,30 @@ const QStringList kLines{
                    "Num Limit = 8 --   Add --- "),
 };
 
-const QStringList kHeader{"Line",       "Start date", "Start time",   "Finish time", "Name",
-                          "Score",      "Correct",    "Total",        "Limit",       "Options",
-                          "Operations", "Negatives",  "Times tables", "Comment"};
+const QStringList kHeader{"Line",
+                          "Start date",
+                          "Start date (ISO 8601)",
+                          "Start time",
+                          "Start time (ISO 8601)",
+                          "Finish time",
+                          "Finish time (ISO 8601)",
+                          "Name",
+                          "Score",
+                          "Correct",
+                          "Total",
+                          "Limit",
+                          "Options",
+                          "Operations",
+                          "Negatives",
+                          "Times tables",
+                          "Comment"};
+
+// A run of `name` as Tallyroo writes it under United States English.
+QString runOf(const QString& name, int score = 85, const QString& comment = QString()) {
+    return QStringLiteral("3/9/2024 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM - %1 - %2% -  "
+                          "17 of 20 - Num Limit = 8 --   Add --- %3")
+        .arg(name, QString::number(score), comment);
+}
 
 } // namespace
 
@@ -66,49 +96,77 @@ void ReportCsvTest::init() {
     QVERIFY(dir_->isValid());
 }
 
-ReportCsvTest::Result ReportCsvTest::run(const QStringList& arguments,
-                                         const QString& program) const {
+ReportCsvTest::Result ReportCsvTest::run(const QStringList& arguments, const QString& program,
+                                         const QString& folder) const {
     QProcess process;
+    process.setWorkingDirectory(folder);
     // A window would need this display and fail without it.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Tallyroo's settings and data of this test alone.
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dir_->filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_->filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), dir_->filePath(QStringLiteral("xdg")));
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-QJsonArray ReportCsvTest::readCsv(const QByteArray& csv) {
+QList<QJsonObject> ReportCsvTest::readCsv(const QByteArray& csv) {
     QProcess python;
     python.start(QStringLiteral("python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import csv, io, json, sys\n"
-                                 "rows = csv.reader(io.TextIOWrapper(sys.stdin.buffer, "
+                                 "rows = csv.DictReader(io.TextIOWrapper(sys.stdin.buffer, "
                                  "encoding='utf-8', newline=''), strict=True)\n"
-                                 "print(json.dumps(list(rows)))\n")});
+                                 "print(json.dumps([rows.fieldnames] + list(rows)))\n")});
     python.write(csv);
     python.closeWriteChannel();
     if (!python.waitForFinished(30000) || python.exitCode() != 0) {
         qWarning() << python.readAllStandardError();
         return {};
     }
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    QList<QJsonObject> objects;
+    // The header first, as an object of its names.
+    QJsonObject header;
+    const QJsonArray names = rows.at(0).toArray();
+    for (qsizetype i = 0; i < names.size(); ++i)
+        header.insert(QString::number(i), names[i]);
+    objects << header;
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        objects << rows[i].toObject();
+    return objects;
 }
 
-void ReportCsvTest::writeFile(const QString& path, const QStringList& lines) const {
+QString ReportCsvTest::writeFile(const QString& name, const QStringList& lines) const {
+    const QString path = dir_->filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
     for (const QString& line : lines)
         file.write(line.toUtf8() + "\r\n");
+    return path;
 }
 
+namespace {
+
+QStringList headerOf(const QJsonObject& header) {
+    QStringList names;
+    for (qsizetype i = 0; i < header.size(); ++i)
+        names << header.value(QString::number(i)).toString();
+    return names;
+}
+
+} // namespace
+
 void ReportCsvTest::everyFieldIsTheParsedPiece() {
-    const QString path = dir_->filePath(QStringLiteral("book.txt"));
-    writeFile(path, kLines);
+    const QString path = writeFile(QStringLiteral("book.txt"), kLines);
 
     const Result result = run({QStringLiteral("--csv"), path});
     QCOMPARE(result.exitCode, 0);
@@ -118,38 +176,143 @@ void ReportCsvTest::everyFieldIsTheParsedPiece() {
                             "tallyroo-report: note: runs whose date or time could not be read: "
                             "1 (they are in the CSV as written)\n"));
 
-    const QJsonArray rows = readCsv(result.out);
+    const QList<QJsonObject> rows = readCsv(result.out);
     QCOMPARE(rows.size(), 6);
-    QCOMPARE(rows[0].toVariant().toStringList(), kHeader);
+    QCOMPARE(headerOf(rows[0]), kHeader);
+    // The ISO forms of each run's start date, start time and finish time.
     const QList<int> runLines{1, 3, 4, 6, 7};
+    const QList<QStringList> iso{{"2024-03-09", "16:05:12", "16:31:50"},
+                                 {"2024-03-10", "09:00:00", "09:12:40"},
+                                 {"2024-03-09", "16:05:12", "16:31:50"},
+                                 {"2024-03-11", "16:05:12", "16:06:00"},
+                                 {"", "", ""}};
     for (int row = 1; row < rows.size(); ++row) {
         const int lineNumber = runLines[row - 1];
-        const auto entry = parseGradeBookLine(kLines[lineNumber - 1]);
-        QVERIFY(entry);
-        const RunOptions options = readRunOptions(entry->options);
+        const auto fields = parseGradeBookLine(kLines[lineNumber - 1]);
+        QVERIFY(fields);
+        const RunOptions options = readRunOptions(fields->options.toString());
         QStringList tables;
         for (const int table : options.timesTables)
             tables << QString::number(table);
         const QStringList expected{QString::number(lineNumber),
-                                   entry->startDate,
-                                   entry->startTime,
-                                   entry->finishTime,
-                                   entry->name,
-                                   QString::number(entry->score),
-                                   QString::number(entry->correct),
-                                   QString::number(entry->total),
-                                   QString::number(entry->limit),
-                                   entry->options,
+                                   fields->startDate.toString(),
+                                   iso[row - 1][0],
+                                   fields->startTime.toString(),
+                                   iso[row - 1][1],
+                                   fields->finishTime.toString(),
+                                   iso[row - 1][2],
+                                   fields->name.toString(),
+                                   QString::number(fields->score),
+                                   QString::number(fields->correct),
+                                   QString::number(fields->total),
+                                   QString::number(fields->limit),
+                                   fields->options.toString(),
                                    options.operations.join(QStringLiteral(", ")),
                                    options.negatives ? QStringLiteral("yes") : QStringLiteral("no"),
                                    tables.join(QStringLiteral(", ")),
-                                   entry->comment};
-        QCOMPARE(rows[row].toVariant().toStringList(), expected);
+                                   fields->comment.toString()};
+        QStringList cells;
+        for (const QString& column : kHeader)
+            cells << rows[row].value(column).toString();
+        QCOMPARE(cells, expected);
     }
-    // The fields that need quoting came through whole.
-    QCOMPARE(rows[2].toArray()[4].toString(), QStringLiteral("Lee, \"Jo\""));
-    QCOMPARE(rows[2].toArray()[9].toString(), QStringLiteral("  Mult, Neg Num , 7X, 11X"));
-    QCOMPARE(rows[3].toArray()[4].toString(), QStringLiteral("Zo\u00EB - Ng"));
+    // The cells that need quoting came through whole.
+    QCOMPARE(rows[2].value("Name").toString(), QStringLiteral("Lee, \"Jo\""));
+    QCOMPARE(rows[2].value("Options").toString(), QStringLiteral("  Mult, Neg Num , 7X, 11X"));
+    QCOMPARE(rows[3].value("Name").toString(), QStringLiteral("Zo\u00EB - Ng"));
+}
+
+// RFC 4180's line break, byte for byte: a reader that also takes LF would not tell.
+void ReportCsvTest::rowsEndInCrLf() {
+    const Result result =
+        run({QStringLiteral("--csv"), writeFile(QStringLiteral("book.txt"), kLines)});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out.endsWith("\r\n"));
+    QCOMPARE(result.out.count("\r\n"), 6); // the header and five runs
+    QCOMPARE(result.out.count('\n'), 6);
+    QCOMPARE(result.out.count('\r'), 6);
+}
+
+// A name, a comment or a file name that a spreadsheet would run as a formula is a text
+// there: its cell begins with an apostrophe, and the numbers are still numbers.
+void ReportCsvTest::formulaTextsBeginWithAnApostrophe() {
+    const QStringList names{QStringLiteral("=HYPERLINK(\"http://example.com/x\",\"Click\")"),
+                            QStringLiteral("+1+2"),
+                            QStringLiteral("-3+4"),
+                            QStringLiteral("@SUM(A1:A2)"),
+                            QStringLiteral("Pat = 1"),
+                            QStringLiteral("Name Not Entered")};
+    QStringList lines;
+    for (const QString& name : names)
+        lines << runOf(name, -5, QStringLiteral("=1+1"));
+    lines << QStringLiteral("=1 - Start: @2  Finish:  - +3 - Jo - 50% -  1 of 2 - Num Limit = 8 "
+                            "--   Add --- ");
+    // A grade book's line holds no tab or CR, but a file's name, given as it is, may.
+    const QStringList files{QStringLiteral("\t=2+3.TXT"), QStringLiteral("\r@x.TXT")};
+    writeFile(files[0], lines);
+    writeFile(files[1], {runOf(QStringLiteral("Lee"))});
+    const Result result =
+        run({QStringLiteral("--csv"), files[0], files[1]}, TALLYROO_REPORT, dir_->path());
+    QCOMPARE(result.exitCode, 0);
+    const QList<QJsonObject> rows = readCsv(result.out);
+    QCOMPARE(rows.size(), lines.size() + 2);
+
+    const auto guarded = [](const QString& text) {
+        const bool formula = !text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front());
+        return formula ? u'\'' + text : text;
+    };
+    for (qsizetype row = 1; row < rows.size(); ++row) {
+        const QString line = row <= lines.size() ? lines[row - 1] : runOf(QStringLiteral("Lee"));
+        const auto fields = parseGradeBookLine(line);
+        QVERIFY(fields);
+        const QJsonObject& cells = rows[row];
+        QCOMPARE(cells.value("File").toString(), guarded(files[row <= lines.size() ? 0 : 1]));
+        QCOMPARE(cells.value("Name").toString(), guarded(fields->name.toString()));
+        QCOMPARE(cells.value("Comment").toString(), guarded(fields->comment.toString()));
+        QCOMPARE(cells.value("Start date").toString(), guarded(fields->startDate.toString()));
+        QCOMPARE(cells.value("Start time").toString(), guarded(fields->startTime.toString()));
+        QCOMPARE(cells.value("Finish time").toString(), guarded(fields->finishTime.toString()));
+        QCOMPARE(cells.value("Score").toString(), QString::number(fields->score));
+        QCOMPARE(cells.value("Total").toString(), QString::number(fields->total));
+    }
+    QCOMPARE(rows[1].value("Score").toString(), QStringLiteral("-5"));
+    QCOMPARE(rows[1].value("Start date (ISO 8601)").toString(), QStringLiteral("2024-03-09"));
+    QCOMPARE(rows[1].value("Start time (ISO 8601)").toString(), QStringLiteral("16:05:12"));
+    QCOMPARE(rows[1].value("Finish time (ISO 8601)").toString(), QStringLiteral("16:31:50"));
+    // The dates and times that read as none are empty in ISO form.
+    const QJsonObject& undated = rows[lines.size()];
+    for (const char* column :
+         {"Start date (ISO 8601)", "Start time (ISO 8601)", "Finish time (ISO 8601)"})
+        QVERIFY2(undated.value(QLatin1String(column)).toString().isEmpty(), column);
+    // The guarded cells are quoted, so that no reader drops the apostrophe.
+    QVERIFY(result.out.contains("\"'-3+4\""));
+}
+
+// A teacher's grade books from several computers: each run names its file, and a file
+// that cannot be read is named too while the others are listed.
+void ReportCsvTest::mergedFilesNameEachRunsFile() {
+    const QString seven = writeFile(QStringLiteral("class/Tallyroo_Grade-Book (PC 7).TXT"),
+                                    {runOf(QStringLiteral("Pat")), runOf(QStringLiteral("Lee"))});
+    const QString twelve = writeFile(QStringLiteral("class/Tallyroo_Grade-Book (PC 12).TXT"),
+                                     {runOf(QStringLiteral("Pat"))});
+    const QString missing = dir_->filePath(QStringLiteral("elsewhere/Tallyroo_Grade-Book.TXT"));
+
+    const Result result =
+        run({QStringLiteral("--csv"), dir_->filePath(QStringLiteral("class")), missing});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(result.err).contains(missing + QStringLiteral(" cannot be read")),
+             result.err.constData());
+    const QList<QJsonObject> rows = readCsv(result.out);
+    QCOMPARE(headerOf(rows[0]), QStringList{"File"} + kHeader);
+    QStringList listed;
+    for (qsizetype row = 1; row < rows.size(); ++row)
+        listed << QDir::cleanPath(rows[row].value("File").toString()) + u'|' +
+                      rows[row].value("Line").toString() + u'|' +
+                      rows[row].value("Name").toString();
+    // PC 7 before PC 12: numbers in the names count by their value.
+    QCOMPARE(listed,
+             (QStringList{QDir::cleanPath(seven) + "|1|Pat", QDir::cleanPath(seven) + "|2|Lee",
+                          QDir::cleanPath(twelve) + "|1|Pat"}));
 }
 
 void ReportCsvTest::binaryFileGivesOneMessagePerLine() {
@@ -174,8 +337,8 @@ void ReportCsvTest::unreadableFileIsAnError_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << "missing.txt"
                              << "No such file or directory";
-    QTest::newRow("a folder") << ""
-                              << "is a folder";
+    QTest::newRow("a folder without grade books") << ""
+                                                  << "holds no Tallyroo_Grade-Book*.TXT";
 }
 
 void ReportCsvTest::unreadableFileIsAnError() {
@@ -195,57 +358,68 @@ void ReportCsvTest::helpSaysWhatItDoes() {
     QCOMPARE(help.exitCode, 0);
     // Words may wrap onto the next line.
     const QString text = QString::fromUtf8(help.out).simplified();
-    for (const char* words : {"--csv", "standard output", "standard error", "line number",
-                              "Exit status", "Tallyroo_Grade-Book.TXT"})
+    for (const char* words :
+         {"--csv", "standard output", "standard error", "line number", "Exit status",
+          "Tallyroo_Grade-Book.TXT", "Tallyroo_Grade-Book*.TXT", "folder", "File", "ISO 8601",
+          "CR LF", "=, +, -, @, a tab or a carriage return", "apostrophe", "regular files",
+          "65536 bytes"})
         QVERIFY2(text.contains(QLatin1String(words)), words);
-
-    const Result wrong = run({QStringLiteral("--csv"), QStringLiteral("--bogus")});
-    QCOMPARE(wrong.exitCode, 2);
-    QVERIFY(QString::fromUtf8(wrong.err).contains(QStringLiteral("--bogus")));
 }
 
-void ReportCsvTest::withoutFileReadsTallyroosGradeBook_data() {
+void ReportCsvTest::wrongCommandLineNeedsNoDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("unknown option") << QStringList{"--bogus"};
+    QTest::newRow("unknown option with --csv") << QStringList{"--csv", "--bogus"};
+    QTest::newRow("Qt's option without its value") << QStringList{"-style"};
+}
+
+// Told on the terminal before any window system is asked for: without a display, Qt would
+// abort first.
+void ReportCsvTest::wrongCommandLineNeedsNoDisplay() {
+    QFETCH(QStringList, arguments);
+    const Result wrong = run(arguments);
+    QCOMPARE(wrong.exitCode, 2);
+    QVERIFY(wrong.out.isEmpty());
+    QVERIFY2(QString::fromUtf8(wrong.err).contains(arguments.constLast()), wrong.err.constData());
+    QVERIFY(wrong.err.contains("--help"));
+}
+
+void ReportCsvTest::withoutPathReadsEveryGradeBookOfTallyroo_data() {
     QTest::addColumn<bool>("beside");
     QTest::addColumn<bool>("inUserData");
-    QTest::addColumn<QString>("nameRead"); // empty: none found
-    QTest::newRow("beside the program") << true << false << "Beside";
-    QTest::newRow("beside wins") << true << true << "Beside";
-    QTest::newRow("user data") << false << true << "Data";
-    QTest::newRow("none") << false << false << "";
+    QTest::addColumn<QStringList>("namesRead"); // none: nothing found
+    QTest::newRow("beside the program") << true << false << QStringList{"Beside"};
+    QTest::newRow("both, merged") << true << true << QStringList{"Beside", "Data"};
+    QTest::newRow("user data") << false << true << QStringList{"Data"};
+    QTest::newRow("none") << false << false << QStringList{};
 }
 
-void ReportCsvTest::withoutFileReadsTallyroosGradeBook() {
+void ReportCsvTest::withoutPathReadsEveryGradeBookOfTallyroo() {
     QFETCH(bool, beside);
     QFETCH(bool, inUserData);
-    QFETCH(QString, nameRead);
+    QFETCH(QStringList, namesRead);
     // The program copied into a folder of its own, as if installed there.
     const QString program = dir_->filePath(QStringLiteral("bin/tallyroo-report"));
     QVERIFY(QDir().mkpath(dir_->filePath(QStringLiteral("bin"))));
     QVERIFY(QFile::copy(QStringLiteral(TALLYROO_REPORT), program));
-    const auto lineOf = [](const QString& name) {
-        return QStringLiteral("3/9/2024 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM - %1 - 85% -  "
-                              "17 of 20 - Num Limit = 8 --   Add --- ")
-            .arg(name);
-    };
     if (beside)
-        writeFile(dir_->filePath(QStringLiteral("bin/Tallyroo_Grade-Book.TXT")),
-                  {lineOf(QStringLiteral("Beside"))});
-    if (inUserData) {
-        QVERIFY(QDir().mkpath(dir_->filePath(QStringLiteral("data/Tallyroo"))));
-        writeFile(dir_->filePath(QStringLiteral("data/Tallyroo/Tallyroo_Grade-Book.TXT")),
-                  {lineOf(QStringLiteral("Data"))});
-    }
+        writeFile(QStringLiteral("bin/Tallyroo_Grade-Book.TXT"), {runOf(QStringLiteral("Beside"))});
+    if (inUserData)
+        writeFile(QStringLiteral("data/Tallyroo/Tallyroo_Grade-Book.TXT"),
+                  {runOf(QStringLiteral("Data"))});
 
     const Result result = run({QStringLiteral("--csv")}, program);
-    if (nameRead.isEmpty()) {
+    if (namesRead.isEmpty()) {
         QCOMPARE(result.exitCode, 1);
         QVERIFY(QString::fromUtf8(result.err).contains(QStringLiteral("no grade book")));
         return;
     }
     QCOMPARE(result.exitCode, 0);
-    const QJsonArray rows = readCsv(result.out);
-    QCOMPARE(rows.size(), 2);
-    QCOMPARE(rows[1].toArray()[4].toString(), nameRead);
+    const QList<QJsonObject> rows = readCsv(result.out);
+    QStringList names;
+    for (qsizetype row = 1; row < rows.size(); ++row)
+        names << rows[row].value("Name").toString();
+    QCOMPARE(names, namesRead);
 }
 
 QTEST_GUILESS_MAIN(ReportCsvTest)

@@ -1,8 +1,10 @@
 #include "records/clock_text.h"
 #include "records/grade_book_parser.h"
 #include "report/report_window.h"
+#include "report/runs_model.h"
 #include "report/score_chart_view.h"
 #include "window_style/drawing_tools_icon.h"
+#include "window_style/score_chart_icon.h"
 
 #include <QAbstractAxis>
 #include <QAccessible>
@@ -28,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace report;
 
@@ -38,13 +41,19 @@ private slots:
     void init();
     void cleanup();
     void choosingAChildShowsTheirRunsAndChart();
+    void classroomGradeBooksMergeByChild();
+    void fileMenuOpensFilesAndFolders();
+    void namesAreDrawnAsWritten_data();
+    void namesAreDrawnAsWritten();
+    void minutesRoundToTheNearestMinute_data();
+    void minutesRoundToTheNearestMinute();
     void movingToAnotherChildLeavesNoTraceOnTheChart();
     void chartAxesReadClearly_data();
     void chartAxesReadClearly();
     void keyboardAloneReachesEverything();
     void everyControlHasAnAccessibleName();
     void countsStayInTheStatusBar();
-    void windowShowsTheProgramsIcon();
+    void windowShowsTheReportsOwnIcon();
     void linesNotUnderstoodAreListed();
     void unreadableFileShowsAMessage();
     void noGradeBookYetSaysWhereItLooked();
@@ -54,8 +63,9 @@ private slots:
 private:
     // A run as Tallyroo writes it on this system.
     static QString runLine(const QDateTime& start, const QString& name, int score, int total,
-                           const QString& options);
-    QString writeGradeBook(const QStringList& lines);
+                           const QString& options, int seconds = 600);
+    QString writeGradeBook(const QStringList& lines,
+                           const QString& name = QStringLiteral("Tallyroo_Grade-Book.TXT"));
     template <typename T> T* find(const char* name) const {
         return window_->findChild<T*>(QLatin1String(name));
     }
@@ -109,12 +119,12 @@ QList<QPair<QString, qreal>> bottomLabels(ScoreChartView* view) {
 } // namespace
 
 QString ReportWindowTest::runLine(const QDateTime& start, const QString& name, int score, int total,
-                                  const QString& options) {
+                                  const QString& options, int seconds) {
     const QLocale system = QLocale::system();
     records::GradeBookRun run;
     run.startTime = records::shortDateText(start.date(), system) + records::kStartSeparator +
                     records::longTimeText(start.time(), system);
-    run.finishTime = records::longTimeText(start.time().addSecs(600), system);
+    run.finishTime = records::longTimeText(start.time().addSecs(seconds), system);
     run.name = name;
     run.score = static_cast<std::int16_t>(score);
     run.correct = static_cast<std::int16_t>(total * score / 100);
@@ -124,8 +134,9 @@ QString ReportWindowTest::runLine(const QDateTime& start, const QString& name, i
     return records::gradeBookLine(run);
 }
 
-QString ReportWindowTest::writeGradeBook(const QStringList& lines) {
-    const QString path = dir_->filePath(QStringLiteral("Tallyroo_Grade-Book.TXT"));
+QString ReportWindowTest::writeGradeBook(const QStringList& lines, const QString& name) {
+    const QString path = dir_->filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
@@ -157,8 +168,8 @@ void ReportWindowTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     window_ = std::make_unique<ReportWindow>(
-        GradeBookLocations{{dir_->filePath(QStringLiteral("beside/Tallyroo_Grade-Book.TXT")),
-                            dir_->filePath(QStringLiteral("data/Tallyroo_Grade-Book.TXT"))}});
+        QStringList{dir_->filePath(QStringLiteral("beside/Tallyroo_Grade-Book.TXT")),
+                    dir_->filePath(QStringLiteral("data/Tallyroo_Grade-Book.TXT"))});
 }
 
 void ReportWindowTest::cleanup() {
@@ -178,7 +189,7 @@ void ReportWindowTest::choosingAChildShowsTheirRunsAndChart() {
         runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Mult, 7X")),
         runLine(kFirst.addDays(3), QStringLiteral("Pat"), 85, 20, all),
     });
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 
@@ -214,6 +225,154 @@ void ReportWindowTest::choosingAChildShowsTheirRunsAndChart() {
     QTest::keyClick(children, Qt::Key_Up);
     QCOMPARE(column(runs, 4), QStringList{"90 %"});
     QCOMPARE(chart->scoreSeries()->points().size(), 1);
+    // One grade book: no need to say which file each run came from.
+    QVERIFY(runs->isColumnHidden(RunsModel::File));
+}
+
+// A teacher's folder of grade books from the classroom's computers, and a file given
+// beside it that cannot be read: one child's runs from both computers are one child's,
+// each run names its file, and the status bar says what was read and what was not.
+void ReportWindowTest::classroomGradeBooksMergeByChild() {
+    const QString all = QStringLiteral("  Add, Subtr, Mult, Div");
+    writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, all),
+                    runLine(kFirst, QStringLiteral("Lee"), 90, 10, all)},
+                   QStringLiteral("class/Tallyroo_Grade-Book (PC 7).TXT"));
+    writeGradeBook({runLine(kFirst.addDays(1), QStringLiteral("Pat"), 70, 20, all)},
+                   QStringLiteral("class/Tallyroo_Grade-Book (PC 12).txt"));
+    writeGradeBook({QStringLiteral("not a grade book")}, QStringLiteral("class/notes.TXT"));
+    const QString pipe = dir_->filePath(QStringLiteral("pipe.TXT"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    window_->openGradeBooks({dir_->filePath(QStringLiteral("class")), pipe});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("2 grade books - Tallyroo Report"));
+    auto* children = find<QTableView>("childrenView");
+    QCOMPARE(column(children, 0), (QStringList{"Lee", "Pat"}));
+    QCOMPARE(column(children, 1), (QStringList{"1", "2"}));
+
+    QTest::keyClick(children, Qt::Key_Down);
+    auto* runs = find<QTableView>("runsView");
+    QVERIFY(!runs->isColumnHidden(RunsModel::File));
+    QCOMPARE(column(runs, RunsModel::Score), (QStringList{"70 %", "55 %"}));
+    QCOMPARE(column(runs, RunsModel::File),
+             (QStringList{"Tallyroo_Grade-Book (PC 12).txt", "Tallyroo_Grade-Book (PC 7).TXT"}));
+    QCOMPARE(find<ScoreChartView>("scoreChart")->scoreSeries()->points().size(), 2);
+
+    QVERIFY(find<QLabel>("countsLabel")
+                ->text()
+                .startsWith(QStringLiteral("Files read: 2   Runs: 3   Children: 2")));
+    auto* unread = find<QLabel>("unreadFilesLabel");
+    QVERIFY(unread->isVisible());
+    QCOMPARE(unread->text(), QStringLiteral("Not read: pipe.TXT"));
+    QCOMPARE(unread->toolTip(),
+             pipe + QStringLiteral(" cannot be read: it is a named pipe, not a regular file."));
+
+    // The CSV exported names each run's file too.
+    const QString csvPath = dir_->filePath(QStringLiteral("class.csv"));
+    QVERIFY(window_->exportCsv(csvPath));
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = csv.readAll().split('\n');
+    QVERIFY(rows[0].startsWith("File,Line,"));
+    QVERIFY(rows[1].startsWith(QFile::encodeName(
+        dir_->filePath(QStringLiteral("class/Tallyroo_Grade-Book (PC 7).TXT,1,")))));
+}
+
+// File > Open Grade Books takes several files at once, File > Open Folder of Grade Books a
+// folder of them.
+void ReportWindowTest::fileMenuOpensFilesAndFolders() {
+    const QString all = QStringLiteral("  Add");
+    const QString seven = writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, all)},
+                                         QStringLiteral("class/Tallyroo_Grade-Book (PC 7).TXT"));
+    const QString eight = writeGradeBook({runLine(kFirst, QStringLiteral("Lee"), 90, 10, all)},
+                                         QStringLiteral("class/Tallyroo_Grade-Book (PC 8).TXT"));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* children = find<QTableView>("childrenView");
+
+    // The names as typed; set at once, as the completer's list would take a key typed
+    // while the folder is still being read.
+    answerFileDialog([&](QFileDialog* dialog) {
+        dialog->setDirectory(QFileInfo(seven).absolutePath());
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("\"%1\" \"%2\"")
+                          .arg(QFileInfo(seven).fileName(), QFileInfo(eight).fileName()));
+        static_cast<QDialog*>(dialog)->accept(); // public there
+    });
+    find<QAction>("actionOpen")->trigger();
+    QCOMPARE(column(children, 0), (QStringList{"Lee", "Pat"}));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("2 grade books - Tallyroo Report"));
+
+    writeGradeBook({runLine(kFirst, QStringLiteral("Sam"), 70, 10, all)},
+                   QStringLiteral("class/Tallyroo_Grade-Book (PC 9).TXT"));
+    answerFileDialog([&](QFileDialog* dialog) {
+        dialog->setDirectory(dir_->filePath(QStringLiteral("class")));
+        static_cast<QDialog*>(dialog)->accept(); // public there
+    });
+    find<QAction>("actionOpenFolder")->trigger();
+    QCOMPARE(column(children, 0), (QStringList{"Lee", "Pat", "Sam"}));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("3 grade books - Tallyroo Report"));
+}
+
+void ReportWindowTest::namesAreDrawnAsWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    const QString markup = QStringLiteral("<h1><font color=red>Pat</font></h1>");
+    QTest::newRow("markup") << markup << markup;
+    QTest::newRow("argument markers") << "%1 %2 Pat"
+                                      << "%1 %2 Pat";
+    QTest::newRow("ten thousand letters")
+        << QString(10000, u'W') << QString(60, u'W') + QStringLiteral("\u2026");
+}
+
+// Names are the children's to type: markup is drawn as text, "%1" stays as typed, and a
+// name too long for the window is shortened before it is drawn anywhere.
+void ReportWindowTest::namesAreDrawnAsWritten() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    window_->openGradeBooks(
+        {writeGradeBook({runLine(kFirst, name, 55, 20, QStringLiteral("  Add"))})});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(column(find<QTableView>("childrenView"), 0), QStringList{shown});
+
+    auto* chart = find<ScoreChartView>("scoreChart");
+    QVERIFY2(chart->accessibleDescription().startsWith(shown + QStringLiteral(": runs 1, from ")),
+             qPrintable(chart->accessibleDescription()));
+    // The title as drawn, in plain words.
+    QStringList titles;
+    for (QGraphicsItem* item : chart->scene()->items())
+        if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            if (text->toPlainText().startsWith(QStringLiteral("Score of each run: ")))
+                titles << text->toPlainText();
+    QCOMPARE(titles.size(), 1);
+    QVERIFY2(titles[0] == QStringLiteral("Score of each run: ") + shown ||
+                 (titles[0].endsWith(QStringLiteral("...")) && shown.size() > 40),
+             qPrintable(titles[0]));
+    QVERIFY(titles[0].size() <= shown.size() + 20);
+}
+
+void ReportWindowTest::minutesRoundToTheNearestMinute_data() {
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("minutes");
+    QTest::newRow("26 min 40 s") << QTime(16, 5, 12) << 26 * 60 + 40 << "27";
+    QTest::newRow("26 min 29 s") << QTime(16, 5, 12) << 26 * 60 + 29 << "26";
+    QTest::newRow("26 min 30 s") << QTime(16, 5, 12) << 26 * 60 + 30 << "27";
+    QTest::newRow("29 s") << QTime(16, 5, 12) << 29 << "0";
+    QTest::newRow("26 min 40 s past midnight") << QTime(23, 50, 0) << 26 * 60 + 40 << "27";
+}
+
+void ReportWindowTest::minutesRoundToTheNearestMinute() {
+    QFETCH(QTime, start);
+    QFETCH(int, seconds);
+    QFETCH(QString, minutes);
+    window_->openGradeBooks(
+        {writeGradeBook({runLine(QDateTime(kFirst.date(), start), QStringLiteral("Pat"), 55, 20,
+                                 QStringLiteral("  Add"), seconds)})});
+    QCOMPARE(column(find<QTableView>("runsView"), RunsModel::Minutes), QStringList{minutes});
 }
 
 // The chart must be repainted whole: repainting only what the scene reports as changed
@@ -224,7 +383,7 @@ void ReportWindowTest::movingToAnotherChildLeavesNoTraceOnTheChart() {
         runLine(kFirst.addSecs(180), QStringLiteral("Bo"), 87, 20, QStringLiteral("  Add")),
         runLine(kFirst.addSecs(360), QStringLiteral("Cy"), 100, 20, QStringLiteral("  Add")),
     });
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* children = find<QTableView>("childrenView");
@@ -284,7 +443,7 @@ void ReportWindowTest::chartAxesReadClearly() {
         lines << (starts[i].isValid() ? runLine(starts[i], QStringLiteral("Pat"), scores[i], 20,
                                                 QStringLiteral("  Add"))
                                       : undatedLine(QStringLiteral("Pat"), scores[i]));
-    window_->openGradeBook(writeGradeBook(lines));
+    window_->openGradeBooks({writeGradeBook(lines)});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* view = find<ScoreChartView>("scoreChart");
@@ -323,7 +482,7 @@ void ReportWindowTest::keyboardAloneReachesEverything() {
         writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, all),
                         runLine(kFirst.addDays(1), QStringLiteral("Pat"), 70, 20, all),
                         QStringLiteral("not a run")});
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     auto* children = find<QTableView>("childrenView");
@@ -387,7 +546,7 @@ void ReportWindowTest::keyboardAloneReachesEverything() {
 void ReportWindowTest::everyControlHasAnAccessibleName() {
     const QString path = writeGradeBook(
         {runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")), QString()});
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     int controls = 0;
@@ -436,12 +595,12 @@ void ReportWindowTest::countsStayInTheStatusBar() {
     const QString path =
         writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")),
                         undatedLine(QStringLiteral("Pat"), 60), QStringLiteral("scribbled here")});
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const QString counts = QStringLiteral(
-        "Runs: 2   Children: 1   Lines not understood: 1   Runs with dates or times not "
-        "understood: 1");
+        "Files read: 1   Runs: 2   Children: 1   Lines not understood: 1   Runs with dates or "
+        "times not understood: 1");
     auto* label = find<QLabel>("countsLabel");
     QVERIFY(label);
     QCOMPARE(label->text(), counts);
@@ -464,16 +623,19 @@ void ReportWindowTest::countsStayInTheStatusBar() {
     QVERIFY2(names.contains(counts), qPrintable(names.join(u'|')));
 }
 
-void ReportWindowTest::windowShowsTheProgramsIcon() {
-    QCOMPARE(window_->windowIcon().pixmap(32).toImage(),
-             window_style::drawingToolsIcon().pixmap(32).toImage());
+// The report's own picture, so that its window and menu entry are told from the game's.
+void ReportWindowTest::windowShowsTheReportsOwnIcon() {
+    const QImage shown = window_->windowIcon().pixmap(32).toImage();
+    QCOMPARE(shown, window_style::scoreChartIcon().pixmap(32).toImage());
+    QVERIFY(shown !=
+            window_style::drawingToolsIcon().pixmap(32).toImage().convertToFormat(shown.format()));
 }
 
 void ReportWindowTest::linesNotUnderstoodAreListed() {
     const QString path =
         writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")),
                         QStringLiteral("scribbled here"), QString(), QStringLiteral("a\u0000b")});
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     auto* list = find<QListWidget>("notUnderstoodList");
     QVERIFY(list->isVisibleTo(window_.get()));
     QCOMPARE(list->count(), 3);
@@ -484,7 +646,7 @@ void ReportWindowTest::linesNotUnderstoodAreListed() {
 
 void ReportWindowTest::unreadableFileShowsAMessage() {
     const QString path = dir_->filePath(QStringLiteral("missing.TXT"));
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* message = find<QLabel>("messageLabel");
@@ -497,7 +659,7 @@ void ReportWindowTest::unreadableFileShowsAMessage() {
 }
 
 void ReportWindowTest::noGradeBookYetSaysWhereItLooked() {
-    window_->openDefaultGradeBook();
+    window_->openDefaultGradeBooks();
     const QString text = find<QLabel>("messageLabel")->text();
     QVERIFY2(text.contains(dir_->filePath(QStringLiteral("beside/Tallyroo_Grade-Book.TXT"))),
              qPrintable(text));
@@ -511,7 +673,7 @@ void ReportWindowTest::noGradeBookYetSaysWhereItLooked() {
     book.write(runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")).toUtf8() +
                "\r\n");
     book.close();
-    window_->openDefaultGradeBook();
+    window_->openDefaultGradeBooks();
     QCOMPARE(column(find<QTableView>("childrenView"), 0), QStringList{"Pat"});
 }
 
@@ -524,7 +686,7 @@ void ReportWindowTest::exportsTheCsvAndTheChart() {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     window_->resize(900, 600);
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 
@@ -569,7 +731,7 @@ void ReportWindowTest::exportsTheCsvAndTheChart() {
 void ReportWindowTest::saveDialogsAddTheSuffixAndRememberTheFolder() {
     const QString path =
         writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add"))});
-    window_->openGradeBook(path);
+    window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const QDir saved(dir_->filePath(QStringLiteral("saved")));

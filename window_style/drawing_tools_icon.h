@@ -5,7 +5,7 @@
 
 namespace window_style {
 
-// The windows' icon in both programs: a cyan set square, a yellow pencil and a grey
+// The game's windows' icon: a cyan set square, a yellow pencil and a grey
 // ruler, drawn at 16, 32 and 48 pixels.
 [[nodiscard]] QIcon drawingToolsIcon();
 

@@ -1,0 +1,41 @@
+#include "report/book_status.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace report {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("report::ReportWindow", text);
+}
+
+} // namespace
+
+QString countsText(const GradeBook& book, qsizetype children) {
+    return tr("Files read: %1   Runs: %2   Children: %3   Lines not understood: %4   Runs with "
+              "dates or times not understood: %5")
+        .arg(QString::number(book.files.size()), QString::number(book.runs.size()),
+             QString::number(children), QString::number(book.allLinesNotUnderstood()),
+             QString::number(book.runsWithTimesNotUnderstood));
+}
+
+QString unreadFilesText(const GradeBook& book) {
+    QStringList names;
+    for (const UnreadFile& file : book.unreadFiles)
+        names << QFileInfo(file.path).fileName();
+    if (names.isEmpty())
+        return {};
+    return tr("Not read: %1").arg(names.join(QStringLiteral(", ")));
+}
+
+QString unreadFilesDetails(const GradeBook& book) {
+    QStringList files;
+    for (const UnreadFile& file : book.unreadFiles)
+        files << tr("%1 cannot be read: %2.").arg(QDir::toNativeSeparators(file.path), file.reason);
+    return files.join(u'\n');
+}
+
+} // namespace report

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "report/grade_book.h"
+
+class QLabel;
+class QStatusBar;
+
+namespace report {
+
+// The report's status bar: what the last command did, the files that could not be read,
+// and the counts of the books open. Labels rather than the status bar's own message: a
+// menu's status tip clears that, and a screen reader cannot read it.
+class ReportStatus {
+public:
+    explicit ReportStatus(QStatusBar* bar);
+
+    void showBook(const GradeBook& book, qsizetype children);
+    // Empty: none.
+    void showNotice(const QString& text);
+
+private:
+    QLabel* notice_ = nullptr;
+    QLabel* unreadFiles_ = nullptr;
+    QLabel* counts_ = nullptr;
+};
+
+} // namespace report

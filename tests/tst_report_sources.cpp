@@ -1,0 +1,140 @@
+#include "report/child_summary.h"
+#include "report/command_line.h"
+#include "report/grade_book_sources.h"
+#include "report/load_grade_books.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace report;
+
+// What the report reads: its command line, the files a folder stands for, and the books
+// they make together.
+class ReportSourcesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void commandLine_data();
+    void commandLine();
+    void folderStandsForItsGradeBooks();
+    void gradeBooksMergeByChild();
+
+private:
+    QString writeFile(const QString& name, const QStringList& lines = {}) const;
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+namespace {
+
+QString runOf(const QString& name, const QString& date) {
+    return QStringLiteral("%1 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM - %2 - 85% -  17 of 20 "
+                          "- Num Limit = 8 --   Add --- ")
+        .arg(date, name);
+}
+
+} // namespace
+
+void ReportSourcesTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+QString ReportSourcesTest::writeFile(const QString& name, const QStringList& lines) const {
+    const QString path = dir_->filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    for (const QString& line : lines)
+        file.write(line.toUtf8() + "\r\n");
+    return path;
+}
+
+void ReportSourcesTest::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QString>("error"); // a word of it; empty: none
+
+    QTest::newRow("nothing") << QStringList{} << false << QStringList{} << "";
+    QTest::newRow("files and folders") << QStringList{"--csv", "a.TXT", "class", "b.TXT"} << true
+                                       << QStringList{"a.TXT", "class", "b.TXT"} << "";
+    QTest::newRow("Qt's options passed over")
+        << QStringList{"-platform", "xcb", "a.TXT", "--style=fusion", "-reverse", "b.TXT"} << false
+        << QStringList{"a.TXT", "b.TXT"} << "";
+    QTest::newRow("paths after --")
+        << QStringList{"--", "--csv", "-x"} << false << QStringList{"--csv", "-x"} << "";
+    QTest::newRow("unknown option")
+        << QStringList{"a.TXT", "--bogus"} << false << QStringList{"a.TXT"} << "--bogus";
+    QTest::newRow("Qt's option without its value")
+        << QStringList{"a.TXT", "-platform"} << false << QStringList{"a.TXT"} << "-platform";
+}
+
+void ReportSourcesTest::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, csv);
+    QFETCH(QStringList, paths);
+    QFETCH(QString, error);
+    const CommandLine line = parseCommandLine(arguments);
+    QCOMPARE(line.csv, csv);
+    QCOMPARE(line.paths, paths);
+    QCOMPARE(line.error.isEmpty(), error.isEmpty());
+    QVERIFY2(line.error.contains(error), qPrintable(line.error));
+}
+
+// Every Tallyroo_Grade-Book*.TXT, in any case, in the order of their names with numbers
+// by their value; nothing else; each file once however often it is named.
+void ReportSourcesTest::folderStandsForItsGradeBooks() {
+    const QString twelve = writeFile(QStringLiteral("class/Tallyroo_Grade-Book (PC 12).TXT"));
+    const QString seven = writeFile(QStringLiteral("class/Tallyroo_Grade-Book (PC 7).TXT"));
+    const QString lower = writeFile(QStringLiteral("class/tallyroo_grade-book (PC 9).txt"));
+    writeFile(QStringLiteral("class/notes.TXT"));
+    writeFile(QStringLiteral("class/Tallyroo_Grade-Book (PC 7).csv"));
+    QVERIFY(QDir().mkpath(dir_->filePath(QStringLiteral("empty"))));
+
+    const GradeBookSources sources = gradeBookSources(
+        {dir_->filePath(QStringLiteral("class")), seven, dir_->filePath(QStringLiteral("empty"))});
+    QCOMPARE(sources.files.size(), 3);
+    QVERIFY(sources.files.contains(lower));
+    QVERIFY(sources.files.indexOf(seven) < sources.files.indexOf(twelve));
+    QCOMPARE(sources.problems.size(), 1);
+    QCOMPARE(sources.problems[0].path, dir_->filePath(QStringLiteral("empty")));
+}
+
+// Runs of one name from any file are one child's; a file that cannot be read leaves the
+// others read.
+void ReportSourcesTest::gradeBooksMergeByChild() {
+    const QString first =
+        writeFile(QStringLiteral("a.TXT"), {runOf(QStringLiteral("Pat"), "3/9/2024")});
+    const QString second =
+        writeFile(QStringLiteral("b.TXT"),
+                  {runOf(QStringLiteral("Lee"), "3/8/2024"),
+                   runOf(QStringLiteral("Pat"), "3/10/2024"), QStringLiteral("scribbles")});
+    const QString missing = dir_->filePath(QStringLiteral("missing.TXT"));
+
+    const GradeBook book =
+        loadGradeBooks({first, missing, second}, QLocale(QStringLiteral("en_US")));
+    QCOMPARE(book.files, (QStringList{first, second}));
+    QCOMPARE(book.unreadFiles.size(), 1);
+    QCOMPARE(book.unreadFiles[0].path, missing);
+    QVERIFY(book.unreadFiles[0].reason.contains(QStringLiteral("No such file")));
+    QCOMPARE(book.linesNotUnderstood, (QList<qint64>{0, 1}));
+    QCOMPARE(book.notUnderstood.size(), 1);
+    QCOMPARE(book.notUnderstood[0].file, 1);
+    QCOMPARE(book.notUnderstood[0].lineNumber, 3);
+
+    const QList<ChildSummary> children = summarizeChildren(book);
+    QCOMPARE(children.size(), 2);
+    QCOMPARE(children[1].name, QStringLiteral("Pat"));
+    QStringList runs; // earliest first: file and line
+    for (const qsizetype i : children[1].runs)
+        runs << QStringLiteral("%1:%2").arg(book.runs[i].file).arg(book.runs[i].lineNumber);
+    QCOMPARE(runs, (QStringList{"0:1", "1:2"}));
+}
+
+QTEST_GUILESS_MAIN(ReportSourcesTest)
+#include "tst_report_sources.moc"
