@@ -20,9 +20,13 @@ window() {
   return 1
 }
 
-"$program" &
+# A copy in a folder of its own: stopping it at the end records the run there.
+root=$(mktemp -d)
+cp "$program" "$root/tallyroo"
+export XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data"
+"$root/tallyroo" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; sleep 0.5; rm -rf "$root"' EXIT
 
 main=$(window '^Tallyroo:')
 xdotool windowactivate --sync "$main"

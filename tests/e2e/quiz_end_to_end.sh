@@ -12,9 +12,14 @@ fi
 
 source "$here/lib.sh"
 
-"$program" &
+# A copy in a folder of its own: stopping it at the end records the run there, not in
+# the build tree.
+root=$(mktemp -d)
+cp "$program" "$root/tallyroo"
+export XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data"
+"$root/tallyroo" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; sleep 0.5; rm -rf "$root"' EXIT
 
 main=$(wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div') || fail "no main window with the start-up caption"
 echo "main window: $(xdotool getwindowname "$main")"
