@@ -45,8 +45,8 @@ void Quiz::judgeAnswer() {
         else if (state_.WrongTries == 1)
             incrementCount(state_.pCntTotal); // a second wrong try counts nothing more
         view_.showVerdict(verdict);
-        view_.setAnswerText(QString());
         view_.focusAnswer();
+        view_.setAnswerText(QString());
     }
 
     // The result window has been closed by now, so it saw the score before this answer.

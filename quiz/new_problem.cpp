@@ -21,8 +21,8 @@ void Quiz::NewProblem() {
     state_.pAnswer = draw.problem.answer;
     noteProblemShown(op, draw.problem, 0);
 
-    view_.setAnswerText(QString());
     view_.focusAnswer();
+    view_.setAnswerText(QString());
     state_.LastNum1 = draw.first;
     state_.LastNum2 = draw.second;
 }

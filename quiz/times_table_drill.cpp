@@ -72,8 +72,8 @@ void Quiz::NewTTProblem() {
     view_.setProblemText(problem.text);
     state_.pAnswer = problem.answer;
     noteProblemShown(Operation::Multiplication, problem, state_.TTTable);
-    view_.setAnswerText(QString());
     view_.focusAnswer();
+    view_.setAnswerText(QString());
 }
 
 } // namespace quiz

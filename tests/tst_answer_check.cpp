@@ -63,6 +63,7 @@ void AnswerCheckTest::cleanup() {
 void AnswerCheckTest::answer(const QString& typed) {
     view_.answer = typed;
     view_.answerFocused = false;
+    view_.answerBoxSteps.clear();
     quiz_->cmdNxtProbClick();
 }
 
@@ -97,6 +98,10 @@ void AnswerCheckTest::countsOneProblem() {
         QCOMPARE(view_.problem == problem, !last);
         QCOMPARE(view_.answer, QString());
         QVERIFY(view_.answerFocused);
+        // The focus comes back first: a screen reader then reads the box on its arrival,
+        // and takes the emptying as a change in the box it is already on.
+        QCOMPARE(view_.answerBoxSteps.mid(view_.answerBoxSteps.size() - 2),
+                 (QStringList{QStringLiteral("focus"), QStringLiteral("text ")}));
     }
     QCOMPARE(int{quiz_->state().pCntTotal}, total);
     QCOMPARE(int{quiz_->state().pCntCorrect}, correct);

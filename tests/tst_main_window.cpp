@@ -2,6 +2,7 @@
 #include "quiz/spoken_text.h"
 #include "result_window/frm_happy_faces.h"
 #include "tests/support/modal_closer.h"
+#include "tests/support/notice_listener.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,6 +23,16 @@ using main_window::frmTallyroo;
 using result_window::frmHappy_Faces;
 
 using test_support::ModalCloser;
+using test_support::NoticeListener;
+
+namespace {
+
+// How the answer box comes to say something new.
+enum class News { WrongAnswer, RightAnswer, CloseBox, ExitByKeys, LimitByMouse, LimitTaken };
+
+} // namespace
+
+Q_DECLARE_METATYPE(News)
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -47,6 +58,8 @@ private slots:
     void otherWindowsTakingTheFocusCheckNothing();
     void screenReadersHearWhatIsShown();
     void answerBoxSaysTheScoreThenTheProblem();
+    void noticeSaysWhatNoFocusArrivalBrings_data();
+    void noticeSaysWhatNoFocusArrivalBrings();
     void enterAnswersTheOrderQuestionWithYes();
     void mousePressOnTheButtonChecksOnce_data();
     void mousePressOnTheButtonChecksOnce();
@@ -469,6 +482,77 @@ void MainWindowTest::answerBoxSaysTheScoreThenTheProblem() {
     QCOMPARE(QApplication::focusWidget(), txtAnswer_);
     QCOMPARE(spoken("txtAnswer", QAccessible::Name), QStringLiteral("Your name"));
     QCOMPARE(spoken("txtAnswer", QAccessible::Description), QStringLiteral("Input Your Name"));
+}
+
+void MainWindowTest::noticeSaysWhatNoFocusArrivalBrings_data() {
+    QTest::addColumn<News>("news");
+    QTest::addColumn<bool>("noticed");
+    // A screen reader reads the box when the focus comes back to it from a window or a
+    // menu; it does not notice the focus going to the button and back on Enter, nor a
+    // change while the focus stays.
+    QTest::newRow("wrong answer, back from the verdict") << News::WrongAnswer << false;
+    QTest::newRow("right answer, back from the verdict") << News::RightAnswer << false;
+    QTest::newRow("name prompt, window closed") << News::CloseBox << true;
+    QTest::newRow("name prompt, Exit chosen by keys") << News::ExitByKeys << false;
+    QTest::newRow("limit prompt, from the menu by mouse") << News::LimitByMouse << true;
+    QTest::newRow("limit taken with Enter, a new problem") << News::LimitTaken << true;
+}
+
+void MainWindowTest::noticeSaysWhatNoFocusArrivalBrings() {
+    QFETCH(News, news);
+    QFETCH(bool, noticed);
+    ModalCloser closer;
+    auto* notice = window_->findChild<QWidget*>(QStringLiteral("spokenNotice"));
+    QVERIFY(notice);
+    NoticeListener listener;
+    notice->installEventFilter(&listener);
+    auto* limit = window_->findChild<QAction*>(QStringLiteral("mnuSet_Upper_Limit"));
+    if (news == News::CloseBox || news == News::ExitByKeys) {
+        answerWith(QStringLiteral("-999"), Qt::Key_Return); // counted, so the name is asked
+        QTRY_COMPARE(closer.verdicts.size(), 1);
+    } else if (news == News::LimitTaken) {
+        limit->trigger();
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+    QTest::qWait(20);
+    listener.heard.clear();
+
+    switch (news) {
+    case News::WrongAnswer:
+        answerWith(QStringLiteral("-999"), Qt::Key_Return);
+        QTRY_COMPARE(closer.verdicts.size(), 1);
+        break;
+    case News::RightAnswer:
+        answerWith(QString::number(window_->quiz().state().pAnswer), Qt::Key_Return);
+        QTRY_COMPARE(closer.verdicts.size(), 1);
+        break;
+    case News::CloseBox:
+        QVERIFY(!window_->close());
+        break;
+    case News::ExitByKeys:
+        QTest::keyClick(txtAnswer_, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X);
+        QTRY_COMPARE(cmdNxtProb_->text(), QStringLiteral("OK"));
+        break;
+    case News::LimitByMouse:
+        limit->trigger();
+        break;
+    case News::LimitTaken:
+        answerWith(QStringLiteral("12"), Qt::Key_Return);
+        QTRY_COMPARE(window_->quiz().state().pUpperBound, qint16{12});
+        break;
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), txtAnswer_);
+    QTest::qWait(50); // the notice comes once the events of the change are handled
+
+    // Once, with the box's texts as they are by then; or not at all.
+    const QStringList expected =
+        noticed ? QStringList{txtAnswer_->accessibleDescription()} : QStringList{};
+    QCOMPARE(listener.heard, expected);
+    // The notice is for the ear only.
+    QVERIFY(notice->rect().isEmpty());
+    QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
 }
 
 void MainWindowTest::enterAnswersTheOrderQuestionWithYes() {

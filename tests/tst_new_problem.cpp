@@ -82,6 +82,7 @@ void NewProblemTest::newProblemFollowsTheRules(Quiz& quiz, Int16 low, Int16 high
     const Int16 previousB = quiz.state().LastNum2;
     view_.answer = QStringLiteral("typed");
     view_.answerFocused = false;
+    view_.answerBoxSteps.clear();
 
     quiz.NewProblem();
 
@@ -94,6 +95,8 @@ void NewProblemTest::newProblemFollowsTheRules(Quiz& quiz, Int16 low, Int16 high
     QVERIFY(view_.problem != entry);
     QCOMPARE(view_.answer, QString());
     QVERIFY(view_.answerFocused);
+    // Focused, then emptied: a screen reader reads the box on its arrival.
+    QCOMPARE(view_.answerBoxSteps, (QStringList{QStringLiteral("focus"), QStringLiteral("text ")}));
 
     const auto shown = parse(view_.problem);
     QVERIFY2(shown, qPrintable(view_.problem));

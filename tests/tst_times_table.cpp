@@ -74,6 +74,7 @@ void TimesTableTest::choose(int table, bool mixUp) {
 void TimesTableTest::answerRight() {
     view_.answer = QString::number(quiz_->state().pAnswer);
     view_.answerFocused = false;
+    view_.answerBoxSteps.clear();
     quiz_->cmdNxtProbClick();
 }
 
@@ -106,6 +107,9 @@ void TimesTableTest::inOrderRunsUpToTheLimitThenWraps() {
         QCOMPARE(int{quiz_->state().pAnswer}, factors[i] * table);
         QCOMPARE(view_.answer, QString());
         QVERIFY(view_.answerFocused);
+        // Focused, then emptied: a screen reader reads the box on its arrival.
+        QCOMPARE(view_.answerBoxSteps.mid(view_.answerBoxSteps.size() - 2),
+                 (QStringList{QStringLiteral("focus"), QStringLiteral("text ")}));
     }
     QCOMPARE(view_.verdicts.size(), factors.size() - 1);
 }

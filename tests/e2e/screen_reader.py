@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads the running program through AT-SPI as a screen reader does, while answering one
 problem wrong and then right with the keyboard, and then closing the window, which brings
-up the name prompt. Run inside a D-Bus session on a desktop: screen_reader_end_to_end.sh
+up the name prompt while the focus stays in the answer box. Run inside a D-Bus session on a desktop: screen_reader_end_to_end.sh
 sets that up. Prints every event heard, in turn, as the log of what a screen reader hears.
 
 Usage: screen_reader.py PATH_TO_TALLYROO
@@ -20,7 +20,7 @@ from gi.repository import GLib
 # The events a screen reader speaks from, each as it came, with the name and description
 # its object had when the event was handled.
 EVENTS = ["object:state-changed:focused", "object:property-change:accessible-name",
-          "object:property-change:accessible-description"]
+          "object:property-change:accessible-description", "object:state-changed:showing"]
 heard = []  # (event, detail1, role, name, description)
 
 
@@ -37,6 +37,12 @@ def focus_events(entries, names):
     """The focus arrivals on an object of one of the names."""
     return [entry for entry in entries
             if entry[0] == "object:state-changed:focused" and entry[1] and entry[3] in names]
+
+
+def notices(entries):
+    """What notifications said as they appeared."""
+    return [entry[3] for entry in entries
+            if entry[0] == "object:state-changed:showing" and entry[1] and entry[2] == "notification"]
 
 
 def show(entries):
@@ -157,11 +163,14 @@ def answer(main, typed, verdict, face):
 
 
 def check_return(entries, expected):
-    """The last focus arrival on the answer box says the score and the problem in words."""
+    """The last focus arrival on the answer box says the score and the problem in words,
+    and nothing says them again."""
     back = focus_events(entries, ["Answer"])
     if not back or back[-1][4] != expected:
         fail("on its return to the answer box the screen reader heard %r, not %r"
              % (back[-1][4] if back else None, expected))
+    if notices(entries):
+        fail("a notification repeated the return: %r" % notices(entries))
     print("heard as the focus came back to the answer box: %r" % expected)
     show(entries)
 
@@ -206,14 +215,18 @@ def main():
             fail("the score is heard as %r, %r" % (score.name, score.description))
 
         # Closing with an answer counted turns the window into the name prompt, with the
-        # focus staying in the box: the prompt must be announced all the same.
+        # focus staying in the box, so no focus event brings it: a notification appears
+        # with the prompt's words, once, and the box is named for the name.
         start = len(heard)
         xdotool("key", "alt+F4")
-        wait_for("name prompt heard", lambda: [
-            entry for entry in focus_events(heard[start:], ["Your name"])
-            if entry[4] == "Input Your Name"])
+        wait_for("name prompt heard", lambda: notices(heard[start:]))
         settle()
-        print("heard as the name prompt came up: 'Your name', 'Input Your Name'")
+        if notices(heard[start:]) != ["Input Your Name"]:
+            fail("the name prompt was heard as %r" % notices(heard[start:]))
+        box = next((each for each in with_role(main, "text") if each.name == "Your name"), None)
+        if box is None or not box.getState().contains(pyatspi.STATE_FOCUSED):
+            fail("the focused box is not named for the name")
+        print("heard as the name prompt came up: notification 'Input Your Name'")
         show(heard[start:])
     finally:
         process.kill()

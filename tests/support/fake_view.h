@@ -17,6 +17,7 @@ struct FakeView final : quiz::QuizView {
     QString answer = QStringLiteral("Answer");
     bool answerFocused = false;
     bool answerSelected = false;
+    QStringList answerBoxSteps; // "focus", "select" and "text <text set>", in turn
     std::array<bool, 5> options{true, true, true, true, false};
     bool optionItemsVisible = true;
     std::array<bool, quiz::kTimesTableItems> timesTable{true};
@@ -38,9 +39,18 @@ struct FakeView final : quiz::QuizView {
     int problemFontSize() const override { return fontSize; }
     void setProblemFontSize(int points) override { fontSize = points; }
     QString answerText() const override { return answer; }
-    void setAnswerText(const QString& text) override { answer = text; }
-    void focusAnswer() override { answerFocused = true; }
-    void selectAnswerText() override { answerSelected = true; }
+    void setAnswerText(const QString& text) override {
+        answer = text;
+        answerBoxSteps << QStringLiteral("text ") + text;
+    }
+    void focusAnswer() override {
+        answerFocused = true;
+        answerBoxSteps << QStringLiteral("focus");
+    }
+    void selectAnswerText() override {
+        answerSelected = true;
+        answerBoxSteps << QStringLiteral("select");
+    }
     bool isOptionChecked(quiz::OptionItem item) const override {
         return options[static_cast<std::size_t>(item)];
     }
