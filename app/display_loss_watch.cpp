@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QtGlobal>
+#include <utility>
 
 namespace {
 
@@ -22,7 +23,12 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 
 } // namespace
 
-void watchForDisplayLoss(std::function<void()> beforeTheEnd) {
+DisplayLossWatch::DisplayLossWatch(std::function<void()> beforeTheEnd) {
     lastWord = std::move(beforeTheEnd);
     previousHandler = qInstallMessageHandler(onMessage);
+}
+
+DisplayLossWatch::~DisplayLossWatch() {
+    qInstallMessageHandler(previousHandler);
+    lastWord = nullptr;
 }

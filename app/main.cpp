@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &window,
                      &main_window::frmTallyroo::endAsTheSystemAsks);
-    watchForDisplayLoss([&window] { window.recordWithoutAsking(); });
+    const DisplayLossWatch displayLoss([&window] { window.recordWithoutAsking(); });
     window.show();
     // The program ends once the main window has closed.
     return QApplication::exec();

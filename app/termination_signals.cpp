@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -13,6 +14,9 @@ constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
 
 // The pipe's two ends; the handler may use nothing else.
 int pipeEnds[2] = {-1, -1};
+// What each signal did before, to be put back.
+std::array<struct sigaction, kSignals.size()> previous{};
+std::array<bool, kSignals.size()> caught{};
 
 extern "C" void onSignal(int signalNumber) {
     const int savedErrno = errno;
@@ -34,15 +38,21 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signalNumber : kSignals)
-        ::sigaction(signalNumber, &action, nullptr);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        // A signal the program was started to ignore (nohup) stays ignored.
+        if (::sigaction(kSignals[i], nullptr, &previous[i]) != 0 ||
+            previous[i].sa_handler == SIG_IGN)
+            continue;
+        caught[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
+    }
 }
 
 TerminationSignals::~TerminationSignals() {
     if (!notifier_)
         return;
-    for (const int signalNumber : kSignals)
-        std::signal(signalNumber, SIG_DFL);
+    for (std::size_t i = 0; i < kSignals.size(); ++i)
+        if (std::exchange(caught[i], false))
+            ::sigaction(kSignals[i], &previous[i], nullptr);
     delete notifier_;
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);

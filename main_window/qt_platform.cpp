@@ -79,9 +79,11 @@ QList<records::RecordPlace> QtPlatform::recordPlaces() {
     return records::recordPlaces(records::placeFactsOfThisProgram());
 }
 
-quiz::AppendResult QtPlatform::appendLine(const QString& path, const QString& line) {
-    const records::AppendOutcome outcome = records::appendLocked(
-        path, records::encodeInSystemLocale(line + QStringLiteral("\r\n")), kLockWait);
+quiz::AppendResult QtPlatform::appendLine(const QString& path, const QString& line,
+                                          records::FolderMissing folderMissing) {
+    const records::AppendOutcome outcome =
+        records::appendLocked(path, records::encodeInSystemLocale(line + QStringLiteral("\r\n")),
+                              kLockWait, folderMissing);
     return {outcome.written, outcome.error};
 }
 
@@ -89,8 +91,10 @@ QString QtPlatform::asWritten(const QString& line) {
     return records::asWrittenInSystemLocale(line);
 }
 
-quiz::AppendResult QtPlatform::appendJsonLine(const QString& path, const QByteArray& json) {
-    const records::AppendOutcome outcome = records::appendLocked(path, json + '\n', kLockWait);
+quiz::AppendResult QtPlatform::appendJsonLine(const QString& path, const QByteArray& json,
+                                              records::FolderMissing folderMissing) {
+    const records::AppendOutcome outcome =
+        records::appendLocked(path, json + '\n', kLockWait, folderMissing);
     return {outcome.written, outcome.error};
 }
 

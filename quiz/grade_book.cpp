@@ -47,9 +47,15 @@ void Quiz::recordRun(const QString& typedName, TellWhereItWent tell) {
 
 void Quiz::writeRecords(const QString& line, records::RunFacts facts, TellWhereItWent tell) {
     QStringList failed; // each place tried in vain, with why
-    for (const records::RecordPlace& place : platform_.recordPlaces()) {
+    const QList<records::RecordPlace> places = platform_.recordPlaces();
+    for (const records::RecordPlace& place : places) {
+        // Only the user's own data folder is made when missing: a classroom's share that
+        // is not mounted leaves just its empty mount point, no place for the record.
+        const auto folderMissing = place.kind == records::RecordPlace::Kind::UserData
+                                       ? records::FolderMissing::Create
+                                       : records::FolderMissing::Fail;
         const QString path = records::gradeBookPath(place);
-        const AppendResult result = platform_.appendLine(path, line);
+        const AppendResult result = platform_.appendLine(path, line, folderMissing);
         if (!result.written) {
             failed << QStringLiteral("%1: %2").arg(path, result.error);
             continue;
@@ -57,7 +63,7 @@ void Quiz::writeRecords(const QString& line, records::RunFacts facts, TellWhereI
         // The facts go beside the line they belong to, or nowhere: the line stands alone.
         const QString factsPath = records::factsPath(place);
         const AppendResult factsResult =
-            platform_.appendJsonLine(factsPath, records::factsLine(facts));
+            platform_.appendJsonLine(factsPath, records::factsLine(facts), folderMissing);
         if (tell == TellWhereItWent::No)
             return;
         // Only a place that failed is worth a word: where the run is kept is the rule's
@@ -78,9 +84,12 @@ void Quiz::writeRecords(const QString& line, records::RunFacts facts, TellWhereI
     }
     if (tell == TellWhereItWent::No)
         return;
-    platform_.messageBox(QStringLiteral("This run could not be recorded in the grade book.\n\n%1")
-                             .arg(failed.join(u'\n')),
-                         QString(), MessageIcon::Warning, MessageButtons::Ok);
+    // No place at all: no home folder, so no data folder, and nothing configured.
+    const QString why =
+        places.isEmpty() ? QStringLiteral("There is no folder to keep it in.") : failed.join(u'\n');
+    platform_.messageBox(
+        QStringLiteral("This run could not be recorded in the grade book.\n\n%1").arg(why),
+        QString(), MessageIcon::Warning, MessageButtons::Ok);
 }
 
 } // namespace quiz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/record_appender.h"
 #include "records/record_places.h"
 
 #include <QByteArray>
@@ -52,15 +53,17 @@ public:
 
     // Where the records go, in the order to try them (see records::recordPlaces).
     virtual QList<records::RecordPlace> recordPlaces() = 0;
-    // Appends the line and CR LF to the file, creating the file (and its folder) when
-    // absent. Reports whether all of it reached the disk, and if not, why; a line not
-    // written leaves the file as it was.
-    virtual AppendResult appendLine(const QString& path, const QString& line) = 0;
+    // Appends the line and CR LF to the file, creating the file when absent, and its
+    // folder as folderMissing says. Reports whether all of it reached the disk, and if
+    // not, why; a line not written leaves the file as it was.
+    virtual AppendResult appendLine(const QString& path, const QString& line,
+                                    records::FolderMissing folderMissing) = 0;
     // The line as the grade book holds it once appendLine has written it: a character the
     // system's character set cannot hold is a question mark there.
     virtual QString asWritten(const QString& line) = 0;
     // Appends the JSON and a line feed, as appendLine does; the JSON holds no line break.
-    virtual AppendResult appendJsonLine(const QString& path, const QByteArray& json) = 0;
+    virtual AppendResult appendJsonLine(const QString& path, const QByteArray& json,
+                                        records::FolderMissing folderMissing) = 0;
 
     // The absolute path of a program found on the search path, or empty.
     virtual QString findProgram(const QString& name) = 0;

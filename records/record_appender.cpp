@@ -15,6 +15,7 @@ namespace records {
 namespace {
 
 const QString kNotRegular = QStringLiteral("not a regular file");
+const QString kChanged = QStringLiteral("it changed while it was being opened");
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -69,23 +70,49 @@ bool endsALine(int fd, off_t size) {
     return ::pread(fd, &last, 1, size - 1) != 1 || last == '\n';
 }
 
+// The folder's owner, or nobody when it cannot be looked at.
+uid_t ownerOfFolder(const QByteArray& name) {
+    struct stat folder {};
+    const QByteArray path = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
+    return ::stat(path.constData(), &folder) == 0 ? folder.st_uid : static_cast<uid_t>(-1);
+}
+
 // The file's own descriptor, opened for appending; never blocks on a pipe or a device.
 int openForAppending(const QString& path, QString& error) {
     const QByteArray name = QFile::encodeName(path);
-    struct stat before {};
+    constexpr int kFlags = O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int extra = O_NOFOLLOW;
+    struct stat entry {};
     // Looked at before opening, so a device or a pipe is never opened at all.
-    if (::stat(name.constData(), &before) == 0 && !S_ISREG(before.st_mode)) {
+    if (::lstat(name.constData(), &entry) != 0) {
+        // Created here, never through a link put there meanwhile.
+        extra = O_CREAT | O_EXCL | O_NOFOLLOW;
+    } else if (S_ISLNK(entry.st_mode)) {
+        // An admin may link the grade book to a shared folder; in a folder others can
+        // write, only a link of the user's own, root's or the folder owner's is followed,
+        // and only to a file that is there.
+        struct stat target {};
+        if (entry.st_uid != ::geteuid() && entry.st_uid != 0 &&
+            entry.st_uid != ownerOfFolder(name)) {
+            error = QStringLiteral("a link made by another user");
+            return -1;
+        }
+        if (::stat(name.constData(), &target) != 0 || !S_ISREG(target.st_mode)) {
+            error = kNotRegular;
+            return -1;
+        }
+        extra = 0;
+    } else if (!S_ISREG(entry.st_mode)) {
         error = kNotRegular;
         return -1;
     }
-    constexpr int kFlags = O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     // Read too, to see how the file ends; a file that may only be written is still written.
-    int fd = ::open(name.constData(), O_RDWR | kFlags, 0644);
+    int fd = ::open(name.constData(), O_RDWR | kFlags | extra, 0644);
     if (fd < 0 && errno == EACCES)
-        fd = ::open(name.constData(), O_WRONLY | kFlags, 0644);
+        fd = ::open(name.constData(), O_WRONLY | kFlags | extra, 0644);
     if (fd < 0) {
-        // A pipe put there since it was looked at, with no reader.
-        error = errno == ENXIO ? kNotRegular : systemError(errno);
+        // Changed since it was looked at: made meanwhile, or a pipe with no reader.
+        error = errno == EEXIST || errno == ELOOP || errno == ENXIO ? kChanged : systemError(errno);
         return -1;
     }
     struct stat opened {};
@@ -100,9 +127,14 @@ int openForAppending(const QString& path, QString& error) {
 } // namespace
 
 AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
-                           std::chrono::milliseconds lockWait) {
+                           std::chrono::milliseconds lockWait, FolderMissing folderMissing) {
     AppendOutcome outcome;
     const QString folder = QFileInfo(path).absolutePath();
+    if (folderMissing == FolderMissing::Fail && !QFileInfo(folder).isDir()) {
+        // A classroom's share not mounted: its mount point is no place for the record.
+        outcome.error = QStringLiteral("the folder is not there");
+        return outcome;
+    }
     if (!QDir().mkpath(folder)) {
         outcome.error = QStringLiteral("the folder %1 could not be created").arg(folder);
         return outcome;
@@ -110,7 +142,15 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
     const int fd = openForAppending(path, outcome.error);
     if (fd < 0)
         return outcome;
-    outcome.locked = lockWithin(fd, lockWait);
+    // Only under the lock is the size noted below the file's own: without it, taking a
+    // failed write back could take another copy's line with it.
+    if (!lockWithin(fd, lockWait)) {
+        outcome.error = errno == EACCES || errno == EAGAIN || errno == EINTR
+                            ? QStringLiteral("it is locked by another program")
+                            : systemError(errno);
+        ::close(fd);
+        return outcome;
+    }
 
     struct stat before {};
     if (::fstat(fd, &before) != 0) {
@@ -129,8 +169,10 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
     if (error != 0) {
         // Whatever part of it went out is taken back.
         outcome.error = systemError(error);
-        if (::ftruncate(fd, before.st_size) == 0)
-            (void)::fsync(fd);
+        if (::ftruncate(fd, before.st_size) != 0 || ::fsync(fd) != 0)
+            outcome.error +=
+                QStringLiteral(", and what went out of it could not be taken back (%1)")
+                    .arg(systemError(errno));
         ::close(fd);
         return outcome;
     }

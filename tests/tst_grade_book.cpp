@@ -101,27 +101,37 @@ void GradeBookTest::theRuleChoosesWhereTheLineGoes_data() {
     QTest::addColumn<QString>("configured");
     QTest::addColumn<bool>("installed");
     QTest::addColumn<QStringList>("unwritable");
-    QTest::addColumn<QString>("writtenIn"); // empty: nowhere
-    QTest::addColumn<QStringList>("told");  // what the one box names; none when empty
+    QTest::addColumn<QStringList>("missing"); // folders not there
+    QTest::addColumn<QString>("writtenIn");   // empty: nowhere
+    QTest::addColumn<QStringList>("told");    // what the one box names; none when empty
 
     const QString denied = QStringLiteral(": Permission denied");
     QTest::newRow("configured folder")
-        << kClassroom << false << QStringList{} << kClassroom << QStringList{};
+        << kClassroom << false << QStringList{} << QStringList{} << kClassroom << QStringList{};
     QTest::newRow("not installed, writable")
-        << "" << false << QStringList{} << kProgram << QStringList{};
+        << "" << false << QStringList{} << QStringList{} << kProgram << QStringList{};
     QTest::newRow("not installed, read-only")
-        << "" << false << QStringList{kProgram} << kData
+        << "" << false << QStringList{kProgram} << QStringList{} << kData
         << QStringList{bookIn(kProgram) + denied, bookIn(kData)};
     // Installed: the data folder quietly, and never the program's own folder.
-    QTest::newRow("installed") << "" << true << QStringList{} << kData << QStringList{};
+    QTest::newRow("installed") << "" << true << QStringList{} << QStringList{} << kData
+                               << QStringList{};
     QTest::newRow("configured but unwritable")
-        << kClassroom << true << QStringList{kClassroom} << kData
+        << kClassroom << true << QStringList{kClassroom} << QStringList{} << kData
         << QStringList{bookIn(kClassroom) + denied, bookIn(kData)};
     QTest::newRow("configured but unwritable, not installed")
-        << kClassroom << false << QStringList{kClassroom} << kProgram
+        << kClassroom << false << QStringList{kClassroom} << QStringList{} << kProgram
         << QStringList{bookIn(kClassroom) + denied, bookIn(kProgram)};
+    // A share not mounted: its empty mount point is no place for the line.
+    QTest::newRow("configured folder not there")
+        << kClassroom << true << QStringList{} << QStringList{kClassroom} << kData
+        << QStringList{bookIn(kClassroom) + QStringLiteral(": the folder is not there"),
+                       bookIn(kData)};
+    // The data folder is made when it is not there yet.
+    QTest::newRow("data folder not there yet")
+        << "" << true << QStringList{} << QStringList{kData} << kData << QStringList{};
     QTest::newRow("nothing writable")
-        << kClassroom << false << QStringList{kClassroom, kProgram, kData} << ""
+        << kClassroom << false << QStringList{kClassroom, kProgram, kData} << QStringList{} << ""
         << QStringList{bookIn(kClassroom) + denied, bookIn(kProgram) + denied,
                        bookIn(kData) + denied};
 }
@@ -130,10 +140,12 @@ void GradeBookTest::theRuleChoosesWhereTheLineGoes() {
     QFETCH(QString, configured);
     QFETCH(bool, installed);
     QFETCH(QStringList, unwritable);
+    QFETCH(QStringList, missing);
     QFETCH(QString, writtenIn);
     QFETCH(QStringList, told);
     platform_.places = records::recordPlaces({configured, kProgram, installed, kData});
     platform_.unwritableDirectories = unwritable;
+    platform_.missingFolders = missing;
 
     quiz_->SaveGradeBook();
     QStringList folders;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using records::appendLocked;
 
@@ -22,7 +23,7 @@ private slots:
     void init();
     void createsThenAppendsNeverRewrites();
     void copiesAppendingTogetherNeverInterleave();
-    void aLockNotHadInTimeDoesNotBlockTheWrite();
+    void aLockNotHadInTimeWritesNothing();
     void waitsForTheLockOfAnotherCopy();
     void aWriteCutShortIsTakenBack_data();
     void aWriteCutShortIsTakenBack();
@@ -30,6 +31,7 @@ private slots:
     void aTornLastLineIsEndedFirst();
     void onlyARegularFileIsWritten_data();
     void onlyARegularFileIsWritten();
+    void aFolderNotThereIsMadeOnlyWhenAsked();
     void encodesInTheLocalesCharacterSet_data();
     void encodesInTheLocalesCharacterSet();
     void clockTextsFollowTheSystemLocale();
@@ -68,7 +70,6 @@ QByteArray GradeBookFileTest::contents() const {
 void GradeBookFileTest::createsThenAppendsNeverRewrites() {
     const auto first = appendLocked(path_, "first run\r\n", kWait);
     QVERIFY(first.written);
-    QVERIFY(first.locked);
     QCOMPARE(contents(), QByteArray("first run\r\n"));
     QVERIFY(appendLocked(path_, "second run\r\n", kWait).written);
     QCOMPARE(contents(), QByteArray("first run\r\nsecond run\r\n"));
@@ -103,8 +104,8 @@ void GradeBookFileTest::copiesAppendingTogetherNeverInterleave() {
     QCOMPARE(seen.size(), kWorkers * kLines);
 }
 
-void GradeBookFileTest::aLockNotHadInTimeDoesNotBlockTheWrite() {
-    QVERIFY(appendLocked(path_, "", kWait).written);
+void GradeBookFileTest::aLockNotHadInTimeWritesNothing() {
+    writeContents("first run\r\n");
     QProcess holder;
     const auto stopHolder = qScopeGuard([&holder] {
         holder.kill();
@@ -114,10 +115,12 @@ void GradeBookFileTest::aLockNotHadInTimeDoesNotBlockTheWrite() {
     QVERIFY(holder.waitForReadyRead(10'000));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
 
+    // Without the lock the file's size could not be trusted to take a failed write back
+    // to: the line goes to the next place instead.
     const auto outcome = appendLocked(path_, "run\r\n", std::chrono::milliseconds(200));
-    QVERIFY(outcome.written);
-    QVERIFY(!outcome.locked);
-    QCOMPARE(contents(), QByteArray("run\r\n"));
+    QVERIFY(!outcome.written);
+    QCOMPARE(outcome.error, QStringLiteral("it is locked by another program"));
+    QCOMPARE(contents(), QByteArray("first run\r\n"));
 }
 
 void GradeBookFileTest::waitsForTheLockOfAnotherCopy() {
@@ -132,7 +135,6 @@ void GradeBookFileTest::waitsForTheLockOfAnotherCopy() {
     // after it. Without the lock it would have gone first.
     const auto outcome = appendLocked(path_, "run\r\n", std::chrono::seconds(30));
     QVERIFY(outcome.written);
-    QVERIFY(outcome.locked);
     QVERIFY(holder.waitForFinished(10'000));
     QCOMPARE(holder.exitCode(), 0);
     QCOMPARE(contents(), QByteArray("first run\r\nheld run\r\nrun\r\n"));
@@ -186,18 +188,26 @@ void GradeBookFileTest::aTornLastLineIsEndedFirst() {
 
 void GradeBookFileTest::onlyARegularFileIsWritten_data() {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("named pipe") << "pipe" << false;
-    QTest::newRow("link to /dev/null") << "device" << false;
-    QTest::newRow("folder") << "folder" << false;
-    QTest::newRow("link to a folder") << "folder link" << false;
+    QTest::addColumn<QString>("refused"); // why; empty when written
+    const QString notRegular = QStringLiteral("not a regular file");
+    QTest::newRow("named pipe") << "pipe" << notRegular;
+    QTest::newRow("link to /dev/null") << "device" << notRegular;
+    QTest::newRow("folder") << "folder" << notRegular;
+    QTest::newRow("link to a folder") << "folder link" << notRegular;
+    // Nothing is ever created through a link: where it points is someone else's choice.
+    QTest::newRow("link to nothing") << "dangling link" << notRegular;
     // An admin may link the grade book to a shared folder.
-    QTest::newRow("link to a regular file") << "file link" << true;
+    QTest::newRow("link to a regular file") << "file link"
+                                            << "";
+    // In a folder others can write, another user's link could point at any file of ours.
+    QTest::newRow("another user's link") << "foreign link"
+                                         << "a link made by another user";
 }
 
 void GradeBookFileTest::onlyARegularFileIsWritten() {
     QFETCH(QString, kind);
-    QFETCH(bool, written);
+    QFETCH(QString, refused);
+    const bool written = refused.isEmpty();
     QVERIFY(QDir().mkpath(QFileInfo(path_).absolutePath()));
     const QString elsewhere = folder_->filePath(QStringLiteral("elsewhere"));
     if (kind == u"pipe") {
@@ -209,12 +219,19 @@ void GradeBookFileTest::onlyARegularFileIsWritten() {
     } else if (kind == u"folder link") {
         QVERIFY(QDir().mkpath(elsewhere));
         QVERIFY(QFile::link(elsewhere, path_));
+    } else if (kind == u"dangling link") {
+        QVERIFY(QFile::link(elsewhere, path_));
     } else {
         QFile file(elsewhere);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write("first run\r\n"), 11);
         file.close();
         QVERIFY(QFile::link(elsewhere, path_));
+        if (kind == u"foreign link") {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a link to another user");
+            QCOMPARE(::lchown(QFile::encodeName(path_).constData(), 65534, 65534), 0);
+        }
     }
 
     // Returns at once: a pipe with no reader must not hold the program up (the test's
@@ -225,8 +242,23 @@ void GradeBookFileTest::onlyARegularFileIsWritten() {
         QCOMPARE(contents(), QByteArray("first run\r\nrun\r\n"));
         QVERIFY(QFileInfo(path_).isSymLink());
     } else {
-        QCOMPARE(outcome.error, QStringLiteral("not a regular file"));
+        QCOMPARE(outcome.error, refused);
+        // Whatever a link pointed at is as it was: nothing made, nothing added.
+        if (kind == u"dangling link")
+            QVERIFY(!QFileInfo::exists(elsewhere));
+        if (kind == u"foreign link")
+            QCOMPARE(QFileInfo(elsewhere).size(), 11);
     }
+}
+
+void GradeBookFileTest::aFolderNotThereIsMadeOnlyWhenAsked() {
+    // path_ is in a folder not made yet.
+    const auto refused = appendLocked(path_, "run\r\n", kWait, records::FolderMissing::Fail);
+    QVERIFY(!refused.written);
+    QCOMPARE(refused.error, QStringLiteral("the folder is not there"));
+    QVERIFY(!QFileInfo::exists(QFileInfo(path_).absolutePath()));
+    QVERIFY(appendLocked(path_, "run\r\n", kWait, records::FolderMissing::Create).written);
+    QCOMPARE(contents(), QByteArray("run\r\n"));
 }
 
 void GradeBookFileTest::encodesInTheLocalesCharacterSet_data() {

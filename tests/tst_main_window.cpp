@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -97,6 +98,7 @@ void MainWindowTest::initTestCase() {
     conf.write("[GradeBook]\nFolder=" + QFile::encodeName(home_.filePath(QStringLiteral("class"))) +
                '\n');
     gradeBook_ = home_.filePath(QStringLiteral("class/Tallyroo_Grade-Book.TXT"));
+    QVERIFY(QDir().mkpath(home_.filePath(QStringLiteral("class"))));
 }
 
 QStringList MainWindowTest::gradeBookLines() const {
@@ -656,6 +658,13 @@ void MainWindowTest::quitRequestRecordsTheRunQuietly() {
     QFETCH(int, answers);
     QFETCH(QString, name);
     QFETCH(QString, written);
+    // The real program ends at a quit request. Qt marks the application as quitting, which
+    // would end every later modal loop at once: one short run of the application's own
+    // loop clears the mark for the tests that follow, whatever becomes of this one.
+    const auto clearTheQuit = qScopeGuard([] {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    });
     ModalCloser closer;
     for (int i = 0; i < answers; ++i) {
         answerWith(QStringLiteral("-999"), Qt::Key_Return);
@@ -680,12 +689,6 @@ void MainWindowTest::quitRequestRecordsTheRunQuietly() {
     // A second request changes nothing.
     QCoreApplication::sendEvent(qApp, &quit);
     QCOMPARE(gradeBookLines(), lines);
-
-    // The real program ends here. Qt has marked the application as quitting, which would
-    // end every later modal loop at once: one short run of the application's own loop
-    // clears the mark for the tests that follow.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
 }
 
 void MainWindowTest::problemAlwaysFitsTheLabel_data() {

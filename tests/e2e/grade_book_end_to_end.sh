@@ -106,7 +106,7 @@ check_book "$fallback" 'Lou'
 rm "$fallback"
 
 # A classroom's folder set in the user's settings wins over the program's own folder.
-mkdir -p "$XDG_CONFIG_HOME/Tallyroo"
+mkdir -p "$XDG_CONFIG_HOME/Tallyroo" "$root/class"
 printf '[GradeBook]\nFolder=%s\n' "$root/class" >"$XDG_CONFIG_HOME/Tallyroo/Tallyroo.conf"
 run_once "$root/writable" 'Cy'
 check_book "$root/class/Tallyroo_Grade-Book.TXT" 'Cy'

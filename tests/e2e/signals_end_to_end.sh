@@ -67,6 +67,22 @@ kill -INT "$pid" 2>/dev/null || true
 ended_by "two signals during a verdict"
 one_line_with "$root/twice" ' - Name Not Entered - 0% -  0 of 1 - '
 
+# Started to ignore SIGHUP (nohup): it stays ignored, and SIGTERM still records the run.
+mkdir "$root/nohup"
+cp "$program" "$root/nohup/tallyroo"
+nohup "$root/nohup/tallyroo" >/dev/null 2>&1 &
+pid=$!
+main=$(wait_for_window 'Tallyroo:  Add, Subtr, Mult, Div') || fail "no main window under nohup"
+xdotool windowactivate --sync "$main"
+answer_and_close_the_verdict '-999'
+kill -HUP "$pid"
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "SIGHUP ended a program started with nohup"
+[ ! -e "$root/nohup/Tallyroo_Grade-Book.TXT" ] || fail "SIGHUP under nohup wrote a line"
+kill -TERM "$pid"
+ended_by "SIGTERM under nohup"
+one_line_with "$root/nohup" ' - Name Not Entered - 0% -  0 of 1 - '
+
 # Nothing counted: the program ends and writes nothing.
 start_copy "$root/nothing"
 kill -TERM "$pid"

@@ -66,7 +66,14 @@ struct FakePlatform final : quiz::Platform {
         return answer;
     }
     QList<records::RecordPlace> recordPlaces() override { return places; }
-    quiz::AppendResult appendLine(const QString& path, const QString& line) override {
+    QStringList missingFolders;                // not there; made only when the quiz says so
+    QList<records::FolderMissing> folderRules; // what the quiz said, each append in turn
+    quiz::AppendResult appendLine(const QString& path, const QString& line,
+                                  records::FolderMissing folderMissing) override {
+        folderRules << folderMissing;
+        if (missingFolders.contains(path.section(u'/', 0, -2)) &&
+            folderMissing == records::FolderMissing::Fail)
+            return {false, QStringLiteral("the folder is not there")};
         for (const QString& unwritable : unwritableDirectories)
             if (path.startsWith(unwritable + u'/'))
                 return {false, QStringLiteral("Permission denied")};
@@ -74,7 +81,8 @@ struct FakePlatform final : quiz::Platform {
         return {true, {}};
     }
     QString asWritten(const QString& line) override { return line; }
-    quiz::AppendResult appendJsonLine(const QString& path, const QByteArray& json) override {
+    quiz::AppendResult appendJsonLine(const QString& path, const QByteArray& json,
+                                      records::FolderMissing) override {
         for (const QString& unwritable : unwritableDirectories)
             if (path.startsWith(unwritable + u'/'))
                 return {false, QStringLiteral("Permission denied")};
