@@ -4,6 +4,7 @@
 #include "report/children_model.h"
 #include "report/default_grade_books.h"
 #include "report/divider_accessibility.h"
+#include "report/facts_view.h"
 #include "report/grade_book_csv.h"
 #include "report/load_grade_books.h"
 #include "report/not_understood_panel.h"
@@ -29,6 +30,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -59,8 +61,8 @@ ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
     setCentralWidget(splitter);
     createSortMenus();
     status_ = std::make_unique<ReportStatus>(statusBar());
-    resize(960, 640);
-    splitter->setSizes({380, 580});
+    resize(1000, 640);
+    splitter->setSizes({360, 640});
     showMessage(tr("No grade book is open."));
 }
 
@@ -88,6 +90,11 @@ void ReportWindow::createActions() {
         file->addAction(tr("Save &Chart as PNG..."), this, &ReportWindow::chooseChartFile);
     saveChartAction_->setObjectName(QStringLiteral("actionSaveChart"));
     saveChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+
+    saveFactsAction_ =
+        file->addAction(tr("Save F&acts as PNG..."), this, &ReportWindow::chooseFactsFile);
+    saveFactsAction_->setObjectName(QStringLiteral("actionSaveFacts"));
+    saveFactsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
 
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
@@ -157,10 +164,17 @@ QWidget* ReportWindow::createRunsPanel() {
     childSplitter->setSizes({360, 300});
     childSplitter->handle(1)->setAccessibleName(tr("Divider between the chart and the runs"));
 
+    factsView_ = new FactsView;
+    childTabs_ = new QTabWidget;
+    childTabs_->setObjectName(QStringLiteral("childTabs"));
+    childTabs_->setAccessibleName(tr("Scores or facts"));
+    childTabs_->addTab(childSplitter, tr("&Scores and runs"));
+    childTabs_->addTab(factsView_, tr("F&acts"));
+
     pages_ = new QStackedWidget;
     pages_->setObjectName(QStringLiteral("pages"));
     pages_->insertWidget(MessagePage, message_);
-    pages_->insertWidget(ChildPage, childSplitter);
+    pages_->insertWidget(ChildPage, childTabs_);
     return pages_;
 }
 
@@ -204,6 +218,7 @@ void ReportWindow::showBook(GradeBook book, const QString& title) {
     // The models drop their pointers into the old book first.
     runsModel_->setRuns(nullptr, {});
     chartView_->clearRuns();
+    factsView_->clear();
     book_ = std::move(book);
     shownName_.reset();
     shownRuns_.clear();
@@ -222,7 +237,9 @@ void ReportWindow::showMessage(const QString& text) {
     pages_->setCurrentIndex(MessagePage);
     chartView_->clearRuns();
     runsModel_->setRuns(nullptr, {});
+    factsView_->clear();
     saveChartAction_->setEnabled(false);
+    saveFactsAction_->setEnabled(false);
 }
 
 void ReportWindow::showChild(const QModelIndex& current) {
@@ -234,6 +251,7 @@ void ReportWindow::showChild(const QModelIndex& current) {
     shownName_ = child.name;
     shownRuns_ = child.runs;
     chartView_->showRuns(book_, child.name, child.runs);
+    factsView_->showFacts(book_.facts, child.nameNumber, child.name);
 
     runsModel_->setRuns(&book_, child.runs);
     const QHeaderView* header = runsView_->horizontalHeader();
@@ -241,6 +259,7 @@ void ReportWindow::showChild(const QModelIndex& current) {
     runsView_->resizeColumnsToContents();
     pages_->setCurrentIndex(ChildPage);
     saveChartAction_->setEnabled(true);
+    saveFactsAction_->setEnabled(factsView_->hasFacts());
 }
 
 void ReportWindow::markRun(const QModelIndex& current) {
@@ -281,6 +300,17 @@ bool ReportWindow::saveChart(const QString& path) {
     return true;
 }
 
+bool ReportWindow::saveFacts(const QString& path) {
+    childTabs_->setCurrentWidget(factsView_);
+    if (!factsView_->picture().save(path, "PNG")) {
+        reportFailure(
+            tr("The facts could not be saved as %1.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    status_->showNotice(tr("Facts saved as %1").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
 QString ReportWindow::startFolder() const {
     if (!book_.files.isEmpty())
         return QFileInfo(book_.files.constFirst()).absolutePath();
@@ -312,14 +342,24 @@ void ReportWindow::chooseCsvFile() {
         saveFiles_.savedTo(path);
 }
 
+QString ReportWindow::suggestedPicture(const QString& what) const {
+    return shownName_ ? tr("%1 %2.png").arg(shownName(*shownName_).replace(u'/', u'-'), what)
+                      : what + QStringLiteral(".png");
+}
+
 void ReportWindow::chooseChartFile() {
-    const QString suggested =
-        shownName_ ? tr("%1 scores.png").arg(shownName(*shownName_).replace(u'/', u'-'))
-                   : QStringLiteral("scores.png");
     const QString path =
-        saveFiles_.choose(this, tr("Save Chart as PNG"), suggested, tr("PNG images (*.png)"),
-                          QStringLiteral("png"), startFolder());
+        saveFiles_.choose(this, tr("Save Chart as PNG"), suggestedPicture(QStringLiteral("scores")),
+                          tr("PNG images (*.png)"), QStringLiteral("png"), startFolder());
     if (!path.isEmpty() && saveChart(path))
+        saveFiles_.savedTo(path);
+}
+
+void ReportWindow::chooseFactsFile() {
+    const QString path =
+        saveFiles_.choose(this, tr("Save Facts as PNG"), suggestedPicture(QStringLiteral("facts")),
+                          tr("PNG images (*.png)"), QStringLiteral("png"), startFolder());
+    if (!path.isEmpty() && saveFacts(path))
         saveFiles_.savedTo(path);
 }
 
