@@ -98,6 +98,9 @@ FactsView::FactsView(QWidget* parent) : QWidget(parent) {
 
     detail_ = createPlainLabel(QStringLiteral("factDetail"));
     detail_->setWordWrap(true);
+    // Room for the longest detail, so the grid above does not move as the cells are chosen.
+    detail_->setMinimumHeight(3 * detail_->fontMetrics().lineSpacing());
+    detail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* gridSide = new QVBoxLayout;
     gridSide->addWidget(operations_);
