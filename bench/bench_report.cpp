@@ -102,10 +102,9 @@ QString writeGradeBookWithFacts(const QString& folder, int runs, int problems) {
     if (!book.open(QIODevice::WriteOnly) || !facts.open(QIODevice::WriteOnly))
         return {};
     const QLocale system = QLocale::system();
-    const std::array kOperations{records::FactOperation::Addition,
-                                 records::FactOperation::Subtraction,
-                                 records::FactOperation::Multiplication,
-                                 records::FactOperation::Division};
+    const std::array kOperations{
+        records::FactOperation::Addition, records::FactOperation::Subtraction,
+        records::FactOperation::Multiplication, records::FactOperation::Division};
     const QString signs = QStringLiteral("+-X\u00F7");
     QDateTime start(QDate(2024, 9, 2), QTime(8, 30, 0));
     quint32 random = 12345;
@@ -129,14 +128,13 @@ QString writeGradeBookWithFacts(const QString& folder, int runs, int problems) {
             const int second = operation == 3 ? b : std::min(a, b);
             problem.first = static_cast<std::int16_t>(first);
             problem.second = static_cast<std::int16_t>(second);
-            problem.answer = static_cast<std::int16_t>(
-                operation == 0 ? first + second
-                : operation == 1 ? first - second
-                : operation == 2 ? first * second
-                                 : a);
-            problem.text = QStringLiteral(" %1 %2 %3 = ")
-                               .arg(QString::number(first), signs.at(operation),
-                                    QString::number(second));
+            problem.answer = static_cast<std::int16_t>(operation == 0   ? first + second
+                                                       : operation == 1 ? first - second
+                                                       : operation == 2 ? first * second
+                                                                        : a);
+            problem.text =
+                QStringLiteral(" %1 %2 %3 = ")
+                    .arg(QString::number(first), signs.at(operation), QString::number(second));
             const QString right = QString::number(problem.answer);
             const int ms = 800 + next(5000);
             if (next(10) == 0)
@@ -198,11 +196,11 @@ BENCHMARK(ReadGradeBook)
     ->Args({1000, 0, 1'000'000})
     ->Unit(benchmark::kMillisecond);
 
+namespace {
+
 // What a parent or teacher waits for: the window created, the grade book read, the first
-// child's chart and table built, and the window shown and painted. The million lines are
-// a district's decade of runs, a thousand children taking turns.
-static void OpenReportWindow(benchmark::State& bench) {
-    const QString& path = gradeBook(bench);
+// child's chart, table and facts built, and the window shown and painted.
+void openWindow(benchmark::State& bench, const QString& path) {
     for (auto _ : bench) {
         report::ReportWindow window(QStringList{path});
         window.openGradeBooks({path});
@@ -210,6 +208,13 @@ static void OpenReportWindow(benchmark::State& bench) {
         QCoreApplication::processEvents();
         window.repaint();
     }
+}
+
+} // namespace
+
+// The million lines are a district's decade of runs, a thousand children taking turns.
+static void OpenReportWindow(benchmark::State& bench) {
+    openWindow(bench, gradeBook(bench));
 }
 BENCHMARK(OpenReportWindow)
     ->ArgNames({"children", "other_forms", "lines"})
@@ -231,16 +236,9 @@ static void ReadGradeBookWithFacts(benchmark::State& bench) {
 }
 BENCHMARK(ReadGradeBookWithFacts)->ArgNames({"runs"})->Arg(10'000)->Unit(benchmark::kMillisecond);
 
-// The same in the window, the first child's facts shown on their tab.
+// The same in the window.
 static void OpenReportWindowWithFacts(benchmark::State& bench) {
-    const QString& path = gradeBookWithFacts(bench);
-    for (auto _ : bench) {
-        report::ReportWindow window(QStringList{path});
-        window.openGradeBooks({path});
-        window.show();
-        QCoreApplication::processEvents();
-        window.repaint();
-    }
+    openWindow(bench, gradeBookWithFacts(bench));
 }
 BENCHMARK(OpenReportWindowWithFacts)
     ->ArgNames({"runs"})

@@ -10,7 +10,7 @@
 namespace report {
 
 // A problem of a run that the child tried at least once: one time they met its fact.
-// Numbers only, 24 bytes, as a classroom's facts hold millions of problems.
+// Numbers only, 28 bytes, as a classroom's facts hold millions of problems.
 struct MetProblem {
     FactKey key;
     std::int16_t answer = 0;

@@ -2,8 +2,8 @@
 
 #include "records/facts_line.h"
 #include "report/book_facts.h"
+#include "report/text_lookup.h"
 
-#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -38,15 +38,6 @@ private:
         RunProblems run;
         int nextOfSameLine = -1; // another facts line of the same run line, copied twice
     };
-    // Looked up by a view of the grade book's line, so no string is made for it.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(QStringView text) const { return qHash(text); }
-    };
-    struct Equal {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const { return a == b; }
-    };
 
     // The facts lines still waiting for a run line, by their grade book's line: the first
     // to be paired, and the last, where another copy is chained on.
@@ -57,7 +48,7 @@ private:
 
     BookFacts facts_;
     std::vector<Waiting> waiting_;
-    std::unordered_map<QString, Chain, Hash, Equal> firstWaiting_;
+    std::unordered_map<QString, Chain, TextHash, TextEqual> firstWaiting_;
     qint64 understood_ = 0;
 };
 

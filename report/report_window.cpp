@@ -291,23 +291,23 @@ bool ReportWindow::exportCsv(const QString& path) {
 }
 
 bool ReportWindow::saveChart(const QString& path) {
-    if (!chartView_->picture().save(path, "PNG")) {
-        reportFailure(
-            tr("The chart could not be saved as %1.").arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
-    status_->showNotice(tr("Chart saved as %1").arg(QDir::toNativeSeparators(path)));
-    return true;
+    return savePicture(chartView_->picture(), path, tr("The chart could not be saved as %1."),
+                       tr("Chart saved as %1"));
 }
 
 bool ReportWindow::saveFacts(const QString& path) {
     childTabs_->setCurrentWidget(factsView_);
-    if (!factsView_->picture().save(path, "PNG")) {
-        reportFailure(
-            tr("The facts could not be saved as %1.").arg(QDir::toNativeSeparators(path)));
+    return savePicture(factsView_->picture(), path, tr("The facts could not be saved as %1."),
+                       tr("Facts saved as %1"));
+}
+
+bool ReportWindow::savePicture(const QPixmap& picture, const QString& path, const QString& failed,
+                               const QString& saved) {
+    if (!picture.save(path, "PNG")) {
+        reportFailure(failed.arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    status_->showNotice(tr("Facts saved as %1").arg(QDir::toNativeSeparators(path)));
+    status_->showNotice(saved.arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -342,24 +342,22 @@ void ReportWindow::chooseCsvFile() {
         saveFiles_.savedTo(path);
 }
 
-QString ReportWindow::suggestedPicture(const QString& what) const {
-    return shownName_ ? tr("%1 %2.png").arg(shownName(*shownName_).replace(u'/', u'-'), what)
-                      : what + QStringLiteral(".png");
-}
-
 void ReportWindow::chooseChartFile() {
-    const QString path =
-        saveFiles_.choose(this, tr("Save Chart as PNG"), suggestedPicture(QStringLiteral("scores")),
-                          tr("PNG images (*.png)"), QStringLiteral("png"), startFolder());
-    if (!path.isEmpty() && saveChart(path))
-        saveFiles_.savedTo(path);
+    choosePictureFile(tr("Save Chart as PNG"), QStringLiteral("scores"), &ReportWindow::saveChart);
 }
 
 void ReportWindow::chooseFactsFile() {
-    const QString path =
-        saveFiles_.choose(this, tr("Save Facts as PNG"), suggestedPicture(QStringLiteral("facts")),
-                          tr("PNG images (*.png)"), QStringLiteral("png"), startFolder());
-    if (!path.isEmpty() && saveFacts(path))
+    choosePictureFile(tr("Save Facts as PNG"), QStringLiteral("facts"), &ReportWindow::saveFacts);
+}
+
+void ReportWindow::choosePictureFile(const QString& title, const QString& what,
+                                     bool (ReportWindow::*save)(const QString&)) {
+    const QString suggested =
+        shownName_ ? tr("%1 %2.png").arg(shownName(*shownName_).replace(u'/', u'-'), what)
+                   : what + QStringLiteral(".png");
+    const QString path = saveFiles_.choose(this, title, suggested, tr("PNG images (*.png)"),
+                                           QStringLiteral("png"), startFolder());
+    if (!path.isEmpty() && (this->*save)(path))
         saveFiles_.savedTo(path);
 }
 

@@ -63,7 +63,12 @@ private:
     void chooseCsvFile();
     void chooseChartFile();
     void chooseFactsFile();
-    [[nodiscard]] QString suggestedPicture(const QString& what) const;
+    // Asks where to save the picture of `what` shown, named after the child, and saves it.
+    void choosePictureFile(const QString& title, const QString& what,
+                           bool (ReportWindow::*save)(const QString&));
+    // `failed` and `saved` say so, the path for their %1.
+    bool savePicture(const QPixmap& picture, const QString& path, const QString& failed,
+                     const QString& saved);
     // Where the open and save dialogs start.
     [[nodiscard]] QString startFolder() const;
     void reportFailure(const QString& text);
