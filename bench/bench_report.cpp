@@ -1,10 +1,12 @@
 #include "bench/gui_benchmark_main.h"
 #include "records/clock_text.h"
+#include "records/facts_line.h"
 #include "records/grade_book_line.h"
 #include "report/load_grade_books.h"
 #include "report/report_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -90,6 +92,89 @@ const QString& gradeBook(const benchmark::State& bench) {
     return *book;
 }
 
+// A classroom's term and more: `runs` runs of 30 children taking turns, each of
+// `problems` problems of the four operations over 0 to 12, a few missed and a few slow, in
+// a folder of their own: the grade book and its facts file beside it.
+QString writeGradeBookWithFacts(const QString& folder, int runs, int problems) {
+    QDir().mkpath(folder);
+    QFile book(QDir(folder).filePath(records::kGradeBookFileName));
+    QFile facts(QDir(folder).filePath(records::kFactsFileName));
+    if (!book.open(QIODevice::WriteOnly) || !facts.open(QIODevice::WriteOnly))
+        return {};
+    const QLocale system = QLocale::system();
+    const std::array kOperations{
+        records::FactOperation::Addition, records::FactOperation::Subtraction,
+        records::FactOperation::Multiplication, records::FactOperation::Division};
+    const QString signs = QStringLiteral("+-X\u00F7");
+    QDateTime start(QDate(2024, 9, 2), QTime(8, 30, 0));
+    quint32 random = 12345;
+    const auto next = [&random](int below) {
+        random = random * 1103515245u + 12345u;
+        return static_cast<int>((random >> 16) % static_cast<quint32>(below));
+    };
+    for (int i = 0; i < runs; ++i) {
+        records::RunFacts run;
+        run.start = start;
+        run.finish = start.addSecs(8 * problems);
+        run.name = QStringLiteral("Child %1").arg(next(30));
+        int correct = 0;
+        for (int p = 0; p < problems; ++p) {
+            const int operation = next(4);
+            const int a = next(13);
+            const int b = next(13) + (operation == 3 ? 1 : 0);
+            records::ProblemFacts problem;
+            problem.operation = kOperations[static_cast<std::size_t>(operation)];
+            const int first = operation == 3 ? a * b : std::max(a, b);
+            const int second = operation == 3 ? b : std::min(a, b);
+            problem.first = static_cast<std::int16_t>(first);
+            problem.second = static_cast<std::int16_t>(second);
+            problem.answer = static_cast<std::int16_t>(operation == 0   ? first + second
+                                                       : operation == 1 ? first - second
+                                                       : operation == 2 ? first * second
+                                                                        : a);
+            problem.text =
+                QStringLiteral(" %1 %2 %3 = ")
+                    .arg(QString::number(first), signs.at(operation), QString::number(second));
+            const QString right = QString::number(problem.answer);
+            const int ms = 800 + next(5000);
+            if (next(10) == 0)
+                problem.tries = {{QString::number(problem.answer + 1), ms}, {right, ms + 2500}};
+            else
+                problem.tries = {{right, ms}};
+            problem.countedRight = true;
+            correct += problem.tries.size() == 1;
+            run.problems.append(problem);
+        }
+        records::GradeBookRun line;
+        line.startTime = records::shortDateText(start.date(), system) + records::kStartSeparator +
+                         records::longTimeText(start.time(), system);
+        line.finishTime = records::longTimeText(run.finish.time(), system);
+        line.name = run.name;
+        line.correct = static_cast<std::int16_t>(correct);
+        line.total = static_cast<std::int16_t>(problems);
+        line.score = static_cast<std::int16_t>(100 * correct / problems);
+        line.limit = 12;
+        line.options = QStringLiteral("  Add, Subtr, Mult, Div");
+        run.gradeBookLine = records::gradeBookLine(line);
+        book.write(run.gradeBookLine.toUtf8() + "\r\n");
+        facts.write(records::factsLine(run) + '\n');
+        start = start.addSecs(600 + next(600));
+    }
+    return book.fileName();
+}
+
+// The benchmark's argument: the number of runs, each of 30 problems.
+const QString& gradeBookWithFacts(const benchmark::State& bench) {
+    static QHash<qint64, QString> books;
+    auto book = books.constFind(bench.range(0));
+    if (book == books.cend())
+        book = books.insert(bench.range(0),
+                            writeGradeBookWithFacts(
+                                folder().filePath(QStringLiteral("facts-%1").arg(bench.range(0))),
+                                static_cast<int>(bench.range(0)), 30));
+    return *book;
+}
+
 } // namespace
 
 // Reading, decoding and parsing the file and reading its dates and times.
@@ -111,11 +196,11 @@ BENCHMARK(ReadGradeBook)
     ->Args({1000, 0, 1'000'000})
     ->Unit(benchmark::kMillisecond);
 
+namespace {
+
 // What a parent or teacher waits for: the window created, the grade book read, the first
-// child's chart and table built, and the window shown and painted. The million lines are
-// a district's decade of runs, a thousand children taking turns.
-static void OpenReportWindow(benchmark::State& bench) {
-    const QString& path = gradeBook(bench);
+// child's chart, table and facts built, and the window shown and painted.
+void openWindow(benchmark::State& bench, const QString& path) {
     for (auto _ : bench) {
         report::ReportWindow window(QStringList{path});
         window.openGradeBooks({path});
@@ -124,10 +209,40 @@ static void OpenReportWindow(benchmark::State& bench) {
         window.repaint();
     }
 }
+
+} // namespace
+
+// The million lines are a district's decade of runs, a thousand children taking turns.
+static void OpenReportWindow(benchmark::State& bench) {
+    openWindow(bench, gradeBook(bench));
+}
 BENCHMARK(OpenReportWindow)
     ->ArgNames({"children", "other_forms", "lines"})
     ->ArgsProduct({{30, 1}, {0, 1}, {100'000}})
     ->Args({1000, 0, 1'000'000})
+    ->Unit(benchmark::kMillisecond);
+
+// The grade book and the facts file beside it: every facts line read as JSON and paired
+// with its run.
+static void ReadGradeBookWithFacts(benchmark::State& bench) {
+    const QString& path = gradeBookWithFacts(bench);
+    for (auto _ : bench) {
+        const report::GradeBook book = report::loadGradeBooks({path});
+        if (static_cast<qint64>(book.facts.runs.size()) != bench.range(0))
+            bench.SkipWithError("not every facts line was paired");
+        benchmark::DoNotOptimize(book.facts.runs.data());
+    }
+    bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+BENCHMARK(ReadGradeBookWithFacts)->ArgNames({"runs"})->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// The same in the window.
+static void OpenReportWindowWithFacts(benchmark::State& bench) {
+    openWindow(bench, gradeBookWithFacts(bench));
+}
+BENCHMARK(OpenReportWindowWithFacts)
+    ->ArgNames({"runs"})
+    ->Arg(10'000)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

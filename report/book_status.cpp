@@ -22,9 +22,22 @@ QString countsText(const GradeBook& book, qsizetype children) {
              QString::number(book.runsWithTimesNotUnderstood));
 }
 
+QString factsNotUsedText(const BookFacts& facts) {
+    const qint64 notUsed = facts.linesNotUnderstood + facts.linesWithoutRun;
+    if (notUsed == 0)
+        return {};
+    return tr("Facts lines not used: %1").arg(notUsed);
+}
+
+QString factsNotUsedDetails(const BookFacts& facts) {
+    return tr("Facts lines not understood: %1. Facts lines whose run is in no grade book "
+              "read: %2.")
+        .arg(QString::number(facts.linesNotUnderstood), QString::number(facts.linesWithoutRun));
+}
+
 QString unreadFilesText(const GradeBook& book) {
     QStringList names;
-    for (const UnreadFile& file : book.unreadFiles)
+    for (const UnreadFile& file : book.unreadFiles + book.facts.unreadFiles)
         names << QFileInfo(file.path).fileName();
     if (names.isEmpty())
         return {};
@@ -33,7 +46,7 @@ QString unreadFilesText(const GradeBook& book) {
 
 QString unreadFilesDetails(const GradeBook& book) {
     QStringList files;
-    for (const UnreadFile& file : book.unreadFiles)
+    for (const UnreadFile& file : book.unreadFiles + book.facts.unreadFiles)
         files << tr("%1 cannot be read: %2.").arg(QDir::toNativeSeparators(file.path), file.reason);
     return files.join(u'\n');
 }

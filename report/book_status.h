@@ -8,8 +8,12 @@ namespace report {
 // not understood.
 [[nodiscard]] QString countsText(const GradeBook& book, qsizetype children);
 
-// The files that could not be read, by their names, short enough for the status bar;
-// empty when every one was.
+// How many lines of the facts files were of no use; empty when none. The details say why.
+[[nodiscard]] QString factsNotUsedText(const BookFacts& facts);
+[[nodiscard]] QString factsNotUsedDetails(const BookFacts& facts);
+
+// The files that could not be read (grade books and facts files), by their names, short enough for
+// the status bar; empty when every one was.
 [[nodiscard]] QString unreadFilesText(const GradeBook& book);
 // The same files with their folders and why each could not be read, one to a line.
 [[nodiscard]] QString unreadFilesDetails(const GradeBook& book);

@@ -19,8 +19,10 @@ QList<ChildSummary> summarizeChildren(const GradeBook& book) {
             child.runs.size() == 1 ? run.score : std::max<int>(child.bestScore, run.score);
     }
     // Every name in the book is that of a run.
-    for (qsizetype name = 0; name < byName.size(); ++name)
+    for (qsizetype name = 0; name < byName.size(); ++name) {
         byName[name].name = book.names.text(static_cast<int>(name));
+        byName[name].nameNumber = static_cast<int>(name);
+    }
     const QCollator collator;
     std::sort(byName.begin(), byName.end(),
               [&collator](const ChildSummary& a, const ChildSummary& b) {

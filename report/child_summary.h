@@ -9,6 +9,7 @@ namespace report {
 // One child's runs, the child known by the name as written.
 struct ChildSummary {
     QString name;
+    int nameNumber = 0;    // in the grade book's names
     QList<qsizetype> runs; // indexes into the grade book's runs, earliest first
     qint64 problems = 0;
     int latestScore = 0;

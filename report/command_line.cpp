@@ -52,6 +52,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             line.help = true;
         } else if (argument == u"--csv") {
             line.csv = true;
+        } else if (argument == u"--facts") {
+            line.facts = true;
         } else if (const int length = qtOptionLength(argument); length > 0) {
             if (i + length > arguments.size()) {
                 line.error = tr("%1 needs a value").arg(argument);
@@ -63,6 +65,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             return line;
         }
     }
+    if (line.csv && line.facts)
+        line.error = tr("--csv and --facts write different tables; give one of them");
     return line;
 }
 

@@ -7,6 +7,7 @@ namespace report {
 struct CommandLine {
     bool help = false;
     bool csv = false;
+    bool facts = false;
     QStringList paths; // files and folders; none: the grade books Tallyroo writes
     QString error;     // what is wrong with the command line; empty when nothing is
 };

@@ -83,6 +83,18 @@ void CsvWriter::addNumber(qint64 value) {
     append(at, digits.end() - at);
 }
 
+void CsvWriter::addDecimal(double value, int decimals) {
+    beginCell();
+    QByteArray text = QByteArray::number(value, 'f', decimals);
+    if (text.contains('.')) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+    }
+    append(text.constData(), text.size());
+}
+
 void CsvWriter::addDate(QDate date) {
     beginCell();
     int year = 0;

@@ -25,6 +25,8 @@ public:
         append(cell.data(), cell.size());
     }
     void addNumber(qint64 value);
+    // With at most `decimals` digits after the point, none of them trailing zeros: 6.15.
+    void addDecimal(double value, int decimals);
     // In ISO 8601 (2024-03-09, 16:05:12), which every spreadsheet reads; an empty cell
     // when invalid.
     void addDate(QDate date);

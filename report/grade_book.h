@@ -1,8 +1,10 @@
 #pragma once
 
 #include "records/run_options.h"
+#include "report/book_facts.h"
 #include "report/report_run.h"
 #include "report/text_pool.h"
+#include "report/unread_file.h"
 
 #include <QList>
 #include <QStringList>
@@ -16,12 +18,6 @@ struct UnreadLine {
     int file = 0;
     qint64 lineNumber = 0; // counted from 1
     QString shown;         // as the report shows it: see shownLineText
-};
-
-// A grade book that could not be read, and why.
-struct UnreadFile {
-    QString path;
-    QString reason;
 };
 
 // What a distinct options text says, worked out once for all the runs that share it.
@@ -56,6 +52,9 @@ struct GradeBook {
     TextPool optionTexts;
     TextPool comments;
     std::vector<OptionsOfRuns> options; // by the number in optionTexts
+    // The problems of the runs, from the facts files beside the grade books; none when
+    // there are no facts files.
+    BookFacts facts;
 
     [[nodiscard]] const QString& name(const ReportRun& run) const { return names.text(run.name); }
     [[nodiscard]] const QString& startDate(const ReportRun& run) const {

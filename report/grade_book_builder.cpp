@@ -131,6 +131,8 @@ void GradeBookBuilder::addLine(const records::GradeBookTextLine& line) {
     run.finish = times.finish;
     if (!run.hasStart() || !run.hasFinish())
         ++book_.runsWithTimesNotUnderstood;
+    if (facts_.waiting())
+        facts_.pair(line.text, run.name, run.file);
     if (handler_) {
         handler_(book_, run);
         book_.timeTexts.resize(static_cast<std::size_t>(run.timeTextsAt));
@@ -148,6 +150,7 @@ void GradeBookBuilder::addNotUnderstood(const records::GradeBookTextLine& line) 
 
 GradeBook GradeBookBuilder::finish() {
     setTimeOrder(book_);
+    book_.facts = facts_.finish();
     return std::move(book_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/grade_book_text.h"
+#include "report/facts_pairing.h"
 #include "report/grade_book.h"
 #include "report/run_times_reader.h"
 
@@ -25,7 +26,9 @@ public:
     void beginFile(const QString& path, qint64 bytes = 0);
     void addLine(const records::GradeBookTextLine& line);
     void addUnreadFile(const QString& path, const QString& reason);
-    // The book, its runs put in time order.
+    // The facts files, read before the grade books, wait here for their runs.
+    [[nodiscard]] FactsPairing& facts() { return facts_; }
+    // The book, its runs put in time order, with the facts of its runs.
     [[nodiscard]] GradeBook finish();
 
 private:
@@ -34,6 +37,7 @@ private:
     GradeBook book_;
     RunTimesReader clock_;
     RunHandler handler_;
+    FactsPairing facts_;
 };
 
 } // namespace report

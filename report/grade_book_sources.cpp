@@ -1,5 +1,6 @@
 #include "report/grade_book_sources.h"
 
+#include "records/facts_line.h"
 #include "records/grade_book_line.h"
 
 #include <QCollator>
@@ -12,17 +13,28 @@
 
 namespace report {
 
+namespace {
+
+// "Tallyroo_Grade-Book*.TXT" of "Tallyroo_Grade-Book.TXT".
+QString namePattern(QString name) {
+    return name.insert(name.lastIndexOf(u'.'), u'*');
+}
+
+} // namespace
+
 QString gradeBookNamePattern() {
-    QString pattern = records::kGradeBookFileName;
-    return pattern.insert(pattern.lastIndexOf(u'.'), u'*');
+    return namePattern(records::kGradeBookFileName);
+}
+
+QString factsNamePattern() {
+    return namePattern(records::kFactsFileName);
 }
 
 namespace {
 
 // Pipes, devices and dangling links are listed too: reading them says what they are.
-QStringList gradeBooksIn(const QDir& folder) {
-    QStringList names =
-        folder.entryList({gradeBookNamePattern()}, QDir::Files | QDir::System | QDir::Hidden);
+QStringList filesIn(const QDir& folder, const QString& pattern) {
+    QStringList names = folder.entryList({pattern}, QDir::Files | QDir::System | QDir::Hidden);
     // The C locale's collation knows no numbers; English orders them as any other does.
     QCollator collator(QLocale::system().language() == QLocale::C ? QLocale(QLocale::English)
                                                                   : QLocale::system());
@@ -45,26 +57,37 @@ QString identity(const QString& path) {
 
 GradeBookSources gradeBookSources(const QStringList& paths) {
     GradeBookSources sources;
-    QSet<QString> seen;
-    const auto add = [&](const QString& file) {
-        if (!seen.contains(identity(file))) {
-            seen.insert(identity(file));
-            sources.files << file;
+    QSet<QString> seen; // grade books and facts files apart: each is read as what it is
+    QSet<QString> seenFacts;
+    const auto add = [](QSet<QString>& known, QStringList& files, const QString& file) {
+        if (!known.contains(identity(file))) {
+            known.insert(identity(file));
+            files << file;
         }
     };
+    QStringList factsInFolders;
     for (const QString& path : paths) {
         if (!QFileInfo(path).isDir()) {
-            add(path);
+            add(seen, sources.files, path);
             continue;
         }
-        const QStringList inFolder = gradeBooksIn(QDir(path));
+        const QStringList inFolder = filesIn(QDir(path), gradeBookNamePattern());
         if (inFolder.isEmpty())
             sources.problems.append(
                 {path, QCoreApplication::translate("report", "the folder holds no %1")
                            .arg(gradeBookNamePattern())});
         for (const QString& file : inFolder)
-            add(file);
+            add(seen, sources.files, file);
+        factsInFolders << filesIn(QDir(path), factsNamePattern());
     }
+    // Deleting a facts file only loses what it held: one that is not there is no problem.
+    for (const QString& book : std::as_const(sources.files)) {
+        const QFileInfo facts(QFileInfo(book).dir(), records::kFactsFileName);
+        if (facts.exists() || facts.isSymLink())
+            add(seenFacts, sources.factsFiles, facts.filePath());
+    }
+    for (const QString& file : std::as_const(factsInFolders))
+        add(seenFacts, sources.factsFiles, file);
     return sources;
 }
 

@@ -1,6 +1,7 @@
 #include "report/command_line.h"
 #include "report/csv_mode.h"
 #include "report/default_grade_books.h"
+#include "report/facts_mode.h"
 #include "report/help_text.h"
 #include "report/report_window.h"
 
@@ -19,8 +20,8 @@ QStringList argumentsOf(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Checked before any application object exists: a wrong command line, --help and
-    // --csv need no display.
+    // Checked before any application object exists: a wrong command line, --help, --csv and
+    // --facts need no display.
     const report::CommandLine line = report::parseCommandLine(argumentsOf(argc, argv));
     if (!line.error.isEmpty()) {
         std::fputs(qPrintable(QStringLiteral("tallyroo-report: %1\nTry tallyroo-report --help.\n")
@@ -28,14 +29,15 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 2;
     }
-    if (line.help || line.csv) {
+    if (line.help || line.csv || line.facts) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("tallyroo-report"));
         if (line.help) {
             std::fputs(qPrintable(report::helpText(report::defaultGradeBookPaths())), stdout);
             return 0;
         }
-        return report::writeCsvReport(line.paths);
+        return line.facts ? report::writeFactsReport(line.paths)
+                          : report::writeCsvReport(line.paths);
     }
 
     QApplication app(argc, argv);

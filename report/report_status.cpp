@@ -21,6 +21,9 @@ ReportStatus::ReportStatus(QStatusBar* bar) {
     unreadFiles_ = createPlainLabel(QStringLiteral("unreadFilesLabel"));
     unreadFiles_->hide();
     bar->addWidget(unreadFiles_, 1);
+    factsNotUsed_ = createPlainLabel(QStringLiteral("factsNotUsedLabel"));
+    factsNotUsed_->hide();
+    bar->addWidget(factsNotUsed_);
     counts_ = createPlainLabel(QStringLiteral("countsLabel"));
     bar->addPermanentWidget(counts_);
 }
@@ -35,6 +38,12 @@ void ReportStatus::showBook(const GradeBook& book, qsizetype children) {
     unreadFiles_->setAccessibleName(unread);
     unreadFiles_->setAccessibleDescription(unreadFilesDetails(book));
     unreadFiles_->setVisible(!unread.isEmpty());
+    const QString notUsed = factsNotUsedText(book.facts);
+    factsNotUsed_->setText(notUsed);
+    factsNotUsed_->setToolTip(factsNotUsedDetails(book.facts));
+    factsNotUsed_->setAccessibleName(notUsed);
+    factsNotUsed_->setAccessibleDescription(factsNotUsedDetails(book.facts));
+    factsNotUsed_->setVisible(!notUsed.isEmpty());
 }
 
 void ReportStatus::showNotice(const QString& text) {

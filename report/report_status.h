@@ -8,8 +8,8 @@ class QStatusBar;
 namespace report {
 
 // The report's status bar: what the last command did, the files that could not be read,
-// and the counts of the books open. Labels rather than the status bar's own message: a
-// menu's status tip clears that, and a screen reader cannot read it.
+// the facts lines of no use, and the counts of the books open. Labels rather than the status bar's
+// own message: a menu's status tip clears that, and a screen reader cannot read it.
 class ReportStatus {
 public:
     explicit ReportStatus(QStatusBar* bar);
@@ -21,6 +21,7 @@ public:
 private:
     QLabel* notice_ = nullptr;
     QLabel* unreadFiles_ = nullptr;
+    QLabel* factsNotUsed_ = nullptr;
     QLabel* counts_ = nullptr;
 };
 

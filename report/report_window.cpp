@@ -4,6 +4,7 @@
 #include "report/children_model.h"
 #include "report/default_grade_books.h"
 #include "report/divider_accessibility.h"
+#include "report/facts_view.h"
 #include "report/grade_book_csv.h"
 #include "report/load_grade_books.h"
 #include "report/not_understood_panel.h"
@@ -29,6 +30,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -59,8 +61,8 @@ ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
     setCentralWidget(splitter);
     createSortMenus();
     status_ = std::make_unique<ReportStatus>(statusBar());
-    resize(960, 640);
-    splitter->setSizes({380, 580});
+    resize(1000, 640);
+    splitter->setSizes({360, 640});
     showMessage(tr("No grade book is open."));
 }
 
@@ -88,6 +90,11 @@ void ReportWindow::createActions() {
         file->addAction(tr("Save &Chart as PNG..."), this, &ReportWindow::chooseChartFile);
     saveChartAction_->setObjectName(QStringLiteral("actionSaveChart"));
     saveChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+
+    saveFactsAction_ =
+        file->addAction(tr("Save F&acts as PNG..."), this, &ReportWindow::chooseFactsFile);
+    saveFactsAction_->setObjectName(QStringLiteral("actionSaveFacts"));
+    saveFactsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
 
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
@@ -157,10 +164,17 @@ QWidget* ReportWindow::createRunsPanel() {
     childSplitter->setSizes({360, 300});
     childSplitter->handle(1)->setAccessibleName(tr("Divider between the chart and the runs"));
 
+    factsView_ = new FactsView;
+    childTabs_ = new QTabWidget;
+    childTabs_->setObjectName(QStringLiteral("childTabs"));
+    childTabs_->setAccessibleName(tr("Scores or facts"));
+    childTabs_->addTab(childSplitter, tr("&Scores and runs"));
+    childTabs_->addTab(factsView_, tr("F&acts"));
+
     pages_ = new QStackedWidget;
     pages_->setObjectName(QStringLiteral("pages"));
     pages_->insertWidget(MessagePage, message_);
-    pages_->insertWidget(ChildPage, childSplitter);
+    pages_->insertWidget(ChildPage, childTabs_);
     return pages_;
 }
 
@@ -204,6 +218,7 @@ void ReportWindow::showBook(GradeBook book, const QString& title) {
     // The models drop their pointers into the old book first.
     runsModel_->setRuns(nullptr, {});
     chartView_->clearRuns();
+    factsView_->clear();
     book_ = std::move(book);
     shownName_.reset();
     shownRuns_.clear();
@@ -222,7 +237,9 @@ void ReportWindow::showMessage(const QString& text) {
     pages_->setCurrentIndex(MessagePage);
     chartView_->clearRuns();
     runsModel_->setRuns(nullptr, {});
+    factsView_->clear();
     saveChartAction_->setEnabled(false);
+    saveFactsAction_->setEnabled(false);
 }
 
 void ReportWindow::showChild(const QModelIndex& current) {
@@ -234,6 +251,7 @@ void ReportWindow::showChild(const QModelIndex& current) {
     shownName_ = child.name;
     shownRuns_ = child.runs;
     chartView_->showRuns(book_, child.name, child.runs);
+    factsView_->showFacts(book_.facts, child.nameNumber, child.name);
 
     runsModel_->setRuns(&book_, child.runs);
     const QHeaderView* header = runsView_->horizontalHeader();
@@ -241,6 +259,7 @@ void ReportWindow::showChild(const QModelIndex& current) {
     runsView_->resizeColumnsToContents();
     pages_->setCurrentIndex(ChildPage);
     saveChartAction_->setEnabled(true);
+    saveFactsAction_->setEnabled(factsView_->hasFacts());
 }
 
 void ReportWindow::markRun(const QModelIndex& current) {
@@ -272,12 +291,23 @@ bool ReportWindow::exportCsv(const QString& path) {
 }
 
 bool ReportWindow::saveChart(const QString& path) {
-    if (!chartView_->picture().save(path, "PNG")) {
-        reportFailure(
-            tr("The chart could not be saved as %1.").arg(QDir::toNativeSeparators(path)));
+    return savePicture(chartView_->picture(), path, tr("The chart could not be saved as %1."),
+                       tr("Chart saved as %1"));
+}
+
+bool ReportWindow::saveFacts(const QString& path) {
+    childTabs_->setCurrentWidget(factsView_);
+    return savePicture(factsView_->picture(), path, tr("The facts could not be saved as %1."),
+                       tr("Facts saved as %1"));
+}
+
+bool ReportWindow::savePicture(const QPixmap& picture, const QString& path, const QString& failed,
+                               const QString& saved) {
+    if (!picture.save(path, "PNG")) {
+        reportFailure(failed.arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    status_->showNotice(tr("Chart saved as %1").arg(QDir::toNativeSeparators(path)));
+    status_->showNotice(saved.arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -313,13 +343,21 @@ void ReportWindow::chooseCsvFile() {
 }
 
 void ReportWindow::chooseChartFile() {
+    choosePictureFile(tr("Save Chart as PNG"), QStringLiteral("scores"), &ReportWindow::saveChart);
+}
+
+void ReportWindow::chooseFactsFile() {
+    choosePictureFile(tr("Save Facts as PNG"), QStringLiteral("facts"), &ReportWindow::saveFacts);
+}
+
+void ReportWindow::choosePictureFile(const QString& title, const QString& what,
+                                     bool (ReportWindow::*save)(const QString&)) {
     const QString suggested =
-        shownName_ ? tr("%1 scores.png").arg(shownName(*shownName_).replace(u'/', u'-'))
-                   : QStringLiteral("scores.png");
-    const QString path =
-        saveFiles_.choose(this, tr("Save Chart as PNG"), suggested, tr("PNG images (*.png)"),
-                          QStringLiteral("png"), startFolder());
-    if (!path.isEmpty() && saveChart(path))
+        shownName_ ? tr("%1 %2.png").arg(shownName(*shownName_).replace(u'/', u'-'), what)
+                   : what + QStringLiteral(".png");
+    const QString path = saveFiles_.choose(this, title, suggested, tr("PNG images (*.png)"),
+                                           QStringLiteral("png"), startFolder());
+    if (!path.isEmpty() && (this->*save)(path))
         saveFiles_.savedTo(path);
 }
 

@@ -11,18 +11,21 @@
 class QAction;
 class QLabel;
 class QStackedWidget;
+class QTabWidget;
 class QTableView;
 
 namespace report {
 
 class ChildrenModel;
+class FactsView;
 class NotUnderstoodPanel;
 class ReportStatus;
 class RunsModel;
 class ScoreChartView;
 
 // The report: the children on the left; for the child chosen, the chart of the scores
-// above the table of the runs. It reads one or more grade books, merged, and never
+// above the table of the runs, and beside them the grid of the facts the child has met.
+// It reads one or more grade books, merged, with the facts files beside them, and never
 // changes them.
 class ReportWindow : public QMainWindow {
     Q_OBJECT
@@ -43,6 +46,8 @@ public:
     // Both report a failure in a message box and return false.
     bool exportCsv(const QString& path);
     bool saveChart(const QString& path);
+    // Shows the facts, and saves them as they are shown.
+    bool saveFacts(const QString& path);
 
 private:
     void createActions();
@@ -57,6 +62,13 @@ private:
     void chooseFolder();
     void chooseCsvFile();
     void chooseChartFile();
+    void chooseFactsFile();
+    // Asks where to save the picture of `what` shown, named after the child, and saves it.
+    void choosePictureFile(const QString& title, const QString& what,
+                           bool (ReportWindow::*save)(const QString&));
+    // `failed` and `saved` say so, the path for their %1.
+    bool savePicture(const QPixmap& picture, const QString& path, const QString& failed,
+                     const QString& saved);
     // Where the open and save dialogs start.
     [[nodiscard]] QString startFolder() const;
     void reportFailure(const QString& text);
@@ -69,6 +81,7 @@ private:
 
     QAction* exportCsvAction_ = nullptr;
     QAction* saveChartAction_ = nullptr;
+    QAction* saveFactsAction_ = nullptr;
     ChildrenModel* childrenModel_ = nullptr;
     RunsModel* runsModel_ = nullptr;
     QTableView* childrenView_ = nullptr;
@@ -76,7 +89,9 @@ private:
     QStackedWidget* pages_ = nullptr;
     QLabel* message_ = nullptr;
     std::unique_ptr<ReportStatus> status_;
+    QTabWidget* childTabs_ = nullptr; // the scores and runs, or the facts
     ScoreChartView* chartView_ = nullptr;
+    FactsView* factsView_ = nullptr;
     QTableView* runsView_ = nullptr;
 };
 

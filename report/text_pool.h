@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHashFunctions>
+#include "report/text_lookup.h"
+
 #include <QString>
 #include <QStringView>
 #include <unordered_map>
@@ -21,17 +22,7 @@ public:
     [[nodiscard]] int size() const { return static_cast<int>(texts_.size()); }
 
 private:
-    // Looked up by a view of the line being read, so no string is made for a known text.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(QStringView text) const { return qHash(text); }
-    };
-    struct Equal {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const { return a == b; }
-    };
-
-    std::unordered_map<QString, int, Hash, Equal> numbers_;
+    std::unordered_map<QString, int, TextHash, TextEqual> numbers_;
     std::vector<QString> texts_;
     // A day's runs share their date, a child's their options: the text before is tried
     // first.

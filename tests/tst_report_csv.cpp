@@ -1,5 +1,6 @@
 #include "records/grade_book_parser.h"
 #include "records/run_options.h"
+#include "tests/support/played_runs.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,9 @@ private slots:
     void binaryFileGivesOneMessagePerLine();
     void unreadableFileIsAnError_data();
     void unreadableFileIsAnError();
+    void factsListEachChildsFactsOnce();
+    void factsOfAClassroomNameTheirFiles();
+    void factsWithoutAFactsFileSayWhy();
     void helpSaysWhatItDoes();
     void wrongCommandLineNeedsNoDisplay_data();
     void wrongCommandLineNeedsNoDisplay();
@@ -353,16 +357,106 @@ void ReportCsvTest::unreadableFileIsAnError() {
     QVERIFY2(err.contains(reason), qPrintable(err));
 }
 
+// One row per child and fact, the children by name and each one's facts by operation and
+// numbers; a name that a spreadsheet would run stays a name.
+void ReportCsvTest::factsListEachChildsFactsOnce() {
+    using played::problem;
+    using played::times;
+    const QString formula = QStringLiteral("=HYPERLINK(\"http://example.com/x\",\"Pat\")");
+    const QDateTime monday(QDate(2024, 9, 2), QTime(15, 30, 0));
+    const QString path = dir_->filePath(QStringLiteral("Tallyroo_Grade-Book.TXT"));
+    QVERIFY(played::write(
+        path, {played::run(QStringLiteral("Pat"), monday,
+                           {times(7, 8, "M6000"), times(6, 9, "R2000"), times(2, 2, "U")}),
+               played::run(formula, monday.addSecs(900),
+                           {problem(records::FactOperation::Division, 56, 7, "R1000"),
+                            problem(records::FactOperation::Subtraction, -3, 4, "L2000")}),
+               played::run(QStringLiteral("Pat"), monday.addDays(1),
+                           {times(6, 9, "R3500"), times(7, 8, "R1000"), times(7, 8, "R1500")})}));
+
+    const Result result = run({QStringLiteral("--facts"), path});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    const QList<QJsonObject> rows = readCsv(result.out);
+    QCOMPARE(headerOf(rows[0]), (QStringList{"Child", "Operation", "First", "Second", "Times met",
+                                             "Right at the first try", "Median seconds", "State"}));
+    QStringList listed;
+    for (qsizetype row = 1; row < rows.size(); ++row) {
+        QStringList cells;
+        for (const QString& column : headerOf(rows[0]))
+            cells << rows[row].value(column).toString();
+        listed << cells.join(u'|');
+    }
+    QCOMPARE(listed, (QStringList{"'" + formula + "|subtract|-3|4|1|0|2|still missed",
+                                  "'" + formula + "|divide|56|7|1|1|1|right but slow",
+                                  "Pat|multiply|6|9|2|2|2.75|right but slow",
+                                  "Pat|multiply|7|8|3|2|1.5|known"}));
+    QVERIFY(result.out.endsWith("\r\n"));
+}
+
+// A teacher's folder: each computer's grade book and facts file copied in, one child on both
+// computers. The facts of both are one child's, and the File column names the grade books.
+void ReportCsvTest::factsOfAClassroomNameTheirFiles() {
+    const QDateTime monday(QDate(2024, 9, 2), QTime(15, 30, 0));
+    const QString one = dir_->filePath(QStringLiteral("class/Tallyroo_Grade-Book (PC 1).TXT"));
+    const QString two = dir_->filePath(QStringLiteral("class/Tallyroo_Grade-Book (PC 2).TXT"));
+    QVERIFY(
+        played::write(one,
+                      {played::run(QStringLiteral("Pat"), monday,
+                                   {played::times(7, 8, "R1000"), played::times(3, 3, "R900")})},
+                      QStringLiteral("Tallyroo_Facts (PC 1).jsonl")));
+    QVERIFY(played::write(
+        two,
+        {played::run(QStringLiteral("Pat"), monday.addDays(1), {played::times(7, 8, "R1200")})},
+        QStringLiteral("tallyroo_facts (PC 2).JSONL")));
+
+    const Result result = run({QStringLiteral("--facts"), dir_->filePath(QStringLiteral("class"))});
+    QCOMPARE(result.exitCode, 0);
+    const QList<QJsonObject> rows = readCsv(result.out);
+    QCOMPARE(headerOf(rows[0]).constFirst(), QStringLiteral("File"));
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[1].value("File").toString(), one);
+    QCOMPARE(rows[1].value("Second").toString(), QStringLiteral("3"));
+    QCOMPARE(rows[2].value("File").toString(), one + QStringLiteral("; ") + two);
+    QCOMPARE(rows[2].value("State").toString(), QStringLiteral("known"));
+}
+
+void ReportCsvTest::factsWithoutAFactsFileSayWhy() {
+    const QString path =
+        writeFile(QStringLiteral("Tallyroo_Grade-Book.TXT"), {runOf(QStringLiteral("Pat"))});
+    const Result result = run({QStringLiteral("--facts"), path});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(readCsv(result.out).size(), 1);
+    QVERIFY2(result.err.contains("no Tallyroo_Facts.jsonl beside the grade books read"),
+             result.err.constData());
+}
+
 void ReportCsvTest::helpSaysWhatItDoes() {
     const Result help = run({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
     // Words may wrap onto the next line.
     const QString text = QString::fromUtf8(help.out).simplified();
-    for (const char* words :
-         {"--csv", "standard output", "standard error", "line number", "Exit status",
-          "Tallyroo_Grade-Book.TXT", "Tallyroo_Grade-Book*.TXT", "folder", "File", "ISO 8601",
-          "CR LF", "=, +, -, @, a tab or a carriage return", "apostrophe", "regular files",
-          "65536 bytes"})
+    for (const char* words : {"--csv",
+                              "standard output",
+                              "standard error",
+                              "line number",
+                              "Exit status",
+                              "Tallyroo_Grade-Book.TXT",
+                              "Tallyroo_Grade-Book*.TXT",
+                              "folder",
+                              "File",
+                              "ISO 8601",
+                              "CR LF",
+                              "=, +, -, @, a tab or a carriage return",
+                              "apostrophe",
+                              "regular files",
+                              "65536 bytes",
+                              "--facts",
+                              "Tallyroo_Facts.jsonl",
+                              "Tallyroo_Facts*.jsonl",
+                              "Median seconds",
+                              "within 3 seconds",
+                              "still missed"})
         QVERIFY2(text.contains(QLatin1String(words)), words);
 }
 
@@ -371,6 +465,7 @@ void ReportCsvTest::wrongCommandLineNeedsNoDisplay_data() {
     QTest::newRow("unknown option") << QStringList{"--bogus"};
     QTest::newRow("unknown option with --csv") << QStringList{"--csv", "--bogus"};
     QTest::newRow("Qt's option without its value") << QStringList{"-style"};
+    QTest::newRow("--csv and --facts") << QStringList{"--csv", "--facts"};
 }
 
 // Told on the terminal before any window system is asked for: without a display, Qt would

@@ -1,3 +1,5 @@
+#include "tests/support/played_runs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -18,6 +20,8 @@ private slots:
     void initTestCase();
     void eachEndsWithAMessage_data();
     void eachEndsWithAMessage();
+    void eachFactsFileEndsWithAMessage_data();
+    void eachFactsFileEndsWithAMessage();
 
 private:
     struct Result {
@@ -36,7 +40,23 @@ namespace {
 // Far below the gigabytes the report once took for these files, far above what it needs.
 constexpr rlim_t kMemoryLimit = rlim_t{512} << 20;
 
-enum class Kind { NamedPipe, LinkToDevZero, EmptyFolder, EmptyFile, LongLine, BinaryGarbage };
+enum class Kind {
+    NamedPipe,
+    LinkToDevZero,
+    EmptyFolder,
+    EmptyFile,
+    LongLine,
+    BinaryGarbage,
+    HugeNumbers
+};
+
+// Random bytes, the same each time.
+QByteArray garbage() {
+    QByteArray bytes(1 << 20, Qt::Uninitialized);
+    QRandomGenerator random(13);
+    random.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+    return bytes;
+}
 
 } // namespace
 
@@ -116,16 +136,14 @@ void ReportHostileFilesTest::eachEndsWithAMessage() {
         break;
     case Kind::EmptyFile:
     case Kind::LongLine:
-    case Kind::BinaryGarbage: {
+    case Kind::BinaryGarbage:
+    case Kind::HugeNumbers: {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         if (kind == Kind::LongLine) {
             file.write(QByteArray(50 << 20, 'x'));
         } else if (kind == Kind::BinaryGarbage) {
-            QByteArray bytes(1 << 20, Qt::Uninitialized);
-            QRandomGenerator random(13);
-            random.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
-            file.write(bytes);
+            file.write(garbage());
         }
         break;
     }
@@ -144,6 +162,89 @@ void ReportHostileFilesTest::eachEndsWithAMessage() {
     QVERIFY2(window.ended, "the window hung or crashed");
     QCOMPARE(window.exitCode, 0);
     QVERIFY2(window.out.contains(windowSays), qPrintable(window.out.left(2000)));
+}
+
+void ReportHostileFilesTest::eachFactsFileEndsWithAMessage_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("factsSays");  // on standard error
+    QTest::addColumn<QString>("windowSays"); // in its status bar
+    QTest::addColumn<int>("factsRows");      // besides the header, and facts to practise
+
+    const QString notRegular = QStringLiteral("cannot be read: it is %1, not a regular file");
+    QTest::newRow("named pipe") << Kind::NamedPipe << 1
+                                << notRegular.arg(QStringLiteral("a named pipe"))
+                                << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0;
+    QTest::newRow("link to /dev/zero")
+        << Kind::LinkToDevZero << 1 << notRegular.arg(QStringLiteral("a character device"))
+        << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0;
+    QTest::newRow("empty file") << Kind::EmptyFile << 0 << ""
+                                << "child: Pat" << 0;
+    const QString one = QStringLiteral("facts lines not understood: 1");
+    QTest::newRow("50 MB single line, then a good one")
+        << Kind::LongLine << 0 << one << "Facts lines not used: 1" << 1;
+    QTest::newRow("binary garbage, then a good line")
+        << Kind::BinaryGarbage << 0 << "facts lines not understood: "
+        << "Facts lines not used: " << 1;
+    QTest::newRow("numbers beyond any problem, and a try of 285,000 years")
+        << Kind::HugeNumbers << 0 << one << "Facts lines not used: 1" << 1;
+}
+
+// A grade book with one run of Pat, and beside it a facts file an attacker or a curious
+// child made: --facts and the window offscreen, each under the memory limit, end with the
+// file named or its lines counted, and the good line after the bad ones is read.
+void ReportHostileFilesTest::eachFactsFileEndsWithAMessage() {
+    QFETCH(Kind, kind);
+    QFETCH(int, exitCode);
+    QFETCH(QString, factsSays);
+    QFETCH(QString, windowSays);
+    QFETCH(int, factsRows);
+    const QString folder = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    const played::Run pat =
+        played::run(QStringLiteral("Pat"), QDateTime(QDate(2024, 3, 9), QTime(16, 5, 12)),
+                    {played::times(7, 8, QStringLiteral("R1500"))});
+    QVERIFY(QDir().mkpath(folder));
+    QFile book(QDir(folder).filePath(QStringLiteral("Tallyroo_Grade-Book.TXT")));
+    QVERIFY(book.open(QIODevice::WriteOnly));
+    book.write(pat.line.toUtf8() + "\r\n");
+    book.close();
+    const QString path = QDir(folder).filePath(QStringLiteral("Tallyroo_Facts.jsonl"));
+    if (kind == Kind::NamedPipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == Kind::LinkToDevZero) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray good = records::factsLine(pat.facts);
+        if (kind == Kind::LongLine) {
+            file.write(QByteArray(50 << 20, 'x') + '\n' + good + '\n');
+        } else if (kind == Kind::BinaryGarbage) {
+            file.write(garbage() + '\n' + good + '\n');
+        } else if (kind == Kind::HugeNumbers) {
+            QByteArray huge = good;
+            file.write(huge.replace("\"first\":7", "\"first\":1e300") + '\n');
+            file.write(good.replace("\"ms\":1500", "\"ms\":9007199254740992") + '\n');
+        }
+    }
+
+    const Result facts = run(QStringLiteral(TALLYROO_REPORT), {QStringLiteral("--facts"), folder});
+    QVERIFY2(facts.ended, "--facts hung or crashed");
+    QCOMPARE(facts.exitCode, exitCode);
+    QVERIFY2(facts.err.contains(factsSays), qPrintable(facts.err.left(2000)));
+    const QStringList rows = facts.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(rows.value(0).left(16), QStringLiteral("Child,Operation,"));
+    QCOMPARE(rows.size(), 1 + factsRows);
+    if (factsRows > 0)
+        QVERIFY2(rows[1].startsWith(QStringLiteral("Pat,multiply,7,8,1,1,")), qPrintable(rows[1]));
+
+    const Result window = run(QStringLiteral(REPORT_WINDOW_PROBE), {folder});
+    QVERIFY2(window.ended, "the window hung or crashed");
+    QCOMPARE(window.exitCode, 0);
+    QVERIFY2(window.out.contains(QStringLiteral("child: Pat")), qPrintable(window.out));
+    QVERIFY2(window.out.contains(windowSays), qPrintable(window.out.left(2000)));
+    QCOMPARE(window.out.count(QStringLiteral("practise: 7 X 8, right but slow: met once")),
+             factsRows);
 }
 
 QTEST_GUILESS_MAIN(ReportHostileFilesTest)

@@ -20,6 +20,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void folderStandsForItsGradeBooks();
+    void factsFilesBesideTheGradeBooks();
     void gradeBooksMergeByChild();
 
 private:
@@ -103,6 +104,24 @@ void ReportSourcesTest::folderStandsForItsGradeBooks() {
     QVERIFY(sources.files.indexOf(seven) < sources.files.indexOf(twelve));
     QCOMPARE(sources.problems.size(), 1);
     QCOMPARE(sources.problems[0].path, dir_->filePath(QStringLiteral("empty")));
+}
+
+// Tallyroo_Facts.jsonl beside each grade book read, when it is there; in a folder named, a
+// teacher's copies too. Each once.
+void ReportSourcesTest::factsFilesBesideTheGradeBooks() {
+    writeFile(QStringLiteral("class/Tallyroo_Grade-Book (PC 1).TXT"));
+    const QString besideClass = writeFile(QStringLiteral("class/Tallyroo_Facts.jsonl"));
+    const QString copy = writeFile(QStringLiteral("class/TALLYROO_FACTS (PC 1).jsonl"));
+    writeFile(QStringLiteral("class/notes.jsonl"));
+    const QString home = writeFile(QStringLiteral("home/Tallyroo_Grade-Book.TXT"));
+    const QString besideHome = writeFile(QStringLiteral("home/Tallyroo_Facts.jsonl"));
+    // The folder was not named: only the grade book's own facts file is read there.
+    writeFile(QStringLiteral("home/Tallyroo_Facts (old).jsonl"));
+    const QString alone = writeFile(QStringLiteral("alone/Tallyroo_Grade-Book.TXT"));
+
+    const GradeBookSources sources =
+        gradeBookSources({dir_->filePath(QStringLiteral("class")), home, alone, home});
+    QCOMPARE(sources.factsFiles, (QStringList{besideClass, besideHome, copy}));
 }
 
 // Runs of one name from any file are one child's; a file that cannot be read leaves the

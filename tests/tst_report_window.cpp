@@ -1,8 +1,11 @@
 #include "records/clock_text.h"
 #include "records/grade_book_parser.h"
+#include "report/fact_colours.h"
+#include "report/fact_grid_model.h"
 #include "report/report_window.h"
 #include "report/runs_model.h"
 #include "report/score_chart_view.h"
+#include "tests/support/played_runs.h"
 #include "window_style/drawing_tools_icon.h"
 #include "window_style/score_chart_icon.h"
 
@@ -25,6 +28,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +54,10 @@ private slots:
     void movingToAnotherChildLeavesNoTraceOnTheChart();
     void chartAxesReadClearly_data();
     void chartAxesReadClearly();
+    void factsGridShowsEachFactsState();
+    void factsAreSavedAsPng();
     void keyboardAloneReachesEverything();
+    void everyControlHasAnAccessibleName_data();
     void everyControlHasAnAccessibleName();
     void countsStayInTheStatusBar();
     void windowShowsTheReportsOwnIcon();
@@ -476,29 +483,210 @@ void ReportWindowTest::chartAxesReadClearly() {
     }
 }
 
+// Pat's facts through two runs, and Lee, whose run has none: the grid of each operation, its
+// states as colour, mark, words for a screen reader and history on the pointer, division by
+// its answer, and the facts to practise next.
+void ReportWindowTest::factsGridShowsEachFactsState() {
+    using played::times;
+    const QList<played::Run> runs{
+        played::run(QStringLiteral("Pat"), kFirst,
+                    {times(7, 8, "M6000"), times(6, 9, "R8000"), times(3, 3, "R1000"),
+                     played::problem(records::FactOperation::Division, 56, 7, "R1500"),
+                     times(15, 3, "R2000")}),
+        played::run(
+            QStringLiteral("Pat"), kFirst.addDays(1),
+            {times(3, 3, "R1200"), times(6, 9, "R7000"), times(7, 8, "R1000"), times(2, 2, "U")}),
+    };
+    const QString path = dir_->filePath(QStringLiteral("Tallyroo_Grade-Book.TXT"));
+    QVERIFY(played::write(path, runs));
+    QFile book(path);
+    QVERIFY(book.open(QIODevice::Append));
+    book.write(runLine(kFirst, QStringLiteral("Lee"), 90, 10, QStringLiteral("  Mult")).toUtf8() +
+               "\r\n");
+    book.close();
+    window_->openGradeBooks({path});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto* children = find<QTableView>("childrenView");
+    QTest::keyClick(children, Qt::Key_Down); // Pat, after Lee
+    QTest::keyClick(window_.get(), Qt::Key_A, Qt::AltModifier);
+    auto* tabs = find<QTabWidget>("childTabs");
+    QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("factsView"));
+    QCOMPARE(find<QLabel>("factsHeading")->text(), QStringLiteral("Facts of Pat"));
+
+    // Multiplication is shown, the first operation Pat has met, over the numbers met.
+    auto* operations = find<QTabWidget>("factOperations");
+    QCOMPARE(operations->tabText(operations->currentIndex()), QStringLiteral("Multiply"));
+    auto* grid = find<QTableView>("factGridMultiply");
+    QVERIFY(grid->isVisible());
+    const QAbstractItemModel* model = grid->model();
+    QCOMPARE(model->rowCount(), 5);    // 3 to 7
+    QCOMPARE(model->columnCount(), 7); // 3 to 9
+    QCOMPARE(model->headerData(0, Qt::Vertical).toString(), QStringLiteral("3"));
+    QCOMPARE(model->headerData(6, Qt::Horizontal).toString(), QStringLiteral("9"));
+    // Each cell's state as its colour and mark, and for a screen reader in words.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table && table->tableInterface());
+    const struct {
+        int first;
+        int second;
+        FactState state;
+        const char* spoken;
+    } cells[]{{7, 8, FactState::StillMissed, "7 times 8: still missed"},
+              {6, 9, FactState::RightButSlow, "6 times 9: right but slow"},
+              {3, 3, FactState::Known, "3 times 3: known"},
+              {3, 4, FactState::NotMet, "3 times 4: not met yet"}};
+    for (const auto& cell : cells) {
+        const QModelIndex index = model->index(cell.first - 3, cell.second - 3);
+        QCOMPARE(index.data(FactGridModel::StateRole).toInt(), static_cast<int>(cell.state));
+        QCOMPARE(index.data(Qt::BackgroundRole).value<QBrush>().color(), stateColour(cell.state));
+        QCOMPARE(index.data().toString(), stateMark(cell.state));
+        QAccessibleInterface* accessible =
+            table->tableInterface()->cellAt(cell.first - 3, cell.second - 3);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QLatin1String(cell.spoken));
+    }
+    // The history on the pointer: each time, earliest first.
+    QCOMPARE(model->index(4, 5).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("7 X 8 = 56: still missed\n"
+                            "met 2 times, right at the first try 1, median 3.5 s\n"
+                            "2024-03-09 16:05: not right, 3 tries, 10.0 s\n"
+                            "2024-03-10 16:05: right at the first try, 1.0 s"));
+    QVERIFY(find<QLabel>("factDetail")->text().startsWith(QStringLiteral("Choose a fact")));
+    grid->setFocus();
+    grid->setCurrentIndex(model->index(3, 6));
+    QCOMPARE(find<QLabel>("factDetail")->text(),
+             QStringLiteral("6 X 9 = 54, right but slow: met 2 times, right at the first try 2, "
+                            "median 7.5 s. Last time: 2024-03-10 16:05: right at the first try, "
+                            "7.0 s."));
+
+    // Division by its answer and the number divided by; addition not met at all.
+    operations->setCurrentIndex(3);
+    auto* division = find<QTableView>("factGridDivide");
+    QCOMPARE(division->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("8"));
+    QCOMPARE(division->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("7"));
+    QCOMPARE(division->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("56 divided by 7: right but slow"));
+    operations->setCurrentIndex(0);
+    const auto shownTexts = [&] {
+        QStringList texts;
+        for (const QLabel* label : operations->currentWidget()->findChildren<QLabel*>())
+            if (label->isVisible())
+                texts << label->text();
+        return texts;
+    };
+    QCOMPARE(shownTexts(), QStringList{"No addition met yet."});
+
+    // Weakest first; 15 X 3 lies beyond the grid and counts all the same.
+    auto* practise = find<QListWidget>("practiseList");
+    QStringList listed;
+    for (int row = 0; row < practise->count(); ++row)
+        listed << practise->item(row)->text();
+    QCOMPARE(listed,
+             (QStringList{
+                 "7 X 8, still missed: met 2 times, right at the first try 1, median 3.5 s",
+                 "6 X 9, right but slow: met 2 times, right at the first try 2, median 7.5 s",
+                 "15 X 3, right but slow: met once, right at the first try 1, median 2.0 s",
+                 "56 \u00F7 7, right but slow: met once, right at the first try 1, median 1.5 s",
+                 "3 X 3, known: met 2 times, right at the first try 2, median 1.1 s"}));
+    QVERIFY(find<QAction>("actionSaveFacts")->isEnabled());
+
+    // Lee's run has no facts line: the view says why, and there is nothing to save.
+    QTest::keyClick(children, Qt::Key_Up);
+    const QLabel* message = find<QLabel>("factsMessage");
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().startsWith(QStringLiteral("No problems of Lee's runs were found.")),
+             qPrintable(message->text()));
+    QVERIFY(!find<QAction>("actionSaveFacts")->isEnabled());
+}
+
+// The facts saved as they are shown, without the frame of the chosen cell.
+void ReportWindowTest::factsAreSavedAsPng() {
+    using played::times;
+    const QString path = dir_->filePath(QStringLiteral("Tallyroo_Grade-Book.TXT"));
+    QVERIFY(played::write(path, {played::run(QStringLiteral("Pat"), kFirst,
+                                             {times(7, 8, "M6000"), times(6, 9, "R8000")}),
+                                 played::run(QStringLiteral("Pat"), kFirst.addDays(1),
+                                             {times(6, 8, "R1000"), times(7, 9, "R1200")}),
+                                 played::run(QStringLiteral("Pat"), kFirst.addDays(2),
+                                             {times(6, 8, "R1000"), times(7, 9, "R1200")})}));
+    window_->openGradeBooks({path});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* grid = find<QTableView>("factGridMultiply");
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QCOMPARE(find<QTabWidget>("childTabs")->currentIndex(), 0);
+
+    const QString png = dir_->filePath(QStringLiteral("facts.png"));
+    QVERIFY(window_->saveFacts(png));
+    auto* view = find<QWidget>("factsView");
+    QCOMPARE(find<QTabWidget>("childTabs")->currentWidget(), view);
+    const QImage image(png);
+    QCOMPARE(image.size(), view->size() * view->devicePixelRatio());
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    for (const FactState state :
+         {FactState::Known, FactState::RightButSlow, FactState::StillMissed, FactState::NotMet})
+        QVERIFY2(colours.contains(stateColour(state).rgb() & 0xFFFFFF),
+                 qPrintable(stateColour(state).name()));
+    // The frame left the picture only.
+    QCOMPARE(grid->currentIndex(), grid->model()->index(0, 0));
+    QVERIFY(!colours.contains(grid->palette().color(QPalette::Highlight).rgb() & 0xFFFFFF));
+}
+
 void ReportWindowTest::keyboardAloneReachesEverything() {
-    const QString all = QStringLiteral("  Add, Subtr, Mult, Div");
-    const QString path =
-        writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, all),
-                        runLine(kFirst.addDays(1), QStringLiteral("Pat"), 70, 20, all),
-                        QStringLiteral("not a run")});
+    const QString path = dir_->filePath(QStringLiteral("Tallyroo_Grade-Book.TXT"));
+    QVERIFY(played::write(
+        path, {played::run(QStringLiteral("Pat"), kFirst, {played::times(7, 8, "M6000")}),
+               played::run(QStringLiteral("Pat"), kFirst.addDays(1),
+                           {played::times(7, 8, "R1000"), played::times(7, 9, "R1000")})}));
+    QFile book(path);
+    QVERIFY(book.open(QIODevice::Append));
+    book.write("not a run\r\n");
+    book.close();
     window_->openGradeBooks({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     auto* children = find<QTableView>("childrenView");
     auto* runs = find<QTableView>("runsView");
     auto* notUnderstood = find<QListWidget>("notUnderstoodList");
+    auto* childTabs = find<QTabWidget>("childTabs");
     QCOMPARE(QApplication::focusWidget(), children);
 
     // Tab walks the controls; the chart is looked at, not used.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), notUnderstood);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), runs);
+    const auto tabTo = [](QWidget* expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    };
+    tabTo(notUnderstood);
+    tabTo(childTabs->tabBar());
+    tabTo(runs);
 
     // The labels' mnemonics jump there too.
     QTest::keyClick(window_.get(), Qt::Key_H, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), children);
+    QTest::keyClick(window_.get(), Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), runs);
+
+    // The facts: the tab's mnemonic, then Tab from the operations to the grid and the list;
+    // the arrows move through the grid, the fact chosen told below it.
+    QTest::keyClick(window_.get(), Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(childTabs->currentWidget(), find<QWidget>("factsView"));
+    // The focus leaves the runs, hidden now, for the operations.
+    QCOMPARE(QApplication::focusWidget(), find<QTabWidget>("factOperations")->tabBar());
+    auto* grid = find<QTableView>("factGridMultiply");
+    tabTo(grid);
+    QTest::keyClick(grid, Qt::Key_Home);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(find<QLabel>("factDetail")->text().left(21), QStringLiteral("7 X 9 = 63, right but"));
+    tabTo(find<QListWidget>("practiseList"));
+    QTest::keyClick(window_.get(), Qt::Key_H, Qt::AltModifier);
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), find<QListWidget>("practiseList"));
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(childTabs->currentIndex(), 0);
     QTest::keyClick(window_.get(), Qt::Key_R, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), runs);
 
@@ -527,10 +715,10 @@ void ReportWindowTest::keyboardAloneReachesEverything() {
     QCOMPARE(checked(), (QStringList{"Date", "Descending"}));
     QVERIFY(item(QStringLiteral("Score")) && item(QStringLiteral("Ascending")));
     item(QStringLiteral("Score"))->trigger();
-    QCOMPARE(column(runs, 4), (QStringList{"70 %", "55 %"}));
+    QCOMPARE(column(runs, 4), (QStringList{"100 %", "0 %"}));
     QCOMPARE(checked(), (QStringList{"Score", "Descending"}));
     item(QStringLiteral("Ascending"))->trigger();
-    QCOMPARE(column(runs, 4), (QStringList{"55 %", "70 %"}));
+    QCOMPARE(column(runs, 4), (QStringList{"0 %", "100 %"}));
     QCOMPARE(checked(), (QStringList{"Score", "Ascending"}));
     // A click on a column's header shows in the menu too.
     QHeaderView* header = runs->horizontalHeader();
@@ -539,14 +727,31 @@ void ReportWindowTest::keyboardAloneReachesEverything() {
     QCOMPARE(checked().constFirst(), QStringLiteral("Limit"));
 
     // Every command of the File menu has a key.
-    for (const char* name : {"actionOpen", "actionExportCsv", "actionSaveChart", "actionQuit"})
+    for (const char* name :
+         {"actionOpen", "actionExportCsv", "actionSaveChart", "actionSaveFacts", "actionQuit"})
         QVERIFY2(!find<QAction>(name)->shortcut().isEmpty(), name);
 }
 
+void ReportWindowTest::everyControlHasAnAccessibleName_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("dividers");
+    QTest::newRow("scores and runs") << 0 << 2;
+    QTest::newRow("facts") << 1 << 1;
+}
+
 void ReportWindowTest::everyControlHasAnAccessibleName() {
-    const QString path = writeGradeBook(
-        {runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")), QString()});
+    QFETCH(int, tab);
+    QFETCH(int, dividers);
+    const QString path = dir_->filePath(QStringLiteral("Tallyroo_Grade-Book.TXT"));
+    QVERIFY(played::write(
+        path, {played::run(QStringLiteral("Pat"), kFirst,
+                           {played::times(7, 8, "M6000"), played::times(3, 4, "R1000")})}));
+    QFile book(path);
+    QVERIFY(book.open(QIODevice::Append));
+    book.write("\r\n");
+    book.close();
     window_->openGradeBooks({path});
+    find<QTabWidget>("childTabs")->setCurrentIndex(tab);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     int controls = 0;
@@ -567,12 +772,12 @@ void ReportWindowTest::everyControlHasAnAccessibleName() {
     const QList<QAccessible::Role> containers{QAccessible::Client, QAccessible::Splitter,
                                               QAccessible::LayeredPane, QAccessible::Pane};
     QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(window_.get())};
-    int dividers = 0;
+    int separators = 0;
     while (!pending.isEmpty()) {
         QAccessibleInterface* node = pending.takeLast();
         if (!node || node->state().invisible)
             continue;
-        dividers += node->role() == QAccessible::Separator;
+        separators += node->role() == QAccessible::Separator;
         if (!containers.contains(node->role()))
             QVERIFY2(!node->text(QAccessible::Name).isEmpty(),
                      qPrintable(QStringLiteral("role %1, %2")
@@ -584,7 +789,7 @@ void ReportWindowTest::everyControlHasAnAccessibleName() {
         for (int i = 0; i < node->childCount(); ++i)
             pending << node->child(i);
     }
-    QCOMPARE(dividers, 2);
+    QCOMPARE(separators, dividers);
     QVERIFY(!find<ScoreChartView>("scoreChart")->accessibleName().isEmpty());
     QVERIFY(find<ScoreChartView>("scoreChart")
                 ->accessibleDescription()

@@ -1,12 +1,16 @@
 #!/usr/bin/python3
 """A run as a child plays it, read through AT-SPI to know the answers: three problems, the
 first right only at the third try, then the name. The facts file beside the grade book
-holds one line for the run, with every problem and every try. Run inside a D-Bus session
-on a desktop: facts_end_to_end.sh sets that up.
+holds one line for the run, with every problem and every try, and tallyroo-report --facts
+lists each fact met with how it went. Run inside a D-Bus session on a desktop:
+facts_end_to_end.sh sets that up.
 
-Usage: facts_end_to_end.py PATH_TO_TALLYROO
+Usage: facts_end_to_end.py PATH_TO_TALLYROO PATH_TO_TALLYROO_REPORT
 """
+import csv
+import io
 import json
+import statistics
 import os
 import shutil
 import subprocess
@@ -32,6 +36,8 @@ def answer(main, typed):
 
 
 def main():
+    if len(sys.argv) != 3:
+        fail("usage: facts_end_to_end.py PATH_TO_TALLYROO PATH_TO_TALLYROO_REPORT")
     folder = tempfile.mkdtemp()
     program = shutil.copy(sys.argv[1], os.path.join(folder, "tallyroo"))
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -86,7 +92,53 @@ def main():
         fail("the times of the first problem's tries do not grow: %r" % times)
     print("facts: %d problems, tries %r, first problem's times %r ms"
           % (len(problems), heard, times))
+    check_report(sys.argv[2], folder, problems)
     subprocess.run(["rm", "-rf", folder], check=True)
+
+
+def expected_rows(problems):
+    """Each fact met, by the rules the report states: a time is a problem tried; right at the
+    first try when right with one try; known when the last two times were that within 3 s,
+    still missed when one of them was not right at the first try."""
+    times = {}
+    for problem in problems:
+        if problem["tries"]:
+            key = (problem["operation"], problem["first"], problem["second"])
+            times.setdefault(key, []).append(problem)
+    rows = {}
+    for key, met in times.items():
+        first_right = [len(p["tries"]) == 1 and p["right"] for p in met]
+        quick = [right and p["tries"][0]["ms"] <= 3000 for right, p in zip(first_right, met)]
+        if not all(first_right[-2:]):
+            state = "still missed"
+        elif len(met) >= 2 and all(quick[-2:]):
+            state = "known"
+        else:
+            state = "right but slow"
+        median = statistics.median(p["tries"][0]["ms"] for p in met) / 1000
+        rows[key] = (len(met), sum(first_right), median, state)
+    return rows
+
+
+def check_report(report, folder, problems):
+    """tallyroo-report --facts on the folder lists Pat's facts as the facts file holds them."""
+    result = subprocess.run([report, "--facts", folder], capture_output=True, timeout=60,
+                            env=dict(os.environ, DISPLAY=""))
+    if result.returncode != 0 or result.stderr:
+        fail("tallyroo-report --facts: status %d, %r" % (result.returncode, result.stderr))
+    rows = list(csv.DictReader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
+    got = {(row["Operation"], int(row["First"]), int(row["Second"])):
+           (int(row["Times met"]), int(row["Right at the first try"]),
+            float(row["Median seconds"]), row["State"]) for row in rows}
+    want = expected_rows(problems)
+    if [row["Child"] for row in rows] != ["Pat"] * len(want) or got.keys() != want.keys() or any(
+            got[key][:2] + got[key][3:] != want[key][:2] + want[key][3:]
+            or abs(got[key][2] - want[key][2]) > 0.0005 for key in want):
+        fail("tallyroo-report --facts listed %r, not %r" % (got, want))
+    if want[(problems[0]["operation"], problems[0]["first"], problems[0]["second"])][3] \
+            != "still missed":
+        fail("the problem missed twice is not still missed: %r" % got)
+    print("tallyroo-report --facts: %r" % got)
 
 
 if __name__ == "__main__":

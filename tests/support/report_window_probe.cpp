@@ -28,13 +28,18 @@ int main(int argc, char* argv[]) {
     window.repaint();
 
     print("title", window.windowTitle());
-    for (const char* name : {"messageLabel", "countsLabel", "unreadFilesLabel"})
+    for (const char* name :
+         {"messageLabel", "countsLabel", "unreadFilesLabel", "factsNotUsedLabel"})
         if (const auto* label = window.findChild<QLabel*>(QLatin1String(name));
             label && label->isVisibleTo(&window))
             print(name, label->text());
     if (const auto* list = window.findChild<QListWidget*>(QStringLiteral("notUnderstoodList")))
         for (int row = 0; row < list->count(); ++row)
             print("notUnderstood", list->item(row)->text());
+    // The first child's facts, shown on their tab.
+    if (const auto* practise = window.findChild<QListWidget*>(QStringLiteral("practiseList")))
+        for (int row = 0; row < practise->count(); ++row)
+            print("practise", practise->item(row)->text());
     if (const auto* children = window.findChild<QTableView*>(QStringLiteral("childrenView")))
         for (int row = 0; row < children->model()->rowCount(); ++row)
             print("child", children->model()->index(row, 0).data().toString());

@@ -1,4 +1,4 @@
-#include "report/grade_book_file.h"
+#include "report/read_only_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,7 +42,7 @@ QString kindOf(mode_t mode) {
 
 } // namespace
 
-GradeBookFile::GradeBookFile(const QString& path) : path_(path) {
+ReadOnlyFile::ReadOnlyFile(const QString& path) : path_(path) {
     descriptor_ =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor_ < 0) {
@@ -57,17 +57,14 @@ GradeBookFile::GradeBookFile(const QString& path) : path_(path) {
     bytes_ = status.st_size;
 }
 
-GradeBookFile::~GradeBookFile() {
+ReadOnlyFile::~ReadOnlyFile() {
     if (descriptor_ >= 0)
         ::close(descriptor_);
 }
 
-QString GradeBookFile::readInto(GradeBookBuilder& builder) {
+QString ReadOnlyFile::readBlocks(const std::function<void(QByteArrayView block)>& take) {
     if (!error_.isEmpty())
         return error_;
-    builder.beginFile(path_, bytes_);
-    records::GradeBookTextReader lines(
-        [&builder](const records::GradeBookTextLine& line) { builder.addLine(line); });
     std::vector<char> block(kBlockBytes);
     for (;;) {
         const ssize_t got = ::read(descriptor_, block.data(), block.size());
@@ -76,11 +73,9 @@ QString GradeBookFile::readInto(GradeBookBuilder& builder) {
         if (got < 0)
             return tr("reading stopped part way: %1").arg(systemError(errno));
         if (got == 0)
-            break;
-        lines.read(QByteArrayView(block.data(), got));
+            return {};
+        take(QByteArrayView(block.data(), got));
     }
-    lines.finish();
-    return {};
 }
 
 } // namespace report

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "records/facts_line.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <functional>
+#include <optional>
+
+namespace records {
+
+// A facts line holds every problem of a run: thousands of problems make a line of a
+// megabyte or so. A longer one is not a run, and is not kept, so that a file of one
+// endless line cannot fill the memory.
+inline constexpr qsizetype kLongestFactsLine = 16 * 1024 * 1024;
+
+// Cuts a facts file's bytes, given in pieces of any size as they are read, into lines and
+// reads each as soon as it is complete: `handler` gets the run, or nothing when the line is
+// not a facts line (a torn line, a line too long, anything else). Blank lines are passed
+// over. It holds at most one line of at most `longestLine` bytes, whatever the file.
+class FactsTextReader {
+public:
+    using RunHandler = std::function<void(std::optional<RunFacts> run)>;
+
+    explicit FactsTextReader(RunHandler handler, qsizetype longestLine = kLongestFactsLine);
+
+    void read(QByteArrayView bytes);
+    // The last line, when the file does not end in a line break.
+    void finish();
+
+private:
+    void takeLinePart(QByteArrayView part);
+    void endLine(QByteArrayView line);
+
+    RunHandler handler_;
+    qsizetype longestLine_;
+    QByteArray pending_; // the line so far when it began in an earlier piece
+    bool pendingStarted_ = false;
+    bool tooLong_ = false;
+    bool firstLine_ = true;
+};
+
+} // namespace records
