@@ -239,8 +239,9 @@ void FactsView::showGrid(std::size_t operation) {
         return;
     }
     page.model->setGrid(&grid);
-    // At most 13 by 13 cells: the grid is always shown whole, never scrolled.
-    page.view->setMinimumSize(page.view->sizeHint());
+    // At most 13 by 13 cells: the grid is always shown whole, never scrolled, and fixed to
+    // its cells, since a scroll area's own minimum leaves blank rows around a small grid.
+    page.view->setFixedSize(page.view->sizeHint());
     QString note = axesNote(kOperations[operation]);
     if (grid.beyond() > 0)
         note += u' ' + metBeyond(grid.beyond());

@@ -567,6 +567,12 @@ void ReportWindowTest::factsGridShowsEachFactsState() {
     QCOMPARE(division->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("7"));
     QCOMPARE(division->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("56 divided by 7: right but slow"));
+    // One fact met, one cell shown: no blank row or column around it.
+    QCOMPARE(division->width(), 2 * division->frameWidth() + division->verticalHeader()->width() +
+                                    division->columnWidth(0));
+    QCOMPARE(division->height(), 2 * division->frameWidth() +
+                                     division->horizontalHeader()->height() +
+                                     division->rowHeight(0));
     operations->setCurrentIndex(0);
     const auto shownTexts = [&] {
         QStringList texts;
