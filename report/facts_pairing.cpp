@@ -1,5 +1,6 @@
 #include "report/facts_pairing.h"
 
+#include "records/grade_book_text.h"
 #include "report/report_run.h"
 
 #include <algorithm>
@@ -51,6 +52,10 @@ void FactsPairing::addRun(const std::optional<records::RunFacts>& run) {
         return;
     }
     ++understood_;
+    // No grade book holds a line longer than this, in characters as in bytes: the facts
+    // line names no run, and waiting it would only hold its text in memory.
+    if (run->gradeBookLine.size() > records::kLongestGradeBookLine)
+        return;
     const int index = static_cast<int>(waiting_.size());
     RunProblems problems;
     problems.start = ReportRun::startAt(run->start.date(), run->start.time());

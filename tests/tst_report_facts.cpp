@@ -1,6 +1,8 @@
+#include "records/grade_book_text.h"
 #include "report/child_facts.h"
 #include "report/fact_grid.h"
 #include "report/fact_words.h"
+#include "report/facts_pairing.h"
 #include "report/load_grade_books.h"
 #include "report/weakest_facts.h"
 #include "tests/support/played_runs.h"
@@ -28,6 +30,8 @@ private slots:
     void timesGoByTheRunsStartThenTheirPlace();
     void weakestComeFirst();
     void factsLineBelongsToTheRunOfItsLine();
+    void factsLineOfALineNoGradeBookHoldsIsNotKept_data();
+    void factsLineOfALineNoGradeBookHoldsIsNotKept();
     void gridCoversTheNumbersMet_data();
     void gridCoversTheNumbersMet();
 
@@ -213,6 +217,34 @@ void ReportFactsTest::factsLineBelongsToTheRunOfItsLine() {
                           .arg(book.names.text(name), factText(fact.key))
                           .arg(fact.times.size());
     QCOMPARE(paired, (QStringList{"Pat: 7 X 8 met 2", "Lee: 6 X 9 met 1"}));
+}
+
+void ReportFactsTest::factsLineOfALineNoGradeBookHoldsIsNotKept_data() {
+    QTest::addColumn<qsizetype>("length"); // of the grade-book line the facts line names
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("as long as a grade-book line can be")
+        << records::kLongestGradeBookLine << true;
+    QTest::newRow("a character longer") << records::kLongestGradeBookLine + 1 << false;
+}
+
+// Facts lines wait for their runs with the grade-book line they name. One naming a line
+// longer than any grade book holds can never pair: kept, a file of such lines would hold
+// twice its size in memory. It is counted as of no run read, as soon as it is read.
+void ReportFactsTest::factsLineOfALineNoGradeBookHoldsIsNotKept() {
+    QFETCH(qsizetype, length);
+    QFETCH(bool, kept);
+    records::RunFacts run =
+        played::run(QStringLiteral("Pat"), kMonday, {times(7, 8, QStringLiteral("R1000"))}).facts;
+    run.gradeBookLine = QString(length, u'x');
+    FactsPairing pairing;
+    pairing.beginFile(QStringLiteral("Tallyroo_Facts.jsonl"));
+    pairing.addRun(run);
+    QCOMPARE(pairing.waiting(), kept);
+    const BookFacts facts = pairing.finish();
+    QCOMPARE(facts.linesWithoutRun, qint64{1});
+    QCOMPARE(facts.linesNotUnderstood, qint64{0});
+    QVERIFY(facts.runs.empty());
 }
 
 void ReportFactsTest::gridCoversTheNumbersMet_data() {
