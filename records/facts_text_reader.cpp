@@ -16,30 +16,6 @@ bool blank(QByteArrayView line) {
 FactsTextReader::FactsTextReader(RunHandler handler, qsizetype longestLine)
     : handler_(std::move(handler)), longestLine_(longestLine) {}
 
-void FactsTextReader::read(QByteArrayView bytes) {
-    for (;;) {
-        const qsizetype breakAt = bytes.indexOf('\n');
-        if (breakAt < 0) {
-            if (!bytes.isEmpty())
-                takeLinePart(bytes);
-            return;
-        }
-        if (!pendingStarted_) {
-            // The whole line lies in this piece: no copy.
-            endLine(bytes.first(breakAt));
-        } else {
-            takeLinePart(bytes.first(breakAt));
-            endLine(pending_);
-        }
-        bytes = bytes.sliced(breakAt + 1);
-    }
-}
-
-void FactsTextReader::finish() {
-    if (pendingStarted_)
-        endLine(pending_);
-}
-
 void FactsTextReader::takeLinePart(QByteArrayView part) {
     pendingStarted_ = true;
     if (tooLong_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/facts_line.h"
+#include "records/line_cutter.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -18,17 +19,17 @@ inline constexpr qsizetype kLongestFactsLine = 16 * 1024 * 1024;
 // reads each as soon as it is complete: `handler` gets the run, or nothing when the line is
 // not a facts line (a torn line, a line too long, anything else). Blank lines are passed
 // over. It holds at most one line of at most `longestLine` bytes, whatever the file.
-class FactsTextReader {
+class FactsTextReader : public LineCutter<FactsTextReader> {
 public:
     using RunHandler = std::function<void(std::optional<RunFacts> run)>;
 
     explicit FactsTextReader(RunHandler handler, qsizetype longestLine = kLongestFactsLine);
 
-    void read(QByteArrayView bytes);
-    // The last line, when the file does not end in a line break.
-    void finish();
-
 private:
+    friend class LineCutter<FactsTextReader>;
+
+    [[nodiscard]] bool lineBegun() const { return pendingStarted_; }
+    [[nodiscard]] QByteArrayView lineSoFar() const { return pending_; }
     void takeLinePart(QByteArrayView part);
     void endLine(QByteArrayView line);
 

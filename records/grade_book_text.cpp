@@ -20,30 +20,6 @@ qsizetype characterStart(QByteArrayView bytes, qsizetype at) {
 
 GradeBookTextReader::GradeBookTextReader(LineHandler handler) : handler_(std::move(handler)) {}
 
-void GradeBookTextReader::read(QByteArrayView bytes) {
-    for (;;) {
-        const qsizetype breakAt = bytes.indexOf('\n');
-        if (breakAt < 0) {
-            if (!bytes.isEmpty())
-                takeLinePart(bytes);
-            return;
-        }
-        if (pendingBytes_ == 0) {
-            // The whole line lies in this piece: no copy.
-            endLine(bytes.first(breakAt));
-        } else {
-            takeLinePart(bytes.first(breakAt));
-            endLine(pending_);
-        }
-        bytes = bytes.sliced(breakAt + 1);
-    }
-}
-
-void GradeBookTextReader::finish() {
-    if (pendingBytes_ > 0)
-        endLine(pending_);
-}
-
 void GradeBookTextReader::takeLinePart(QByteArrayView part) {
     const bool endsInCr = part.endsWith('\r');
     pendingBytes_ += part.size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/line_cutter.h"
 #include "records/line_decoder.h"
 
 #include <QByteArray>
@@ -27,17 +28,17 @@ struct GradeBookTextLine {
 // most kLongestGradeBookLine bytes, whatever the file. Each line is decoded on its own
 // (see LineDecoder); a UTF-8 byte-order mark at the start is passed over. Empty lines are
 // kept: they are lines too.
-class GradeBookTextReader {
+class GradeBookTextReader : public LineCutter<GradeBookTextReader> {
 public:
     using LineHandler = std::function<void(const GradeBookTextLine&)>;
 
     explicit GradeBookTextReader(LineHandler handler);
 
-    void read(QByteArrayView bytes);
-    // The last line, when the file does not end in a line break.
-    void finish();
-
 private:
+    friend class LineCutter<GradeBookTextReader>;
+
+    [[nodiscard]] bool lineBegun() const { return pendingBytes_ > 0; }
+    [[nodiscard]] QByteArrayView lineSoFar() const { return pending_; }
     void takeLinePart(QByteArrayView part);
     void endLine(QByteArrayView line);
 
