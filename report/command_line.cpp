@@ -1,6 +1,6 @@
 #include "report/command_line.h"
 
-#include <QCoreApplication>
+#include "report/report_text.h"
 
 namespace report {
 
@@ -31,10 +31,6 @@ int qtOptionLength(const QString& argument) {
     if (kQtOptionsWithValue.contains(name))
         return 2;
     return kQtFlags.contains(name) ? 1 : 0;
-}
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("report", text);
 }
 
 } // namespace

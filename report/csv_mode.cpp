@@ -6,19 +6,11 @@
 #include "report/grade_book_csv.h"
 #include "report/grade_book_sources.h"
 #include "report/load_grade_books.h"
+#include "report/report_text.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace report {
-
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("report", text);
-}
-
-} // namespace
 
 std::optional<QStringList> pathsToRead(const QStringList& paths) {
     if (!paths.isEmpty())

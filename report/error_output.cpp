@@ -1,17 +1,10 @@
 #include "report/error_output.h"
 
-#include <QCoreApplication>
+#include "report/report_text.h"
+
 #include <cstdio>
 
 namespace report {
-
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("report", text);
-}
-
-} // namespace
 
 void printError(const QString& text) {
     std::fputs(qPrintable(QStringLiteral("tallyroo-report: %1\n").arg(text)), stderr);

@@ -7,19 +7,11 @@
 #include "report/grade_book_builder.h"
 #include "report/grade_book_sources.h"
 #include "report/load_grade_books.h"
+#include "report/report_text.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace report {
-
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("report", text);
-}
-
-} // namespace
 
 int writeFactsReport(const QStringList& paths) {
     const auto read = pathsToRead(paths);

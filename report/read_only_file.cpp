@@ -1,6 +1,7 @@
 #include "report/read_only_file.h"
 
-#include <QCoreApplication>
+#include "report/report_text.h"
+
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -16,10 +17,6 @@ namespace {
 // A megabyte a read: a million lines read a third faster than in blocks of 64 KiB, each
 // read being a call into the system.
 constexpr std::size_t kBlockBytes = 1 << 20;
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("report", text);
-}
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
