@@ -148,14 +148,7 @@ QList<QJsonObject> ReportCsvTest::readCsv(const QByteArray& csv) {
 }
 
 QString ReportCsvTest::writeFile(const QString& name, const QStringList& lines) const {
-    const QString path = dir_->filePath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    for (const QString& line : lines)
-        file.write(line.toUtf8() + "\r\n");
-    return path;
+    return played::writeGradeBook(dir_->filePath(name), lines);
 }
 
 namespace {

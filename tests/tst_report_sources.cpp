@@ -2,6 +2,7 @@
 #include "report/command_line.h"
 #include "report/grade_book_sources.h"
 #include "report/load_grade_books.h"
+#include "tests/support/played_runs.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,14 +46,7 @@ void ReportSourcesTest::init() {
 }
 
 QString ReportSourcesTest::writeFile(const QString& name, const QStringList& lines) const {
-    const QString path = dir_->filePath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    for (const QString& line : lines)
-        file.write(line.toUtf8() + "\r\n");
-    return path;
+    return played::writeGradeBook(dir_->filePath(name), lines);
 }
 
 void ReportSourcesTest::commandLine_data() {

@@ -142,14 +142,7 @@ QString ReportWindowTest::runLine(const QDateTime& start, const QString& name, i
 }
 
 QString ReportWindowTest::writeGradeBook(const QStringList& lines, const QString& name) {
-    const QString path = dir_->filePath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    for (const QString& line : lines)
-        file.write(line.toUtf8() + "\r\n");
-    return path;
+    return played::writeGradeBook(dir_->filePath(name), lines);
 }
 
 QStringList ReportWindowTest::column(const QTableView* view, int column) const {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QStringList>
 
 // Runs as a child played them: each run's grade-book line as Tallyroo writes it on this
 // system, and its facts line beside it, written by the records' own writers.
@@ -99,20 +100,34 @@ inline Run run(const QString& name, const QDateTime& start,
     return {text, {text, start, finish, name, problems}};
 }
 
+// Writes `lines` to the grade book at `path`, each ended by CR LF as Tallyroo ends them,
+// its folder made and the file created or replaced. The path, or none when it could not be
+// written.
+inline QString writeGradeBook(const QString& path, const QStringList& lines) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile book(path);
+    if (!book.open(QIODevice::WriteOnly))
+        return {};
+    for (const QString& line : lines)
+        book.write(line.toUtf8() + "\r\n");
+    return book.flush() ? path : QString();
+}
+
 // Writes the runs' lines to the grade book at `path`, and their facts to `factsName` in its
 // folder, each file created or replaced. False when a file could not be written.
 inline bool write(const QString& path, const QList<Run>& runs,
                   const QString& factsName = records::kFactsFileName) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile book(path);
-    QFile facts(QFileInfo(path).dir().filePath(factsName));
-    if (!book.open(QIODevice::WriteOnly) || !facts.open(QIODevice::WriteOnly))
+    QStringList lines;
+    for (const Run& run : runs)
+        lines << run.line;
+    if (writeGradeBook(path, lines).isEmpty())
         return false;
-    for (const Run& run : runs) {
-        book.write(run.line.toUtf8() + "\r\n");
+    QFile facts(QFileInfo(path).dir().filePath(factsName));
+    if (!facts.open(QIODevice::WriteOnly))
+        return false;
+    for (const Run& run : runs)
         facts.write(records::factsLine(run.facts) + '\n');
-    }
-    return book.flush() && facts.flush();
+    return facts.flush();
 }
 
 } // namespace played
