@@ -81,10 +81,8 @@ QList<records::RecordPlace> QtPlatform::recordPlaces() {
 
 quiz::AppendResult QtPlatform::appendLine(const QString& path, const QString& line,
                                           records::FolderMissing folderMissing) {
-    const records::AppendOutcome outcome =
-        records::appendLocked(path, records::encodeInSystemLocale(line + QStringLiteral("\r\n")),
-                              kLockWait, folderMissing);
-    return {outcome.written, outcome.error};
+    return records::appendLocked(path, records::encodeInSystemLocale(line + QStringLiteral("\r\n")),
+                                 kLockWait, folderMissing);
 }
 
 QString QtPlatform::asWritten(const QString& line) {
@@ -93,9 +91,7 @@ QString QtPlatform::asWritten(const QString& line) {
 
 quiz::AppendResult QtPlatform::appendJsonLine(const QString& path, const QByteArray& json,
                                               records::FolderMissing folderMissing) {
-    const records::AppendOutcome outcome =
-        records::appendLocked(path, json + '\n', kLockWait, folderMissing);
-    return {outcome.written, outcome.error};
+    return records::appendLocked(path, json + '\n', kLockWait, folderMissing);
 }
 
 QString QtPlatform::findProgram(const QString& name) {

@@ -25,10 +25,8 @@ struct ProgramVersion {
     int revision = 0;
 };
 
-struct AppendResult {
-    bool written = false;
-    QString error; // why not, when not written
-};
+// Whether a record reached its file, as the appender tells it.
+using AppendResult = records::AppendOutcome;
 
 // Everything outside the program that the quiz logic uses. The real program answers
 // with Qt; tests answer with a fake that records and scripts.
