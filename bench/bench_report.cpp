@@ -3,7 +3,7 @@
 #include "records/facts_line.h"
 #include "records/grade_book_line.h"
 #include "report/load_grade_books.h"
-#include "report/report_window.h"
+#include "report_window/report_window.h"
 
 #include <QApplication>
 #include <QDir>

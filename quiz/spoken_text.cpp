@@ -1,5 +1,7 @@
 #include "quiz/spoken_text.h"
 
+#include "facts/fact_words.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <optional>
@@ -15,20 +17,13 @@ bool isWholeNumber(QStringView text) {
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// The sign is said as a word, so it is never confused with the operation "minus".
-QString spokenNumber(const QString& number) {
-    return number.startsWith(u'-') ? QStringLiteral("negative ") + number.mid(1) : number;
-}
-
-std::optional<QString> spokenOperator(const QString& op) {
-    if (op == u"+")
-        return QStringLiteral("plus");
-    if (op == u"-")
-        return QStringLiteral("minus");
-    if (op == u"X")
-        return QStringLiteral("times");
-    if (op == u"\u00F7")
-        return QStringLiteral("divided by");
+// The operation of a sign as shown.
+std::optional<records::FactOperation> operationOfSign(const QString& sign) {
+    for (const auto operation :
+         {records::FactOperation::Addition, records::FactOperation::Subtraction,
+          records::FactOperation::Multiplication, records::FactOperation::Division})
+        if (sign == facts::operationSign(operation))
+            return operation;
     return std::nullopt;
 }
 
@@ -40,11 +35,14 @@ QString spokenProblem(const QString& problemText) {
     if (parts.size() != 4 || parts[3] != u"=" || !isWholeNumber(parts[0]) ||
         !isWholeNumber(parts[2]))
         return shown;
-    const std::optional<QString> op = spokenOperator(parts[1]);
-    if (!op)
+    const std::optional<records::FactOperation> operation = operationOfSign(parts[1]);
+    bool firstFits = false;
+    bool secondFits = false;
+    const facts::FactKey fact{operation.value_or(records::FactOperation::Addition),
+                              parts[0].toShort(&firstFits), parts[2].toShort(&secondFits)};
+    if (!operation || !firstFits || !secondFits)
         return shown;
-    return spokenNumber(parts[0]) + u' ' + *op + u' ' + spokenNumber(parts[2]) +
-           QStringLiteral(" equals");
+    return facts::spokenFact(fact) + QStringLiteral(" equals");
 }
 
 QString spokenScore(const QString& scoreText, const QString& scoreToolTip) {
@@ -53,9 +51,12 @@ QString spokenScore(const QString& scoreText, const QString& scoreToolTip) {
         return {};
     percent.chop(1);
     percent = percent.trimmed();
-    if (!isWholeNumber(percent))
+    bool isNumber = false;
+    const std::int16_t number = percent.toShort(&isNumber);
+    if (!isWholeNumber(percent) || !isNumber)
         return {};
-    QString spoken = QStringLiteral("Score ") + spokenNumber(percent) + QStringLiteral(" percent");
+    QString spoken =
+        QStringLiteral("Score ") + facts::spokenNumber(number) + QStringLiteral(" percent");
 
     // " 14 of 16 Great Job! ": the counts, then the comment as a phrase of its own.
     QStringList words = scoreToolTip.simplified().split(u' ', Qt::SkipEmptyParts);

@@ -11,7 +11,7 @@ bool isDivision(records::FactOperation operation) {
     return operation == records::FactOperation::Division;
 }
 
-int rowOf(const MetFact& fact) {
+int rowOf(const facts::MetFact& fact) {
     return isDivision(fact.key.operation) ? fact.answer : fact.key.first;
 }
 
@@ -21,14 +21,14 @@ bool inside(int number) {
 
 } // namespace
 
-FactGrid::FactGrid(const std::vector<MetFact>& facts, records::FactOperation operation)
+FactGrid::FactGrid(const std::vector<facts::MetFact>& facts, records::FactOperation operation)
     : operation_(operation) {
     int lowRow = INT_MAX;
     int highRow = INT_MIN;
     int lowColumn = INT_MAX;
     int highColumn = INT_MIN;
-    std::vector<const MetFact*> placed;
-    for (const MetFact& fact : facts) {
+    std::vector<const facts::MetFact*> placed;
+    for (const facts::MetFact& fact : facts) {
         if (fact.key.operation != operation)
             continue;
         ++met_;
@@ -54,12 +54,12 @@ FactGrid::FactGrid(const std::vector<MetFact>& facts, records::FactOperation ope
     rows_ = highRow - lowRow + 1;
     columns_ = highColumn - lowColumn + 1;
     cells_.assign(static_cast<std::size_t>(rows_ * columns_), nullptr);
-    for (const MetFact* fact : placed)
+    for (const facts::MetFact* fact : placed)
         cells_[static_cast<std::size_t>((rowOf(*fact) - firstRow_) * columns_ + fact->key.second -
                                         firstColumn_)] = fact;
 }
 
-FactKey FactGrid::keyAt(int row, int column) const {
+facts::FactKey FactGrid::keyAt(int row, int column) const {
     const auto rowNumber = static_cast<std::int16_t>(this->rowNumber(row));
     const auto columnNumber = static_cast<std::int16_t>(this->columnNumber(column));
     if (isDivision(operation_))
@@ -67,7 +67,7 @@ FactKey FactGrid::keyAt(int row, int column) const {
     return {operation_, rowNumber, columnNumber};
 }
 
-const MetFact* FactGrid::at(int row, int column) const {
+const facts::MetFact* FactGrid::at(int row, int column) const {
     if (row < 0 || row >= rows_ || column < 0 || column >= columns_)
         return nullptr;
     return cells_[static_cast<std::size_t>(row * columns_ + column)];

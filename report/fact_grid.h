@@ -17,7 +17,7 @@ public:
     static constexpr int kLargest = 12;
 
     // Keeps pointers into `facts`, which must outlive the grid.
-    FactGrid(const std::vector<MetFact>& facts, records::FactOperation operation);
+    FactGrid(const std::vector<facts::MetFact>& facts, records::FactOperation operation);
 
     [[nodiscard]] records::FactOperation operation() const { return operation_; }
     [[nodiscard]] int rows() const { return rows_; }
@@ -25,9 +25,9 @@ public:
     [[nodiscard]] int rowNumber(int row) const { return firstRow_ + row; }
     [[nodiscard]] int columnNumber(int column) const { return firstColumn_ + column; }
     // The fact a cell stands for, met or not.
-    [[nodiscard]] FactKey keyAt(int row, int column) const;
+    [[nodiscard]] facts::FactKey keyAt(int row, int column) const;
     // Its facts, or nothing when it was not met.
-    [[nodiscard]] const MetFact* at(int row, int column) const;
+    [[nodiscard]] const facts::MetFact* at(int row, int column) const;
 
     // The facts of the operation the child met, and those of them beyond the grid.
     [[nodiscard]] qsizetype met() const { return met_; }
@@ -39,7 +39,7 @@ private:
     int firstColumn_ = 0;
     int rows_ = 0;
     int columns_ = 0;
-    std::vector<const MetFact*> cells_; // row after row
+    std::vector<const facts::MetFact*> cells_; // row after row
     qsizetype met_ = 0;
     qsizetype beyond_ = 0;
 };

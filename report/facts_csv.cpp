@@ -1,8 +1,8 @@
 #include "report/facts_csv.h"
 
+#include "facts/fact_words.h"
 #include "report/child_facts.h"
 #include "report/csv_writer.h"
-#include "report/fact_words.h"
 
 #include <QCollator>
 #include <QIODevice>
@@ -16,9 +16,9 @@ namespace {
 constexpr qsizetype kBlockBytes = 64 << 10;
 
 // The grade books that hold the runs the fact was met in, in the order read.
-QString filesOf(const GradeBook& book, const MetFact& fact) {
+QString filesOf(const GradeBook& book, const facts::MetFact& fact) {
     std::vector<int> files;
-    for (const FactTime& time : fact.times)
+    for (const facts::FactTime& time : fact.times)
         files.push_back(time.file);
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
@@ -57,7 +57,7 @@ bool writeFactsCsv(const GradeBook& book, QIODevice& out) {
     };
     for (const int child : children) {
         const QByteArray name = CsvWriter::textCell(book.names.text(child));
-        for (const MetFact& fact : childFacts(book.facts, child)) {
+        for (const facts::MetFact& fact : childFacts(book.facts, child)) {
             if (withFile)
                 csv.addText(filesOf(book, fact));
             csv.addCell(name);
@@ -67,7 +67,7 @@ bool writeFactsCsv(const GradeBook& book, QIODevice& out) {
             csv.addNumber(static_cast<qint64>(fact.times.size()));
             csv.addNumber(fact.rightAtFirstTry);
             csv.addDecimal(fact.medianSeconds, 3);
-            csv.addText(stateWords(fact.state));
+            csv.addText(facts::stateWords(fact.state));
             csv.endRow();
             if (csv.written().size() >= kBlockBytes)
                 writeOut();

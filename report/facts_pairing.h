@@ -35,7 +35,7 @@ public:
 
 private:
     struct Waiting {
-        RunProblems run;
+        facts::RunProblems run;
         int nextOfSameLine = -1; // another facts line of the same run line, copied twice
     };
 

@@ -1,10 +1,11 @@
+#include "facts/fact_words.h"
+#include "facts/weakest_facts.h"
 #include "records/grade_book_text.h"
 #include "report/child_facts.h"
 #include "report/fact_grid.h"
-#include "report/fact_words.h"
+#include "report/fact_history.h"
 #include "report/facts_pairing.h"
 #include "report/load_grade_books.h"
-#include "report/weakest_facts.h"
 #include "tests/support/played_runs.h"
 
 #include <QTemporaryDir>
@@ -37,7 +38,8 @@ private slots:
 
 private:
     // The grade book and its facts file, read back; the facts of `name`.
-    std::vector<MetFact> factsOf(const QList<played::Run>& runs, const QString& name = "Pat");
+    std::vector<facts::MetFact> factsOf(const QList<played::Run>& runs,
+                                        const QString& name = "Pat");
     GradeBook read(const QList<played::Run>& runs);
 
     std::unique_ptr<QTemporaryDir> dir_;
@@ -47,13 +49,13 @@ namespace {
 
 const QDateTime kMonday(QDate(2024, 9, 2), QTime(15, 30, 0));
 
-const MetFact* find(const std::vector<MetFact>& facts, const FactKey& key) {
+const facts::MetFact* find(const std::vector<facts::MetFact>& facts, const facts::FactKey& key) {
     const auto at = std::find_if(facts.cbegin(), facts.cend(),
-                                 [&key](const MetFact& fact) { return fact.key == key; });
+                                 [&key](const facts::MetFact& fact) { return fact.key == key; });
     return at == facts.cend() ? nullptr : &*at;
 }
 
-FactKey timesKey(int first, int second) {
+facts::FactKey timesKey(int first, int second) {
     return {FactOperation::Multiplication, static_cast<std::int16_t>(first),
             static_cast<std::int16_t>(second)};
 }
@@ -72,7 +74,8 @@ GradeBook ReportFactsTest::read(const QList<played::Run>& runs) {
     return loadGradeBooks({path});
 }
 
-std::vector<MetFact> ReportFactsTest::factsOf(const QList<played::Run>& runs, const QString& name) {
+std::vector<facts::MetFact> ReportFactsTest::factsOf(const QList<played::Run>& runs,
+                                                     const QString& name) {
     const GradeBook book = read(runs);
     for (int number = 0; number < book.names.size(); ++number)
         if (book.names.text(number) == name)
@@ -114,14 +117,14 @@ void ReportFactsTest::stateFollowsTheLastTwoTimes() {
     for (qsizetype day = 0; day < history.size(); ++day)
         runs << played::run(QStringLiteral("Pat"), kMonday.addDays(day),
                             {times(2, 3, QStringLiteral("R900")), times(7, 8, history[day])});
-    const std::vector<MetFact> facts = factsOf(runs);
-    const MetFact* fact = find(facts, timesKey(7, 8));
+    const std::vector<facts::MetFact> facts = factsOf(runs);
+    const facts::MetFact* fact = find(facts, timesKey(7, 8));
     if (state == u"not met yet") {
         QVERIFY(!fact);
         return;
     }
     QVERIFY(fact);
-    QCOMPARE(stateWords(fact->state), state);
+    QCOMPARE(facts::stateWords(fact->state), state);
     QCOMPARE(fact->rightAtFirstTry, qsizetype{rightAtFirstTry});
     QCOMPARE(static_cast<qsizetype>(fact->times.size()), history.size() - history.count("U"));
 }
@@ -129,20 +132,20 @@ void ReportFactsTest::stateFollowsTheLastTwoTimes() {
 // A grade book copied together from two computers is not in time order, and a fact can
 // come twice in one run: the last two times are the latest.
 void ReportFactsTest::timesGoByTheRunsStartThenTheirPlace() {
-    const std::vector<MetFact> facts = factsOf({
+    const std::vector<facts::MetFact> facts = factsOf({
         played::run(QStringLiteral("Pat"), kMonday.addDays(2),
                     {times(7, 8, QStringLiteral("M4000")), times(7, 8, QStringLiteral("R1000"))}),
         played::run(QStringLiteral("Pat"), kMonday, {times(7, 8, QStringLiteral("R2000"))}),
         played::run(QStringLiteral("Pat"), kMonday.addDays(1),
                     {times(7, 8, QStringLiteral("R3000"))}),
     });
-    const MetFact* fact = find(facts, timesKey(7, 8));
+    const facts::MetFact* fact = find(facts, timesKey(7, 8));
     QVERIFY(fact);
     QList<int> firstTries;
-    for (const FactTime& time : fact->times)
+    for (const facts::FactTime& time : fact->times)
         firstTries << time.problem.firstTryMs;
     QCOMPARE(firstTries, (QList<int>{2000, 3000, 4000, 1000}));
-    QCOMPARE(fact->state, FactState::StillMissed);
+    QCOMPARE(fact->state, facts::FactState::StillMissed);
     QCOMPARE(fact->medianSeconds, 2.5);
     QCOMPARE(howItWent(*fact),
              QStringLiteral("met 4 times, right at the first try 3, median 2.5 s"));
@@ -152,7 +155,7 @@ void ReportFactsTest::timesGoByTheRunsStartThenTheirPlace() {
 // last first, otherwise the slower first. Facts beyond the grid count too; only ten.
 void ReportFactsTest::weakestComeFirst() {
     const auto day = [](int days) { return kMonday.addDays(days); };
-    const std::vector<MetFact> facts = factsOf({
+    const std::vector<facts::MetFact> facts = factsOf({
         played::run(QStringLiteral("Pat"), day(0),
                     {times(7, 8, QStringLiteral("M6000")), times(6, 9, QStringLiteral("R8000")),
                      times(3, 3, QStringLiteral("R1000")), times(15, 3, QStringLiteral("R2000")),
@@ -168,8 +171,8 @@ void ReportFactsTest::weakestComeFirst() {
                      times(2, 6, QStringLiteral("R1000")), times(2, 7, QStringLiteral("R800"))}),
     });
     QStringList order;
-    for (const MetFact* fact : weakestFacts(facts))
-        order << factText(fact->key) + u' ' + stateWords(fact->state);
+    for (const facts::MetFact* fact : facts::weakestFacts(facts))
+        order << facts::factText(fact->key) + u' ' + facts::stateWords(fact->state);
     QCOMPARE(order, (QStringList{
                         "15 X 3 still missed", // missed later than 7 X 8
                         "7 X 8 still missed",
@@ -181,7 +184,7 @@ void ReportFactsTest::weakestComeFirst() {
                         "3 X 3 known",  // 1.1 s
                         "2 X 2 known",  // 0.925 s, before 2 X 4 by its numbers
                     }));
-    QCOMPARE(weakestFacts(facts, 3).size(), std::size_t{3});
+    QCOMPARE(facts::weakestFacts(facts, 3).size(), std::size_t{3});
 }
 
 // A facts line belongs to the run whose grade-book line it names, and so to that run's
@@ -212,9 +215,9 @@ void ReportFactsTest::factsLineBelongsToTheRunOfItsLine() {
     QCOMPARE(book.facts.runs.size(), std::size_t{3});
     QStringList paired;
     for (int name = 0; name < book.names.size(); ++name)
-        for (const MetFact& fact : childFacts(book.facts, name))
+        for (const facts::MetFact& fact : childFacts(book.facts, name))
             paired << QStringLiteral("%1: %2 met %3")
-                          .arg(book.names.text(name), factText(fact.key))
+                          .arg(book.names.text(name), facts::factText(fact.key))
                           .arg(fact.times.size());
     QCOMPARE(paired, (QStringList{"Pat: 7 X 8 met 2", "Lee: 6 X 9 met 1"}));
 }
@@ -223,8 +226,7 @@ void ReportFactsTest::factsLineOfALineNoGradeBookHoldsIsNotKept_data() {
     QTest::addColumn<qsizetype>("length"); // of the grade-book line the facts line names
     QTest::addColumn<bool>("kept");
 
-    QTest::newRow("as long as a grade-book line can be")
-        << records::kLongestGradeBookLine << true;
+    QTest::newRow("as long as a grade-book line can be") << records::kLongestGradeBookLine << true;
     QTest::newRow("a character longer") << records::kLongestGradeBookLine + 1 << false;
 }
 
@@ -287,7 +289,7 @@ void ReportFactsTest::gridCoversTheNumbersMet() {
     QFETCH(QList<int>, columns);
     QFETCH(int, beyond);
     QFETCH(QStringList, cells);
-    const std::vector<MetFact> facts =
+    const std::vector<facts::MetFact> facts =
         factsOf({played::run(QStringLiteral("Pat"), kMonday, problems)});
     const FactGrid grid(facts, static_cast<FactOperation>(operation));
     QCOMPARE(grid.beyond(), qsizetype{beyond});
@@ -301,11 +303,14 @@ void ReportFactsTest::gridCoversTheNumbersMet() {
     QStringList met;
     for (int row = 0; row < grid.rows(); ++row)
         for (int column = 0; column < grid.columns(); ++column) {
-            const MetFact* fact = grid.at(row, column);
+            const facts::MetFact* fact = grid.at(row, column);
             // Each cell stands for its fact, met or not.
             QVERIFY(!fact || fact->key == grid.keyAt(row, column));
             if (fact)
-                met << QStringLiteral("%1,%2 %3").arg(row).arg(column).arg(factText(fact->key));
+                met << QStringLiteral("%1,%2 %3")
+                           .arg(row)
+                           .arg(column)
+                           .arg(facts::factText(fact->key));
         }
     QCOMPARE(met, cells);
 }

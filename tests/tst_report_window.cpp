@@ -1,10 +1,10 @@
 #include "records/clock_text.h"
 #include "records/grade_book_parser.h"
-#include "report/fact_colours.h"
-#include "report/fact_grid_model.h"
-#include "report/report_window.h"
-#include "report/runs_model.h"
-#include "report/score_chart_view.h"
+#include "report_window/fact_colours.h"
+#include "report_window/fact_grid_model.h"
+#include "report_window/report_window.h"
+#include "report_window/runs_model.h"
+#include "report_window/score_chart_view.h"
 #include "tests/support/played_runs.h"
 #include "window_style/drawing_tools_icon.h"
 #include "window_style/score_chart_icon.h"
@@ -523,12 +523,12 @@ void ReportWindowTest::factsGridShowsEachFactsState() {
     const struct {
         int first;
         int second;
-        FactState state;
+        facts::FactState state;
         const char* spoken;
-    } cells[]{{7, 8, FactState::StillMissed, "7 times 8: still missed"},
-              {6, 9, FactState::RightButSlow, "6 times 9: right but slow"},
-              {3, 3, FactState::Known, "3 times 3: known"},
-              {3, 4, FactState::NotMet, "3 times 4: not met yet"}};
+    } cells[]{{7, 8, facts::FactState::StillMissed, "7 times 8: still missed"},
+              {6, 9, facts::FactState::RightButSlow, "6 times 9: right but slow"},
+              {3, 3, facts::FactState::Known, "3 times 3: known"},
+              {3, 4, facts::FactState::NotMet, "3 times 4: not met yet"}};
     for (const auto& cell : cells) {
         const QModelIndex index = model->index(cell.first - 3, cell.second - 3);
         QCOMPARE(index.data(FactGridModel::StateRole).toInt(), static_cast<int>(cell.state));
@@ -626,8 +626,8 @@ void ReportWindowTest::factsAreSavedAsPng() {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             colours.insert(image.pixel(x, y) & 0xFFFFFF);
-    for (const FactState state :
-         {FactState::Known, FactState::RightButSlow, FactState::StillMissed, FactState::NotMet})
+    for (const facts::FactState state : {facts::FactState::Known, facts::FactState::RightButSlow,
+                                         facts::FactState::StillMissed, facts::FactState::NotMet})
         QVERIFY2(colours.contains(stateColour(state).rgb() & 0xFFFFFF),
                  qPrintable(stateColour(state).name()));
     // The frame left the picture only.

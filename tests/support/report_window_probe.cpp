@@ -2,7 +2,7 @@
 // it prints what the window says and ends. Lets a test open a hostile file in the real
 // window in a process of its own, under a memory limit, and see that it comes back.
 // Usage: report_window_probe PATH...
-#include "report/report_window.h"
+#include "report_window/report_window.h"
 
 #include <QApplication>
 #include <QLabel>

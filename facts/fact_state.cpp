@@ -1,0 +1,21 @@
+#include "facts/fact_state.h"
+
+#include <algorithm>
+
+namespace facts {
+
+FactState factState(std::span<const FactTime> times) {
+    if (times.empty())
+        return FactState::NotMet;
+    const auto lastTwo = times.last(std::min<std::size_t>(times.size(), 2));
+    if (!std::all_of(lastTwo.begin(), lastTwo.end(),
+                     [](const FactTime& time) { return time.problem.rightAtFirstTry; }))
+        return FactState::StillMissed;
+    if (lastTwo.size() == 2 &&
+        std::all_of(lastTwo.begin(), lastTwo.end(),
+                    [](const FactTime& time) { return time.rightAtFirstTryQuickly(); }))
+        return FactState::Known;
+    return FactState::RightButSlow;
+}
+
+} // namespace facts

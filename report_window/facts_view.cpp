@@ -1,0 +1,294 @@
+#include "report_window/facts_view.h"
+
+#include "facts/fact_words.h"
+#include "facts/weakest_facts.h"
+#include "report/fact_history.h"
+#include "report/shown_name.h"
+#include "report_window/fact_cell_delegate.h"
+#include "report_window/fact_colours.h"
+#include "report_window/fact_grid_model.h"
+#include "report_window/fact_legend.h"
+#include "report_window/report_widgets.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace report {
+
+namespace {
+
+using records::FactOperation;
+
+constexpr std::array kOperations{FactOperation::Addition, FactOperation::Subtraction,
+                                 FactOperation::Multiplication, FactOperation::Division};
+enum Page { FactsPage, MessagePage };
+enum GridPage { GridShown, NoGrid };
+constexpr int kCellWidth = 28;
+constexpr int kCellHeight = 24;
+
+QString operationTitle(FactOperation operation) {
+    switch (operation) {
+    case FactOperation::Addition:
+        return FactsView::tr("Add");
+    case FactOperation::Subtraction:
+        return FactsView::tr("Subtract");
+    case FactOperation::Multiplication:
+        return FactsView::tr("Multiply");
+    case FactOperation::Division:
+        break;
+    }
+    return FactsView::tr("Divide");
+}
+
+QString operationNoun(FactOperation operation) {
+    switch (operation) {
+    case FactOperation::Addition:
+        return FactsView::tr("addition");
+    case FactOperation::Subtraction:
+        return FactsView::tr("subtraction");
+    case FactOperation::Multiplication:
+        return FactsView::tr("multiplication");
+    case FactOperation::Division:
+        break;
+    }
+    return FactsView::tr("division");
+}
+
+QString axesNote(FactOperation operation) {
+    if (operation == FactOperation::Division)
+        return FactsView::tr("Rows: the answer. Columns: the number divided by. 56 \u00F7 7 = 8 "
+                             "is in row 8, column 7.");
+    return FactsView::tr("Rows: the first number. Columns: the second number.");
+}
+
+QString metBeyond(qsizetype beyond) {
+    return beyond == 1 ? FactsView::tr("One fact met lies beyond 0 to 12 (a larger number or a "
+                                       "negative one); it counts in the list.")
+                       : FactsView::tr("%1 facts met lie beyond 0 to 12 (larger numbers or "
+                                       "negative ones); they count in the list.")
+                             .arg(beyond);
+}
+
+} // namespace
+
+FactsView::FactsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("factsView"));
+    message_ = createPlainLabel(QStringLiteral("factsMessage"));
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setMargin(24);
+
+    heading_ = createPlainLabel(QStringLiteral("factsHeading"));
+    QFont bigger = heading_->font();
+    bigger.setBold(true);
+    bigger.setPointSizeF(bigger.pointSizeF() * 1.2);
+    heading_->setFont(bigger);
+
+    operations_ = new QTabWidget;
+    operations_->setObjectName(QStringLiteral("factOperations"));
+    operations_->setAccessibleName(tr("Operations"));
+    for (const FactOperation operation : kOperations)
+        operations_->addTab(createOperationPage(operation), operationTitle(operation));
+    connect(operations_, &QTabWidget::currentChanged, this, [this] { showCell({}); });
+
+    detail_ = createPlainLabel(QStringLiteral("factDetail"));
+    detail_->setWordWrap(true);
+    // Room for the longest detail, so the grid above does not move as the cells are chosen.
+    detail_->setMinimumHeight(3 * detail_->fontMetrics().lineSpacing());
+    detail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* gridSide = new QVBoxLayout;
+    gridSide->addWidget(operations_);
+    gridSide->addWidget(detail_);
+
+    auto* listSide = new QVBoxLayout;
+    listSide->addWidget(createPractiseList(), 1);
+    listSide->addWidget(new FactLegend);
+
+    auto* sides = new QHBoxLayout;
+    sides->addLayout(gridSide, 3);
+    sides->addLayout(listSide, 2);
+
+    auto* factsPage = new QWidget;
+    auto* layout = new QVBoxLayout(factsPage);
+    layout->addWidget(heading_);
+    layout->addLayout(sides, 1);
+
+    pages_ = new QStackedWidget;
+    pages_->insertWidget(FactsPage, factsPage);
+    pages_->insertWidget(MessagePage, message_);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(pages_);
+    clear();
+}
+
+FactsView::~FactsView() = default;
+
+QWidget* FactsView::createOperationPage(FactOperation operation) {
+    OperationPage& page = operationPages_[static_cast<std::size_t>(operation)];
+    page.model = new FactGridModel(this);
+    page.view = new QTableView;
+    page.view->setObjectName(QStringLiteral("factGrid") + operationTitle(operation));
+    page.view->setAccessibleName(tr("%1 facts").arg(operationTitle(operation)));
+    page.view->setModel(page.model);
+    page.view->setItemDelegate(new FactCellDelegate(page.view));
+    page.view->setSelectionMode(QAbstractItemView::SingleSelection);
+    page.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    page.view->setTabKeyNavigation(false);
+    page.view->setShowGrid(true);
+    page.view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    page.view->horizontalHeader()->setDefaultSectionSize(kCellWidth);
+    page.view->horizontalHeader()->setMinimumSectionSize(kCellWidth);
+    page.view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    page.view->verticalHeader()->setDefaultSectionSize(kCellHeight);
+    page.view->horizontalHeader()->setHighlightSections(false);
+    page.view->verticalHeader()->setHighlightSections(false);
+    page.view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    page.view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page.view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(page.view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &FactsView::showCell);
+
+    page.note = createPlainLabel(QString());
+    page.note->setWordWrap(true);
+    page.note->setText(axesNote(operation));
+    auto* gridPage = new QWidget;
+    auto* gridLayout = new QVBoxLayout(gridPage);
+    gridLayout->addWidget(page.note);
+    gridLayout->addWidget(page.view, 0, Qt::AlignLeft | Qt::AlignTop);
+    gridLayout->addStretch(1);
+
+    page.none = createPlainLabel(QString());
+    page.none->setWordWrap(true);
+    page.none->setAlignment(Qt::AlignCenter);
+    page.pages = new QStackedWidget;
+    page.pages->insertWidget(GridShown, gridPage);
+    page.pages->insertWidget(NoGrid, page.none);
+    return page.pages;
+}
+
+QWidget* FactsView::createPractiseList() {
+    practise_ = new QListWidget;
+    practise_->setObjectName(QStringLiteral("practiseList"));
+    practise_->setAccessibleName(tr("Facts to practise next"));
+    practise_->setWordWrap(true);
+    practise_->setIconSize(QSize(16, 16));
+    practise_->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* side = new QWidget;
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(createBuddyLabel(tr("Facts to &practise next"), practise_));
+    layout->addWidget(practise_);
+    return side;
+}
+
+void FactsView::clear() {
+    for (OperationPage& page : operationPages_)
+        page.model->setGrid(nullptr);
+    for (auto& grid : grids_)
+        grid.reset();
+    facts_.clear();
+    practise_->clear();
+    message_->setText(tr("No child is chosen."));
+    pages_->setCurrentIndex(MessagePage);
+}
+
+void FactsView::showFacts(const BookFacts& facts, int name, const QString& childName) {
+    clear();
+    facts_ = childFacts(facts, name);
+    const QString shown = shownName(childName);
+    if (facts_.empty()) {
+        message_->setText(
+            tr("No problems of %1's runs were found. Tallyroo keeps every problem of a run "
+               "in %2 beside the grade book; runs played before it did, or whose file was "
+               "deleted, have none.")
+                .arg(shown, records::kFactsFileName));
+        return;
+    }
+    heading_->setText(tr("Facts of %1").arg(shown));
+    for (std::size_t operation = 0; operation < kOperations.size(); ++operation)
+        showGrid(operation);
+    // The operation shown stays when the child has met it; otherwise the first met.
+    if (grids_[static_cast<std::size_t>(operations_->currentIndex())]->met() == 0)
+        for (std::size_t operation = 0; operation < kOperations.size(); ++operation)
+            if (grids_[operation]->met() > 0) {
+                operations_->setCurrentIndex(static_cast<int>(operation));
+                break;
+            }
+    showPractiseList();
+    showCell({});
+    pages_->setCurrentIndex(FactsPage);
+}
+
+void FactsView::showGrid(std::size_t operation) {
+    grids_[operation] = std::make_unique<FactGrid>(facts_, kOperations[operation]);
+    const FactGrid& grid = *grids_[operation];
+    OperationPage& page = operationPages_[operation];
+    if (grid.rows() == 0) {
+        page.model->setGrid(nullptr);
+        page.none->setText(grid.met() == 0
+                               ? tr("No %1 met yet.").arg(operationNoun(kOperations[operation]))
+                               : metBeyond(grid.beyond()));
+        page.pages->setCurrentIndex(NoGrid);
+        return;
+    }
+    page.model->setGrid(&grid);
+    // At most 13 by 13 cells: the grid is always shown whole, never scrolled, and fixed to
+    // its cells, since a scroll area's own minimum leaves blank rows around a small grid.
+    page.view->setFixedSize(page.view->sizeHint());
+    QString note = axesNote(kOperations[operation]);
+    if (grid.beyond() > 0)
+        note += u' ' + metBeyond(grid.beyond());
+    page.note->setText(note);
+    page.pages->setCurrentIndex(GridShown);
+}
+
+void FactsView::showPractiseList() {
+    for (const facts::MetFact* fact : facts::weakestFacts(facts_)) {
+        auto* item = new QListWidgetItem(
+            stateIcon(fact->state),
+            tr("%1, %2: %3")
+                .arg(facts::factText(fact->key), facts::stateWords(fact->state), howItWent(*fact)));
+        item->setToolTip(historyText(*fact));
+        practise_->addItem(item);
+    }
+}
+
+void FactsView::showCell(const QModelIndex& current) {
+    const auto* model = qobject_cast<const FactGridModel*>(current.model());
+    const facts::MetFact* fact =
+        model && model->grid() ? model->grid()->at(current.row(), current.column()) : nullptr;
+    if (fact) {
+        detail_->setText(tr("%1 = %2, %3: %4. Last time: %5.")
+                             .arg(facts::factText(fact->key), QString::number(fact->answer),
+                                  facts::stateWords(fact->state), howItWent(*fact),
+                                  timeText(fact->times.back())));
+    } else if (model && model->grid()) {
+        detail_->setText(tr("%1: %2.").arg(
+            facts::factText(model->grid()->keyAt(current.row(), current.column())),
+            facts::stateWords(facts::FactState::NotMet)));
+    } else {
+        detail_->setText(tr("Choose a fact in the grid to see how it went; the pointer on a "
+                            "fact shows each time."));
+    }
+    detail_->setAccessibleName(detail_->text());
+}
+
+QPixmap FactsView::picture() {
+    QTableView* view = operationPages_[static_cast<std::size_t>(operations_->currentIndex())].view;
+    const QModelIndex current = view->currentIndex();
+    view->selectionModel()->clear();
+    const QPixmap picture = grab();
+    if (current.isValid())
+        view->setCurrentIndex(current);
+    return picture;
+}
+
+} // namespace report

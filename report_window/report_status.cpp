@@ -1,0 +1,54 @@
+#include "report_window/report_status.h"
+
+#include "report/book_status.h"
+#include "report_window/report_widgets.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QSizeGrip>
+#include <QStatusBar>
+
+namespace report {
+
+ReportStatus::ReportStatus(QStatusBar* bar) {
+    bar->setAccessibleName(QCoreApplication::translate("report::ReportWindow", "Status bar"));
+    if (auto* grip = bar->findChild<QSizeGrip*>())
+        grip->setAccessibleName(
+            QCoreApplication::translate("report::ReportWindow", "Window size grip"));
+    notice_ = createPlainLabel(QStringLiteral("noticeLabel"));
+    notice_->hide();
+    bar->addWidget(notice_, 1);
+    unreadFiles_ = createPlainLabel(QStringLiteral("unreadFilesLabel"));
+    unreadFiles_->hide();
+    bar->addWidget(unreadFiles_, 1);
+    factsNotUsed_ = createPlainLabel(QStringLiteral("factsNotUsedLabel"));
+    factsNotUsed_->hide();
+    bar->addWidget(factsNotUsed_);
+    counts_ = createPlainLabel(QStringLiteral("countsLabel"));
+    bar->addPermanentWidget(counts_);
+}
+
+void ReportStatus::showBook(const GradeBook& book, qsizetype children) {
+    counts_->setText(book.files.isEmpty() ? QString() : countsText(book, children));
+    // The names in the status bar; where they are and why, on the pointer and to a screen
+    // reader.
+    const QString unread = unreadFilesText(book);
+    unreadFiles_->setText(unread);
+    unreadFiles_->setToolTip(unreadFilesDetails(book));
+    unreadFiles_->setAccessibleName(unread);
+    unreadFiles_->setAccessibleDescription(unreadFilesDetails(book));
+    unreadFiles_->setVisible(!unread.isEmpty());
+    const QString notUsed = factsNotUsedText(book.facts);
+    factsNotUsed_->setText(notUsed);
+    factsNotUsed_->setToolTip(factsNotUsedDetails(book.facts));
+    factsNotUsed_->setAccessibleName(notUsed);
+    factsNotUsed_->setAccessibleDescription(factsNotUsedDetails(book.facts));
+    factsNotUsed_->setVisible(!notUsed.isEmpty());
+}
+
+void ReportStatus::showNotice(const QString& text) {
+    notice_->setText(text);
+    notice_->setVisible(!text.isEmpty()); // nothing for a screen reader to read out
+}
+
+} // namespace report

@@ -1,0 +1,370 @@
+#include "report_window/report_window.h"
+
+#include "report/book_status.h"
+#include "report/default_grade_books.h"
+#include "report/grade_book_csv.h"
+#include "report/load_grade_books.h"
+#include "report/shown_name.h"
+#include "report_window/children_model.h"
+#include "report_window/divider_accessibility.h"
+#include "report_window/facts_view.h"
+#include "report_window/not_understood_panel.h"
+#include "report_window/report_status.h"
+#include "report_window/report_widgets.h"
+#include "report_window/runs_model.h"
+#include "report_window/score_chart_view.h"
+#include "report_window/sort_menu.h"
+#include "window_style/score_chart_icon.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace report {
+
+namespace {
+
+enum Page { MessagePage, ChildPage };
+
+} // namespace
+
+ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
+    : QMainWindow(parent), defaultPaths_(std::move(defaultPaths)) {
+    setObjectName(QStringLiteral("ReportWindow"));
+    setWindowTitle(tr("Tallyroo Report"));
+    setWindowIcon(window_style::scoreChartIcon());
+    installDividerAccessibility();
+    createActions();
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setObjectName(QStringLiteral("mainSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(createChildrenPanel());
+    splitter->addWidget(createRunsPanel());
+    splitter->setStretchFactor(1, 1);
+    splitter->handle(1)->setAccessibleName(tr("Divider between the children and the runs"));
+    setCentralWidget(splitter);
+    createSortMenus();
+    status_ = std::make_unique<ReportStatus>(statusBar());
+    resize(1000, 640);
+    splitter->setSizes({360, 640});
+    showMessage(tr("No grade book is open."));
+}
+
+ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::createActions() {
+    menuBar()->setAccessibleName(tr("Menu bar"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+
+    QAction* open =
+        file->addAction(tr("&Open Grade Books..."), this, &ReportWindow::chooseGradeBooks);
+    open->setObjectName(QStringLiteral("actionOpen"));
+    open->setShortcut(QKeySequence::Open);
+
+    QAction* openFolder =
+        file->addAction(tr("Open &Folder of Grade Books..."), this, &ReportWindow::chooseFolder);
+    openFolder->setObjectName(QStringLiteral("actionOpenFolder"));
+    openFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+
+    exportCsvAction_ = file->addAction(tr("&Export CSV..."), this, &ReportWindow::chooseCsvFile);
+    exportCsvAction_->setObjectName(QStringLiteral("actionExportCsv"));
+    exportCsvAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    saveChartAction_ =
+        file->addAction(tr("Save &Chart as PNG..."), this, &ReportWindow::chooseChartFile);
+    saveChartAction_->setObjectName(QStringLiteral("actionSaveChart"));
+    saveChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+
+    saveFactsAction_ =
+        file->addAction(tr("Save F&acts as PNG..."), this, &ReportWindow::chooseFactsFile);
+    saveFactsAction_->setObjectName(QStringLiteral("actionSaveFacts"));
+    saveFactsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+
+    file->addSeparator();
+    QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+    quit->setObjectName(QStringLiteral("actionQuit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void ReportWindow::createSortMenus() {
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QMenu* children = view->addMenu(tr("Sort &Children By"));
+    children->setObjectName(QStringLiteral("menuSortChildren"));
+    addSortMenu(children, childrenView_);
+    QMenu* runs = view->addMenu(tr("Sort &Runs By"));
+    runs->setObjectName(QStringLiteral("menuSortRuns"));
+    addSortMenu(runs, runsView_);
+}
+
+QWidget* ReportWindow::createChildrenPanel() {
+    childrenModel_ = new ChildrenModel(this);
+    childrenView_ = createTableView(QStringLiteral("childrenView"), tr("Children"), childrenModel_);
+    childrenView_->horizontalHeader()->setStretchLastSection(false);
+    childrenView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    childrenView_->horizontalHeader()->setSectionResizeMode(ChildrenModel::Name,
+                                                            QHeaderView::Stretch);
+    childrenView_->sortByColumn(ChildrenModel::Name, Qt::AscendingOrder);
+    connect(childrenView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ReportWindow::showChild);
+    notUnderstood_ = new NotUnderstoodPanel;
+
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(createBuddyLabel(tr("C&hildren"), childrenView_));
+    layout->addWidget(childrenView_, 3);
+    layout->addWidget(notUnderstood_, 1);
+    return panel;
+}
+
+QWidget* ReportWindow::createRunsPanel() {
+    message_ = createPlainLabel(QStringLiteral("messageLabel"));
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setMargin(24);
+
+    chartView_ = new ScoreChartView;
+    chartView_->setObjectName(QStringLiteral("scoreChart"));
+    chartView_->setMinimumHeight(220);
+
+    runsModel_ = new RunsModel(this);
+    runsView_ = createTableView(QStringLiteral("runsView"), tr("Runs"), runsModel_);
+    runsView_->sortByColumn(RunsModel::Date, Qt::DescendingOrder);
+    // Which computer a run was played on comes first, when more than one file is read.
+    runsView_->horizontalHeader()->moveSection(RunsModel::File, 0);
+    connect(runsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ReportWindow::markRun);
+
+    auto* runsPanel = new QWidget;
+    auto* runsLayout = new QVBoxLayout(runsPanel);
+    runsLayout->setContentsMargins(0, 0, 0, 0);
+    runsLayout->addWidget(createBuddyLabel(tr("&Runs, newest first"), runsView_));
+    runsLayout->addWidget(runsView_);
+
+    auto* childSplitter = new QSplitter(Qt::Vertical);
+    childSplitter->setChildrenCollapsible(false);
+    childSplitter->addWidget(chartView_);
+    childSplitter->addWidget(runsPanel);
+    childSplitter->setSizes({360, 300});
+    childSplitter->handle(1)->setAccessibleName(tr("Divider between the chart and the runs"));
+
+    factsView_ = new FactsView;
+    childTabs_ = new QTabWidget;
+    childTabs_->setObjectName(QStringLiteral("childTabs"));
+    childTabs_->setAccessibleName(tr("Scores or facts"));
+    childTabs_->addTab(childSplitter, tr("&Scores and runs"));
+    childTabs_->addTab(factsView_, tr("F&acts"));
+
+    pages_ = new QStackedWidget;
+    pages_->setObjectName(QStringLiteral("pages"));
+    pages_->insertWidget(MessagePage, message_);
+    pages_->insertWidget(ChildPage, childTabs_);
+    return pages_;
+}
+
+void ReportWindow::openDefaultGradeBooks() {
+    const QStringList existing = existingPaths(defaultPaths_);
+    if (!existing.isEmpty()) {
+        openGradeBooks(existing);
+        return;
+    }
+    showBook({}, tr("Tallyroo Report"));
+    showMessage(tr("There is no grade book yet. Tallyroo writes one when a child finishes a "
+                   "run, at\n%1\n\nChoose one with File > Open Grade Books, or a folder of them "
+                   "with File > Open Folder of Grade Books.")
+                    .arg(defaultPaths_.join(tr("\nor, when that folder cannot be written, at\n"))));
+}
+
+void ReportWindow::openGradeBooks(const QStringList& paths) {
+    GradeBook book = loadGradeBooks(paths);
+    QString title = tr("Tallyroo Report");
+    if (book.files.size() == 1)
+        title = tr("%1 - Tallyroo Report").arg(QFileInfo(book.files.constFirst()).fileName());
+    else if (book.files.size() > 1)
+        title = tr("%1 grade books - Tallyroo Report").arg(book.files.size());
+    showBook(std::move(book), title);
+
+    if (book_.files.isEmpty()) {
+        showMessage(tr("%1\n\nChoose another grade book with File > Open Grade Books.")
+                        .arg(unreadFilesDetails(book_)));
+    } else if (childrenModel_->rowCount() == 0) {
+        showMessage(book_.files.size() == 1
+                        ? tr("%1 holds no runs yet.")
+                              .arg(QDir::toNativeSeparators(book_.files.constFirst()))
+                        : tr("These grade books hold no runs yet."));
+    } else {
+        childrenView_->setCurrentIndex(childrenModel_->index(0, ChildrenModel::Name));
+        childrenView_->setFocus();
+    }
+}
+
+void ReportWindow::showBook(GradeBook book, const QString& title) {
+    // The models drop their pointers into the old book first.
+    runsModel_->setRuns(nullptr, {});
+    chartView_->clearRuns();
+    factsView_->clear();
+    book_ = std::move(book);
+    shownName_.reset();
+    shownRuns_.clear();
+    setWindowTitle(title);
+    childrenModel_->setChildren(summarizeChildren(book_));
+    notUnderstood_->showLines(book_);
+    runsView_->setColumnHidden(RunsModel::File, book_.files.size() <= 1);
+    exportCsvAction_->setEnabled(!book_.files.isEmpty());
+    status_->showNotice({});
+    status_->showBook(book_, childrenModel_->rowCount());
+}
+
+void ReportWindow::showMessage(const QString& text) {
+    message_->setText(text);
+    message_->setAccessibleName(text);
+    pages_->setCurrentIndex(MessagePage);
+    chartView_->clearRuns();
+    runsModel_->setRuns(nullptr, {});
+    factsView_->clear();
+    saveChartAction_->setEnabled(false);
+    saveFactsAction_->setEnabled(false);
+}
+
+void ReportWindow::showChild(const QModelIndex& current) {
+    if (!current.isValid())
+        return;
+    const ChildSummary& child = childrenModel_->child(current.row());
+    if (shownName_ == child.name)
+        return;
+    shownName_ = child.name;
+    shownRuns_ = child.runs;
+    chartView_->showRuns(book_, child.name, child.runs);
+    factsView_->showFacts(book_.facts, child.nameNumber, child.name);
+
+    runsModel_->setRuns(&book_, child.runs);
+    const QHeaderView* header = runsView_->horizontalHeader();
+    runsModel_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    runsView_->resizeColumnsToContents();
+    pages_->setCurrentIndex(ChildPage);
+    saveChartAction_->setEnabled(true);
+    saveFactsAction_->setEnabled(factsView_->hasFacts());
+}
+
+void ReportWindow::markRun(const QModelIndex& current) {
+    if (!current.isValid() || !shownName_) {
+        chartView_->markRun(-1);
+        return;
+    }
+    // The chart holds the child's runs in time order.
+    const auto& runs = book_.runs;
+    const int timeOrder =
+        runs[static_cast<std::size_t>(current.data(RunsModel::RunIndexRole).toLongLong())]
+            .timeOrder;
+    const auto at = std::lower_bound(
+        shownRuns_.cbegin(), shownRuns_.cend(), timeOrder, [&runs](qsizetype run, int order) {
+            return runs[static_cast<std::size_t>(run)].timeOrder < order;
+        });
+    chartView_->markRun(at - shownRuns_.cbegin());
+}
+
+bool ReportWindow::exportCsv(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !writeGradeBookCsv(book_, file) || !file.commit()) {
+        reportFailure(tr("The CSV could not be written to %1: %2.")
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    status_->showNotice(tr("Runs exported to %1").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+bool ReportWindow::saveChart(const QString& path) {
+    return savePicture(chartView_->picture(), path, tr("The chart could not be saved as %1."),
+                       tr("Chart saved as %1"));
+}
+
+bool ReportWindow::saveFacts(const QString& path) {
+    childTabs_->setCurrentWidget(factsView_);
+    return savePicture(factsView_->picture(), path, tr("The facts could not be saved as %1."),
+                       tr("Facts saved as %1"));
+}
+
+bool ReportWindow::savePicture(const QPixmap& picture, const QString& path, const QString& failed,
+                               const QString& saved) {
+    if (!picture.save(path, "PNG")) {
+        reportFailure(failed.arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    status_->showNotice(saved.arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+QString ReportWindow::startFolder() const {
+    if (!book_.files.isEmpty())
+        return QFileInfo(book_.files.constFirst()).absolutePath();
+    if (!defaultPaths_.isEmpty())
+        return QFileInfo(defaultPaths_.constFirst()).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+void ReportWindow::chooseGradeBooks() {
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(this, tr("Open Grade Books"), startFolder(),
+                                      tr("Grade books (*.TXT *.txt);;All files (*)"));
+    if (!paths.isEmpty())
+        openGradeBooks(paths);
+}
+
+void ReportWindow::chooseFolder() {
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Open Folder of Grade Books"), startFolder());
+    if (!folder.isEmpty())
+        openGradeBooks({folder});
+}
+
+void ReportWindow::chooseCsvFile() {
+    const QString path =
+        saveFiles_.choose(this, tr("Export CSV"), QStringLiteral("grade-book.csv"),
+                          tr("CSV files (*.csv)"), QStringLiteral("csv"), startFolder());
+    if (!path.isEmpty() && exportCsv(path))
+        saveFiles_.savedTo(path);
+}
+
+void ReportWindow::chooseChartFile() {
+    choosePictureFile(tr("Save Chart as PNG"), QStringLiteral("scores"), &ReportWindow::saveChart);
+}
+
+void ReportWindow::chooseFactsFile() {
+    choosePictureFile(tr("Save Facts as PNG"), QStringLiteral("facts"), &ReportWindow::saveFacts);
+}
+
+void ReportWindow::choosePictureFile(const QString& title, const QString& what,
+                                     bool (ReportWindow::*save)(const QString&)) {
+    const QString suggested =
+        shownName_ ? tr("%1 %2.png").arg(shownName(*shownName_).replace(u'/', u'-'), what)
+                   : what + QStringLiteral(".png");
+    const QString path = saveFiles_.choose(this, title, suggested, tr("PNG images (*.png)"),
+                                           QStringLiteral("png"), startFolder());
+    if (!path.isEmpty() && (this->*save)(path))
+        saveFiles_.savedTo(path);
+}
+
+void ReportWindow::reportFailure(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, tr("Tallyroo Report"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a path may look like markup
+    box.exec();
+}
+
+} // namespace report

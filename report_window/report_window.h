@@ -1,0 +1,98 @@
+#pragma once
+
+#include "report/child_summary.h"
+#include "report/grade_book.h"
+#include "report_window/save_file_chooser.h"
+
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QStackedWidget;
+class QTabWidget;
+class QTableView;
+
+namespace report {
+
+class ChildrenModel;
+class FactsView;
+class NotUnderstoodPanel;
+class ReportStatus;
+class RunsModel;
+class ScoreChartView;
+
+// The report: the children on the left; for the child chosen, the chart of the scores
+// above the table of the runs, and beside them the grid of the facts the child has met.
+// It reads one or more grade books, merged, with the facts files beside them, and never
+// changes them.
+class ReportWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `defaultPaths`: the grade books Tallyroo writes for this user (defaultGradeBookPaths).
+    explicit ReportWindow(QStringList defaultPaths, QWidget* parent = nullptr);
+    ~ReportWindow() override;
+
+    // Shows the runs of the grade books that `paths` name (files and folders, see
+    // gradeBookSources), merged. A file that cannot be read is named in the status bar,
+    // the others shown all the same; when none can be read, a message says why.
+    void openGradeBooks(const QStringList& paths);
+    // Shows every grade book of the default paths that is there, or a message saying where
+    // they were looked for.
+    void openDefaultGradeBooks();
+
+    // Both report a failure in a message box and return false.
+    bool exportCsv(const QString& path);
+    bool saveChart(const QString& path);
+    // Shows the facts, and saves them as they are shown.
+    bool saveFacts(const QString& path);
+
+private:
+    void createActions();
+    void createSortMenus();
+    QWidget* createChildrenPanel();
+    QWidget* createRunsPanel();
+    void showBook(GradeBook book, const QString& title);
+    void showMessage(const QString& text);
+    void showChild(const QModelIndex& current);
+    void markRun(const QModelIndex& current);
+    void chooseGradeBooks();
+    void chooseFolder();
+    void chooseCsvFile();
+    void chooseChartFile();
+    void chooseFactsFile();
+    // Asks where to save the picture of `what` shown, named after the child, and saves it.
+    void choosePictureFile(const QString& title, const QString& what,
+                           bool (ReportWindow::*save)(const QString&));
+    // `failed` and `saved` say so, the path for their %1.
+    bool savePicture(const QPixmap& picture, const QString& path, const QString& failed,
+                     const QString& saved);
+    // Where the open and save dialogs start.
+    [[nodiscard]] QString startFolder() const;
+    void reportFailure(const QString& text);
+
+    QStringList defaultPaths_;
+    GradeBook book_;
+    std::optional<QString> shownName_; // the child whose runs are shown
+    QList<qsizetype> shownRuns_;       // theirs, earliest first
+    SaveFileChooser saveFiles_;
+
+    QAction* exportCsvAction_ = nullptr;
+    QAction* saveChartAction_ = nullptr;
+    QAction* saveFactsAction_ = nullptr;
+    ChildrenModel* childrenModel_ = nullptr;
+    RunsModel* runsModel_ = nullptr;
+    QTableView* childrenView_ = nullptr;
+    NotUnderstoodPanel* notUnderstood_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QLabel* message_ = nullptr;
+    std::unique_ptr<ReportStatus> status_;
+    QTabWidget* childTabs_ = nullptr; // the scores and runs, or the facts
+    ScoreChartView* chartView_ = nullptr;
+    FactsView* factsView_ = nullptr;
+    QTableView* runsView_ = nullptr;
+};
+
+} // namespace report
