@@ -284,7 +284,8 @@ void ClosingTest::sessionEndWritesTheLineAtOnce_data() {
     // Nobody is there to read that the run is lost.
     QTest::newRow("no place writable")
         << 1 << false << "56" << QStringList{}
-        << QStringList{QStringLiteral("/program"), QStringLiteral("/home/pat/.local/share/Tallyroo")};
+        << QStringList{QStringLiteral("/program"),
+                       QStringLiteral("/home/pat/.local/share/Tallyroo")};
 }
 
 void ClosingTest::sessionEndWritesTheLineAtOnce() {

@@ -80,9 +80,8 @@ void ReportHostileFilesTest::initTestCase() {
     QVERIFY(dir_.isValid());
 }
 
-ReportHostileFilesTest::Result ReportHostileFilesTest::run(const QString& program,
-                                                           const QStringList& arguments,
-                                                           int seconds) {
+ReportHostileFilesTest::Result
+ReportHostileFilesTest::run(const QString& program, const QStringList& arguments, int seconds) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));

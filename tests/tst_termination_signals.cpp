@@ -39,7 +39,7 @@ void TerminationSignalsTest::earlierActionsComeBack() {
     QFETCH(Earlier, earlier);
     struct sigaction before {};
     sigemptyset(&before.sa_mask);
-    before.sa_handler = earlier == Earlier::Ignored     ? SIG_IGN
+    before.sa_handler = earlier == Earlier::Ignored      ? SIG_IGN
                         : earlier == Earlier::OwnHandler ? earlierHandler
                                                          : SIG_DFL;
     // Flags of the caller's own, to be seen back too.
