@@ -63,7 +63,8 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 [ -s "$desktop/display" ] || fail "the X server did not start within a minute" server.log
-export DISPLAY=":$(head -n 1 "$desktop/display")"
+display=$(head -n 1 "$desktop/display")
+export DISPLAY=":$display"
 for _ in $(seq 600); do
   xdpyinfo >/dev/null 2>&1 && break
   kill -0 "$server" 2>/dev/null || fail "the X server ended at its start" server.log
