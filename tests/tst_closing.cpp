@@ -273,11 +273,19 @@ void ClosingTest::sessionEndWritesTheLineAtOnce_data() {
     QTest::addColumn<bool>("namePrompt");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("unwritable"); // folders
 
-    QTest::newRow("nothing counted") << 0 << false << "" << QStringList{};
-    QTest::newRow("during the quiz") << 1 << false << "56" << QStringList{kNotEntered};
-    QTest::newRow("name typed at the prompt") << 1 << true << "Pat" << QStringList{"Pat"};
-    QTest::newRow("prompt left empty") << 1 << true << "  " << QStringList{kNotEntered};
+    const QStringList program{QStringLiteral("/program")};
+    QTest::newRow("nothing counted") << 0 << false << "" << QStringList{} << program;
+    QTest::newRow("during the quiz") << 1 << false << "56" << QStringList{kNotEntered} << program;
+    QTest::newRow("name typed at the prompt")
+        << 1 << true << "Pat" << QStringList{"Pat"} << program;
+    QTest::newRow("prompt left empty") << 1 << true << "  " << QStringList{kNotEntered} << program;
+    // Nobody is there to read that the run is lost.
+    QTest::newRow("no place writable")
+        << 1 << false << "56" << QStringList{}
+        << QStringList{QStringLiteral("/program"),
+                       QStringLiteral("/home/pat/.local/share/Tallyroo")};
 }
 
 void ClosingTest::sessionEndWritesTheLineAtOnce() {
@@ -285,6 +293,7 @@ void ClosingTest::sessionEndWritesTheLineAtOnce() {
     QFETCH(bool, namePrompt);
     QFETCH(QString, typed);
     QFETCH(QStringList, written);
+    QFETCH(QStringList, unwritable);
     for (int i = 0; i < answers; ++i)
         answerOne(true);
     if (namePrompt)
@@ -292,7 +301,7 @@ void ClosingTest::sessionEndWritesTheLineAtOnce() {
     view_.answer = typed;
 
     // Nothing is shown and nothing closes: the session ends the program if it ends.
-    platform_.unwritableDirectories = {QStringLiteral("/program")};
+    platform_.unwritableDirectories = unwritable;
     quiz_->recordBeforeTheSessionEnds();
     QCOMPARE(names(), written);
     QCOMPARE(platform_.messages, QStringList{});

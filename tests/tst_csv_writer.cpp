@@ -31,7 +31,8 @@ void CsvWriterTest::textCells_data() {
     QTest::newRow("carriage return") << "\r=1" << QByteArray("\"'\r=1\"");
     QTest::newRow("comma") << "Lee, Jo" << QByteArray("\"Lee, Jo\"");
     QTest::newRow("quotes") << "Jo \"JJ\"" << QByteArray("\"Jo \"\"JJ\"\"\"");
-    QTest::newRow("blanks at the ends") << "  Add" << QByteArray("\"  Add\"");
+    QTest::newRow("blanks at the start") << "  Add" << QByteArray("\"  Add\"");
+    QTest::newRow("blank at the end") << "Pat " << QByteArray("\"Pat \"");
     QTest::newRow("line break") << "a\nb" << QByteArray("\"a\nb\"");
     QTest::newRow("beyond ASCII") << QStringLiteral("Zo\u00EB") << QByteArray("Zo\xC3\xAB");
     QTest::newRow("beyond ASCII, guarded")

@@ -113,6 +113,7 @@ void FactsLineTest::whatIsNotAFactsLineIsRefused_data() {
     QTest::newRow("cut short") << good.left(good.size() / 2);
     QTest::newRow("another format") << changed("\"format\":1", "\"format\":2");
     QTest::newRow("no grade-book line") << changed("\"gradeBookLine\"", "\"line\"");
+    QTest::newRow("name not text") << changed("\"name\":\"Pat\"", "\"name\":7");
     QTest::newRow("start not a time") << changed("2024-03-09T16:05:12", "yesterday");
     QTest::newRow("start in another ISO form") << changed("2024-03-09T16:05:12", "2024-03-09T16:05,2");
     QTest::newRow("operand out of range") << changed("\"first\":7", "\"first\":32768");

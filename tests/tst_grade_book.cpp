@@ -95,6 +95,9 @@ const QString kData = QStringLiteral("/home/pat/.local/share/Tallyroo");
 QString bookIn(const QString& folder) {
     return folder + QStringLiteral("/Tallyroo_Grade-Book.TXT");
 }
+QString factsIn(const QString& folder) {
+    return folder + QStringLiteral("/Tallyroo_Facts.jsonl");
+}
 } // namespace
 
 void GradeBookTest::theRuleChoosesWhereTheLineGoes_data() {
@@ -152,6 +155,11 @@ void GradeBookTest::theRuleChoosesWhereTheLineGoes() {
     for (const QString& line : platform_.appendedLines)
         folders << line.section(u'|', 0, 0);
     QCOMPARE(folders, writtenIn.isEmpty() ? QStringList{} : QStringList{bookIn(writtenIn)});
+    // The run's facts beside its line, wherever that went.
+    QStringList factsFiles;
+    for (const QString& json : platform_.appendedJson)
+        factsFiles << json.section(u'|', 0, 0);
+    QCOMPARE(factsFiles, writtenIn.isEmpty() ? QStringList{} : QStringList{factsIn(writtenIn)});
     if (told.isEmpty()) {
         QCOMPARE(platform_.messages, QStringList{});
     } else {

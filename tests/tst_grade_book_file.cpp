@@ -31,6 +31,7 @@ private slots:
     void aTornLastLineIsEndedFirst();
     void onlyARegularFileIsWritten_data();
     void onlyARegularFileIsWritten();
+    void aGradeBookThatMayOnlyBeWrittenIsWritten();
     void aFolderNotThereIsMadeOnlyWhenAsked();
     void encodesInTheLocalesCharacterSet_data();
     void encodesInTheLocalesCharacterSet();
@@ -46,6 +47,7 @@ private:
 
 namespace {
 constexpr std::chrono::seconds kWait{3};
+constexpr uid_t kNobody = 65534;
 const QString kWorker = QStringLiteral(APPEND_WORKER);
 } // namespace
 
@@ -202,6 +204,9 @@ void GradeBookFileTest::onlyARegularFileIsWritten_data() {
     // In a folder others can write, another user's link could point at any file of ours.
     QTest::newRow("another user's link") << "foreign link"
                                          << "a link made by another user";
+    // The folder's owner chose where its grade book lives, whoever appends to it.
+    QTest::newRow("the folder owner's link") << "folder owner's link"
+                                             << "";
 }
 
 void GradeBookFileTest::onlyARegularFileIsWritten() {
@@ -227,10 +232,14 @@ void GradeBookFileTest::onlyARegularFileIsWritten() {
         QCOMPARE(file.write("first run\r\n"), 11);
         file.close();
         QVERIFY(QFile::link(elsewhere, path_));
-        if (kind == u"foreign link") {
+        if (kind == u"foreign link" || kind == u"folder owner's link") {
             if (::geteuid() != 0)
                 QSKIP("only root can give a link to another user");
-            QCOMPARE(::lchown(QFile::encodeName(path_).constData(), 65534, 65534), 0);
+            QCOMPARE(::lchown(QFile::encodeName(path_).constData(), kNobody, kNobody), 0);
+        }
+        if (kind == u"folder owner's link") {
+            const QByteArray sub = QFile::encodeName(QFileInfo(path_).absolutePath());
+            QCOMPARE(::chown(sub.constData(), kNobody, kNobody), 0);
         }
     }
 
@@ -249,6 +258,26 @@ void GradeBookFileTest::onlyARegularFileIsWritten() {
         if (kind == u"foreign link")
             QCOMPARE(QFileInfo(elsewhere).size(), 11);
     }
+}
+
+// A classroom's drop folder may let pupils add to the grade book but not read it.
+void GradeBookFileTest::aGradeBookThatMayOnlyBeWrittenIsWritten() {
+    writeContents("first run\r\n");
+    const QByteArray file = QFile::encodeName(path_);
+    QCOMPARE(::chmod(file.constData(), 0200), 0);
+    // The worker appends as nobody when this runs as root, who may read any file.
+    if (::geteuid() == 0) {
+        for (const QString& owned : {folder_->path(), QFileInfo(path_).absolutePath(), path_})
+            QCOMPARE(::chown(QFile::encodeName(owned).constData(), kNobody, kNobody), 0);
+    }
+
+    QProcess writer;
+    writer.start(kWorker, {QStringLiteral("unprivileged"), path_, QStringLiteral("run\r\n")});
+    QVERIFY(writer.waitForFinished(10'000));
+    QCOMPARE(writer.exitCode(), 0);
+    QCOMPARE(writer.readAllStandardOutput().trimmed(), QByteArray("written"));
+    QCOMPARE(::chmod(file.constData(), 0600), 0);
+    QCOMPARE(contents(), QByteArray("first run\r\nrun\r\n"));
 }
 
 void GradeBookFileTest::aFolderNotThereIsMadeOnlyWhenAsked() {

@@ -111,6 +111,15 @@ void GradeBookParserTest::linesGiveTheirPieces_data() {
            "--- Doing Good!"
         << entry;
 
+    // The builder writes an empty name as nothing between its two separators; the name
+    // prompt never gives one, but the line is the builder's and reads back.
+    entry = examplePieces();
+    entry.name.clear();
+    QTest::newRow("empty name")
+        << "3/9/2024 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM -  - 85% -  17 of 20 - Num "
+           "Limit = 8 --   Add, Subtr, Mult, Div --- Doing Good!"
+        << entry;
+
     entry = examplePieces();
     entry.name = QStringLiteral("Name Not Entered");
     QTest::newRow("name not entered")

@@ -140,21 +140,28 @@ void RecordPlacesTest::anInstalledCopyKnowsItselfByItsLayout() {
     QVERIFY(entry.open(QIODevice::WriteOnly));
     entry.close();
     QVERIFY(records::isInstalledLayout(prefix + QStringLiteral("/bin")));
-    // A copy in some other folder of the same tree is not the installed one.
+    // A copy in some other folder of the same tree is not the installed one, also where
+    // that folder's name is as long as bin's.
     QVERIFY(!records::isInstalledLayout(prefix + QStringLiteral("/share")));
+    QVERIFY(!records::isInstalledLayout(prefix + QStringLiteral("/lib")));
 }
 
 void RecordPlacesTest::nextGradeBookIsTheFirstThatCanBeWritten() {
     const QString missing = root_.filePath(QStringLiteral("not/yet/made"));
     const QString blocked = root_.filePath(QStringLiteral("blocked"));
+    const QString alsoBlocked = root_.filePath(QStringLiteral("also-blocked"));
     // A folder where the grade book should be: nobody can write that file, root included.
-    QVERIFY(QDir().mkpath(blocked + QStringLiteral("/Tallyroo_Grade-Book.TXT")));
+    for (const QString& folder : {blocked, alsoBlocked})
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/Tallyroo_Grade-Book.TXT")));
     const RecordPlace first{Kind::Configured, blocked};
     const RecordPlace second{Kind::UserData, missing};
 
     QCOMPARE(records::nextGradeBook({first, second}),
              missing + QStringLiteral("/Tallyroo_Grade-Book.TXT"));
+    // None can be written: the first is named, where the run would be tried first.
     QCOMPARE(records::nextGradeBook({first}), blocked + QStringLiteral("/Tallyroo_Grade-Book.TXT"));
+    QCOMPARE(records::nextGradeBook({first, {Kind::UserData, alsoBlocked}}),
+             blocked + QStringLiteral("/Tallyroo_Grade-Book.TXT"));
     QCOMPARE(records::nextGradeBook({}), QString());
 }
 

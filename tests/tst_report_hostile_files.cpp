@@ -12,7 +12,8 @@
 // Files that hung the report, or grew it until it crashed, given to the built report as
 // an attacker or a curious child would: to --csv and to the window offscreen, each in a
 // process of its own under a memory limit. Each must end with a clear message or its lines
-// listed as not understood. A hang fails by CTest's time limit; nothing here is timed.
+// listed as not understood. A process still running after its row's limit fails the row:
+// a few seconds for a file refused at once, which a reader waiting on it would never reach.
 class ReportHostileFilesTest : public QObject {
     Q_OBJECT
 
@@ -25,12 +26,13 @@ private slots:
 
 private:
     struct Result {
-        bool ended = false; // by itself, without crashing
+        bool stillRunning = false; // at the limit, then killed
+        bool ended = false;        // by itself, without crashing
         int exitCode = -1;
         QString out;
         QString err;
     };
-    static Result run(const QString& program, const QStringList& arguments);
+    static Result run(const QString& program, const QStringList& arguments, int seconds);
 
     QTemporaryDir dir_;
 };
@@ -39,6 +41,18 @@ namespace {
 
 // Far below the gigabytes the report once took for these files, far above what it needs.
 constexpr rlim_t kMemoryLimit = rlim_t{512} << 20;
+
+// How long each program may take: a file refused before it is read takes a blink, also
+// under the sanitizers on a busy machine; fifty megabytes read take longer.
+constexpr int kRefused = 10;
+constexpr int kRead = 120;
+
+QByteArray stillRunning(const char* what, int seconds) {
+    return QStringLiteral("%1 still running after %2 s: it waits on the file")
+        .arg(QLatin1String(what))
+        .arg(seconds)
+        .toUtf8();
+}
 
 enum class Kind {
     NamedPipe,
@@ -66,8 +80,8 @@ void ReportHostileFilesTest::initTestCase() {
     QVERIFY(dir_.isValid());
 }
 
-ReportHostileFilesTest::Result ReportHostileFilesTest::run(const QString& program,
-                                                           const QStringList& arguments) {
+ReportHostileFilesTest::Result
+ReportHostileFilesTest::run(const QString& program, const QStringList& arguments, int seconds) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -80,12 +94,14 @@ ReportHostileFilesTest::Result ReportHostileFilesTest::run(const QString& progra
     });
 #endif
     process.start(program, arguments);
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(seconds * 1000)) {
         process.kill();
         process.waitForFinished();
-        return {};
+        Result result;
+        result.stillRunning = true;
+        return result;
     }
-    return {process.exitStatus() == QProcess::NormalExit, process.exitCode(),
+    return {false, process.exitStatus() == QProcess::NormalExit, process.exitCode(),
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }
@@ -96,25 +112,28 @@ void ReportHostileFilesTest::eachEndsWithAMessage_data() {
     QTest::addColumn<int>("csvExitCode");
     QTest::addColumn<QString>("csvSays");    // on standard error
     QTest::addColumn<QString>("windowSays"); // in its message, status bar or lists
+    QTest::addColumn<int>("seconds");        // each program may take
 
     const QString notRegular = QStringLiteral("cannot be read: it is %1, not a regular file");
     QTest::newRow("named pipe") << Kind::NamedPipe << "pipe.TXT" << 1
                                 << notRegular.arg(QStringLiteral("a named pipe"))
-                                << notRegular.arg(QStringLiteral("a named pipe"));
-    QTest::newRow("link to /dev/zero") << Kind::LinkToDevZero << "zero.TXT" << 1
-                                       << notRegular.arg(QStringLiteral("a character device"))
-                                       << notRegular.arg(QStringLiteral("a character device"));
+                                << notRegular.arg(QStringLiteral("a named pipe")) << kRefused;
+    QTest::newRow("link to /dev/zero")
+        << Kind::LinkToDevZero << "zero.TXT" << 1
+        << notRegular.arg(QStringLiteral("a character device"))
+        << notRegular.arg(QStringLiteral("a character device")) << kRefused;
     const QString noGradeBook = QStringLiteral("the folder holds no Tallyroo_Grade-Book*.TXT");
     QTest::newRow("folder without grade books")
-        << Kind::EmptyFolder << "folder" << 1 << noGradeBook << noGradeBook;
+        << Kind::EmptyFolder << "folder" << 1 << noGradeBook << noGradeBook << kRefused;
     QTest::newRow("empty file") << Kind::EmptyFile << "empty.TXT" << 0 << ""
-                                << "empty.TXT holds no runs yet.";
+                                << "empty.TXT holds no runs yet." << kRefused;
     const QString tooLong =
         QStringLiteral("xxxxxxxxxx... (a line of 52428800 bytes, too long to be a run)");
-    QTest::newRow("50 MB single line") << Kind::LongLine << "long.TXT" << 0 << tooLong << tooLong;
+    QTest::newRow("50 MB single line")
+        << Kind::LongLine << "long.TXT" << 0 << tooLong << tooLong << kRead;
     QTest::newRow("binary garbage")
         << Kind::BinaryGarbage << "garbage.TXT" << 0 << "line 1 not understood: "
-        << "Runs: 0   Children: 0   Lines not understood: ";
+        << "Runs: 0   Children: 0   Lines not understood: " << kRead;
 }
 
 void ReportHostileFilesTest::eachEndsWithAMessage() {
@@ -123,6 +142,7 @@ void ReportHostileFilesTest::eachEndsWithAMessage() {
     QFETCH(int, csvExitCode);
     QFETCH(QString, csvSays);
     QFETCH(QString, windowSays);
+    QFETCH(int, seconds);
     const QString path = dir_.filePath(name);
     switch (kind) {
     case Kind::NamedPipe:
@@ -149,8 +169,10 @@ void ReportHostileFilesTest::eachEndsWithAMessage() {
     }
     }
 
-    const Result csv = run(QStringLiteral(TALLYROO_REPORT), {QStringLiteral("--csv"), path});
-    QVERIFY2(csv.ended, "--csv hung or crashed");
+    const Result csv =
+        run(QStringLiteral(TALLYROO_REPORT), {QStringLiteral("--csv"), path}, seconds);
+    QVERIFY2(!csv.stillRunning, stillRunning("--csv", seconds).constData());
+    QVERIFY2(csv.ended, "--csv crashed");
     QCOMPARE(csv.exitCode, csvExitCode);
     QVERIFY2(csv.err.contains(csvSays), qPrintable(csv.err.left(2000)));
     if (csvExitCode == 0)
@@ -158,8 +180,9 @@ void ReportHostileFilesTest::eachEndsWithAMessage() {
     else
         QVERIFY(csv.out.isEmpty());
 
-    const Result window = run(QStringLiteral(REPORT_WINDOW_PROBE), {path});
-    QVERIFY2(window.ended, "the window hung or crashed");
+    const Result window = run(QStringLiteral(REPORT_WINDOW_PROBE), {path}, seconds);
+    QVERIFY2(!window.stillRunning, stillRunning("the window", seconds).constData());
+    QVERIFY2(window.ended, "the window crashed");
     QCOMPARE(window.exitCode, 0);
     QVERIFY2(window.out.contains(windowSays), qPrintable(window.out.left(2000)));
 }
@@ -170,24 +193,26 @@ void ReportHostileFilesTest::eachFactsFileEndsWithAMessage_data() {
     QTest::addColumn<QString>("factsSays");  // on standard error
     QTest::addColumn<QString>("windowSays"); // in its status bar
     QTest::addColumn<int>("factsRows");      // besides the header, and facts to practise
+    QTest::addColumn<int>("seconds");        // each program may take
 
     const QString notRegular = QStringLiteral("cannot be read: it is %1, not a regular file");
     QTest::newRow("named pipe") << Kind::NamedPipe << 1
                                 << notRegular.arg(QStringLiteral("a named pipe"))
-                                << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0;
+                                << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0
+                                << kRefused;
     QTest::newRow("link to /dev/zero")
         << Kind::LinkToDevZero << 1 << notRegular.arg(QStringLiteral("a character device"))
-        << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0;
+        << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0 << kRefused;
     QTest::newRow("empty file") << Kind::EmptyFile << 0 << ""
-                                << "child: Pat" << 0;
+                                << "child: Pat" << 0 << kRefused;
     const QString one = QStringLiteral("facts lines not understood: 1");
     QTest::newRow("50 MB single line, then a good one")
-        << Kind::LongLine << 0 << one << "Facts lines not used: 1" << 1;
+        << Kind::LongLine << 0 << one << "Facts lines not used: 1" << 1 << kRead;
     QTest::newRow("binary garbage, then a good line")
         << Kind::BinaryGarbage << 0 << "facts lines not understood: "
-        << "Facts lines not used: " << 1;
+        << "Facts lines not used: " << 1 << kRead;
     QTest::newRow("numbers beyond any problem, and a try of 285,000 years")
-        << Kind::HugeNumbers << 0 << one << "Facts lines not used: 1" << 1;
+        << Kind::HugeNumbers << 0 << one << "Facts lines not used: 1" << 1 << kRead;
 }
 
 // A grade book with one run of Pat, and beside it a facts file an attacker or a curious
@@ -199,6 +224,7 @@ void ReportHostileFilesTest::eachFactsFileEndsWithAMessage() {
     QFETCH(QString, factsSays);
     QFETCH(QString, windowSays);
     QFETCH(int, factsRows);
+    QFETCH(int, seconds);
     const QString folder = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()));
     const played::Run pat =
         played::run(QStringLiteral("Pat"), QDateTime(QDate(2024, 3, 9), QTime(16, 5, 12)),
@@ -228,8 +254,10 @@ void ReportHostileFilesTest::eachFactsFileEndsWithAMessage() {
         }
     }
 
-    const Result facts = run(QStringLiteral(TALLYROO_REPORT), {QStringLiteral("--facts"), folder});
-    QVERIFY2(facts.ended, "--facts hung or crashed");
+    const Result facts =
+        run(QStringLiteral(TALLYROO_REPORT), {QStringLiteral("--facts"), folder}, seconds);
+    QVERIFY2(!facts.stillRunning, stillRunning("--facts", seconds).constData());
+    QVERIFY2(facts.ended, "--facts crashed");
     QCOMPARE(facts.exitCode, exitCode);
     QVERIFY2(facts.err.contains(factsSays), qPrintable(facts.err.left(2000)));
     const QStringList rows = facts.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -238,8 +266,9 @@ void ReportHostileFilesTest::eachFactsFileEndsWithAMessage() {
     if (factsRows > 0)
         QVERIFY2(rows[1].startsWith(QStringLiteral("Pat,multiply,7,8,1,1,")), qPrintable(rows[1]));
 
-    const Result window = run(QStringLiteral(REPORT_WINDOW_PROBE), {folder});
-    QVERIFY2(window.ended, "the window hung or crashed");
+    const Result window = run(QStringLiteral(REPORT_WINDOW_PROBE), {folder}, seconds);
+    QVERIFY2(!window.stillRunning, stillRunning("the window", seconds).constData());
+    QVERIFY2(window.ended, "the window crashed");
     QCOMPARE(window.exitCode, 0);
     QVERIFY2(window.out.contains(QStringLiteral("child: Pat")), qPrintable(window.out));
     QVERIFY2(window.out.contains(windowSays), qPrintable(window.out.left(2000)));

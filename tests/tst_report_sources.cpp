@@ -112,10 +112,20 @@ void ReportSourcesTest::factsFilesBesideTheGradeBooks() {
     // The folder was not named: only the grade book's own facts file is read there.
     writeFile(QStringLiteral("home/Tallyroo_Facts (old).jsonl"));
     const QString alone = writeFile(QStringLiteral("alone/Tallyroo_Grade-Book.TXT"));
+    // A link to a facts file that is gone is no deleted facts file: it is read, and named.
+    const QString linked = writeFile(QStringLiteral("linked/Tallyroo_Grade-Book.TXT"));
+    const QString link = dir_->filePath(QStringLiteral("linked/Tallyroo_Facts.jsonl"));
+    QVERIFY(QFile::link(dir_->filePath(QStringLiteral("gone.jsonl")), link));
 
     const GradeBookSources sources =
-        gradeBookSources({dir_->filePath(QStringLiteral("class")), home, alone, home});
-    QCOMPARE(sources.factsFiles, (QStringList{besideClass, besideHome, copy}));
+        gradeBookSources({dir_->filePath(QStringLiteral("class")), home, alone, linked, home});
+    QCOMPARE(sources.factsFiles, (QStringList{besideClass, besideHome, link, copy}));
+
+    const GradeBook book = loadGradeBooks({linked});
+    QCOMPARE(book.facts.unreadFiles.size(), 1);
+    QCOMPARE(book.facts.unreadFiles[0].path, link);
+    QVERIFY2(book.facts.unreadFiles[0].reason.contains(QStringLiteral("No such file")),
+             qPrintable(book.facts.unreadFiles[0].reason));
 }
 
 // Runs of one name from any file are one child's; a file that cannot be read leaves the

@@ -4,27 +4,18 @@
 # Usage: display_loss_end_to_end.sh PATH_TO_TALLYROO
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+
+# A desktop of the test's own, whose X server it may stop.
+if [ -z "${TALLYROO_INSIDE_DESKTOP:-}" ]; then
+  exec "$here/../../scripts/with-desktop.sh" "$0" "$@"
+fi
+
 source "$here/lib.sh"
 
 root=$(mktemp -d)
 pid=
-server=
-wm=
-trap 'kill -KILL $pid $wm $server 2>/dev/null || true; rm -rf "$root"' EXIT
+trap 'kill -KILL $pid 2>/dev/null || true; rm -rf "$root"' EXIT
 
-# A desktop of the test's own, whose X server it may stop: a free display, a window manager.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$root/display" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.1; done
-[ -s "$root/display" ] || fail "no X server"
-export DISPLAY=":$(cat "$root/display")" QT_QPA_PLATFORM=xcb
-unset XAUTHORITY QT_SCALE_FACTOR
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW' && break
-  sleep 0.1
-done
 export HOME="$root/home" XDG_DATA_HOME="$root/home/data" XDG_CONFIG_HOME="$root/home/config"
 mkdir "$root/prog"
 cp "$1" "$root/prog/tallyroo"
@@ -32,7 +23,7 @@ cp "$1" "$root/prog/tallyroo"
 start_tallyroo "$root/prog/tallyroo"
 answer_and_close_the_verdict '-999'
 
-kill -TERM "$server"
+kill -TERM "$TALLYROO_DESKTOP_SERVER_PID"
 
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break

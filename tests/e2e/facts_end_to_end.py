@@ -27,7 +27,11 @@ def answer(main, typed):
     """Types an answer and Enter, closes the verdict with Enter, waits for the box again."""
     xdotool("type", "--delay", "50", "--", typed)
     xdotool("key", "Return")
-    wait_for("result window", lambda: window(the_program(), r"^Result$"))
+    result = wait_for("result window", lambda: window(the_program(), r"^Result$"))
+    # Shown is not yet given the keyboard: on a busy machine an Enter pressed at once went
+    # to the main window, and the verdict stayed up.
+    ok = wait_for("OK button", lambda: next(iter(with_role(result, "push button")), None))
+    wait_for("focus on OK", lambda: ok.getState().contains(pyatspi.STATE_FOCUSED))
     xdotool("key", "Return")
     wait_for("result window to close", lambda: window(the_program(), r"^Result$") is None)
     box = wait_for("answer box", lambda: next(

@@ -4,6 +4,9 @@
 //                                              then appends TEXT and lets go
 //   append_worker limited PATH BYTES TEXT      appends TEXT with files limited to BYTES, as
 //                                              on a disk that fills up; says what came of it
+//   append_worker unprivileged PATH TEXT       appends TEXT as a user who is not root (as
+//                                              nobody when started as root); says what came
+//                                              of it
 #include "records/record_appender.h"
 
 #include <QByteArray>
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -57,6 +61,18 @@ int limited(const QString& path, long bytes, const QByteArray& text) {
     return 0;
 }
 
+// Root may open any file for reading and writing, so what a user meets is only seen as
+// one: the process gives up root for good before it appends.
+int unprivileged(const QString& path, const QByteArray& text) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+        return 1;
+    const auto outcome = records::appendLocked(path, text, std::chrono::seconds(3));
+    std::puts(outcome.written ? "written" : qPrintable(outcome.error));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -68,8 +84,10 @@ int main(int argc, char* argv[]) {
         return hold(path, std::atoi(argv[3]), argv[4]);
     if (mode == "limited" && argc == 5)
         return limited(path, std::atol(argv[3]), argv[4]);
+    if (mode == "unprivileged" && argc == 4)
+        return unprivileged(path, argv[3]);
     std::fputs("usage: append_worker append PATH ID COUNT | hold PATH MILLISECONDS TEXT | "
-               "limited PATH BYTES TEXT\n",
+               "limited PATH BYTES TEXT | unprivileged PATH TEXT\n",
                stderr);
     return 2;
 }
