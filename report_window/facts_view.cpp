@@ -8,6 +8,7 @@
 #include "report_window/fact_colours.h"
 #include "report_window/fact_grid_model.h"
 #include "report_window/fact_legend.h"
+#include "report_window/operation_words.h"
 #include "report_window/report_widgets.h"
 
 #include <QHBoxLayout>
@@ -25,55 +26,10 @@ namespace {
 
 using records::FactOperation;
 
-constexpr std::array kOperations{FactOperation::Addition, FactOperation::Subtraction,
-                                 FactOperation::Multiplication, FactOperation::Division};
 enum Page { FactsPage, MessagePage };
 enum GridPage { GridShown, NoGrid };
 constexpr int kCellWidth = 28;
 constexpr int kCellHeight = 24;
-
-QString operationTitle(FactOperation operation) {
-    switch (operation) {
-    case FactOperation::Addition:
-        return FactsView::tr("Add");
-    case FactOperation::Subtraction:
-        return FactsView::tr("Subtract");
-    case FactOperation::Multiplication:
-        return FactsView::tr("Multiply");
-    case FactOperation::Division:
-        break;
-    }
-    return FactsView::tr("Divide");
-}
-
-QString operationNoun(FactOperation operation) {
-    switch (operation) {
-    case FactOperation::Addition:
-        return FactsView::tr("addition");
-    case FactOperation::Subtraction:
-        return FactsView::tr("subtraction");
-    case FactOperation::Multiplication:
-        return FactsView::tr("multiplication");
-    case FactOperation::Division:
-        break;
-    }
-    return FactsView::tr("division");
-}
-
-QString axesNote(FactOperation operation) {
-    if (operation == FactOperation::Division)
-        return FactsView::tr("Rows: the answer. Columns: the number divided by. 56 \u00F7 7 = 8 "
-                             "is in row 8, column 7.");
-    return FactsView::tr("Rows: the first number. Columns: the second number.");
-}
-
-QString metBeyond(qsizetype beyond) {
-    return beyond == 1 ? FactsView::tr("One fact met lies beyond 0 to 12 (a larger number or a "
-                                       "negative one); it counts in the list.")
-                       : FactsView::tr("%1 facts met lie beyond 0 to 12 (larger numbers or "
-                                       "negative ones); they count in the list.")
-                             .arg(beyond);
-}
 
 } // namespace
 
@@ -134,25 +90,9 @@ FactsView::~FactsView() = default;
 QWidget* FactsView::createOperationPage(FactOperation operation) {
     OperationPage& page = operationPages_[static_cast<std::size_t>(operation)];
     page.model = new FactGridModel(this);
-    page.view = new QTableView;
-    page.view->setObjectName(QStringLiteral("factGrid") + operationTitle(operation));
-    page.view->setAccessibleName(tr("%1 facts").arg(operationTitle(operation)));
-    page.view->setModel(page.model);
-    page.view->setItemDelegate(new FactCellDelegate(page.view));
-    page.view->setSelectionMode(QAbstractItemView::SingleSelection);
-    page.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    page.view->setTabKeyNavigation(false);
-    page.view->setShowGrid(true);
-    page.view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    page.view->horizontalHeader()->setDefaultSectionSize(kCellWidth);
-    page.view->horizontalHeader()->setMinimumSectionSize(kCellWidth);
-    page.view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    page.view->verticalHeader()->setDefaultSectionSize(kCellHeight);
-    page.view->horizontalHeader()->setHighlightSections(false);
-    page.view->verticalHeader()->setHighlightSections(false);
-    page.view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    page.view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    page.view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page.view = createGridView(QStringLiteral("factGrid") + operationTitle(operation),
+                               tr("%1 facts").arg(operationTitle(operation)), page.model,
+                               new FactCellDelegate, QSize(kCellWidth, kCellHeight));
     connect(page.view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FactsView::showCell);
 
@@ -240,9 +180,8 @@ void FactsView::showGrid(std::size_t operation) {
         return;
     }
     page.model->setGrid(&grid);
-    // At most 13 by 13 cells: the grid is always shown whole, never scrolled, and fixed to
-    // its cells, since a scroll area's own minimum leaves blank rows around a small grid.
-    page.view->setFixedSize(page.view->sizeHint());
+    // At most 13 by 13 cells: the grid is always shown whole.
+    fitGridView(page.view);
     QString note = axesNote(kOperations[operation]);
     if (grid.beyond() > 0)
         note += u' ' + metBeyond(grid.beyond());
@@ -252,10 +191,7 @@ void FactsView::showGrid(std::size_t operation) {
 
 void FactsView::showPractiseList() {
     for (const facts::MetFact* fact : facts::weakestFacts(facts_)) {
-        auto* item = new QListWidgetItem(
-            stateIcon(fact->state),
-            tr("%1, %2: %3")
-                .arg(facts::factText(fact->key), facts::stateWords(fact->state), howItWent(*fact)));
+        auto* item = new QListWidgetItem(stateIcon(fact->state), practiseText(*fact));
         item->setToolTip(historyText(*fact));
         practise_->addItem(item);
     }

@@ -243,8 +243,7 @@ void ReportHostileFilesTest::eachFactsFileEndsWithAMessage() {
     QCOMPARE(window.exitCode, 0);
     QVERIFY2(window.out.contains(QStringLiteral("child: Pat")), qPrintable(window.out));
     QVERIFY2(window.out.contains(windowSays), qPrintable(window.out.left(2000)));
-    QCOMPARE(window.out.count(QStringLiteral("practise: 7 X 8, right but slow: met once")),
-             factsRows);
+    QCOMPARE(window.out.count(QStringLiteral("practise: 7 X 8, right once: met once")), factsRows);
 }
 
 QTEST_GUILESS_MAIN(ReportHostileFilesTest)
