@@ -7,10 +7,12 @@
 #include "report/shown_name.h"
 #include "report_window/class_cell_delegate.h"
 #include "report_window/fact_legend.h"
+#include "report_window/operation_grid_page.h"
 #include "report_window/operation_words.h"
 #include "report_window/report_widgets.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -24,25 +26,19 @@ namespace report {
 namespace {
 
 enum Page { ClassPage, MessagePage };
-enum GridPage { GridShown, NoGrid };
-// Room for two lines of counts.
-constexpr int kCellWidth = 40;
-constexpr int kCellHeight = 34;
+// Room for two lines of counts in a smaller type.
+constexpr int kCellWidth = 36;
+constexpr int kCellHeight = 32;
+constexpr qreal kCountsType = 0.85;
+// The names of those who still miss a fact, and the legend, beside the grid.
+constexpr int kListWidth = 190;
 
 } // namespace
 
 ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("classView"));
-    message_ = createPlainLabel(QStringLiteral("classMessage"));
-    message_->setWordWrap(true);
-    message_->setAlignment(Qt::AlignCenter);
-    message_->setMargin(24);
-
-    heading_ = createPlainLabel(QStringLiteral("classHeading"));
-    QFont bigger = heading_->font();
-    bigger.setBold(true);
-    bigger.setPointSizeF(bigger.pointSizeF() * 1.2);
-    heading_->setFont(bigger);
+    message_ = createMessageLabel(QStringLiteral("classMessage"));
+    heading_ = createHeadingLabel(QStringLiteral("classHeading"));
 
     operations_ = new QTabWidget;
     operations_->setObjectName(QStringLiteral("classOperations"));
@@ -72,6 +68,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     gridSide->addWidget(detail_);
 
     auto* listSide = new QVBoxLayout;
+    stillMissing_->setMinimumWidth(kListWidth);
     listSide->addWidget(createBuddyLabel(tr("Children who still &miss it"), stillMissing_));
     listSide->addWidget(stillMissing_, 1);
     listSide->addWidget(cells);
@@ -101,27 +98,18 @@ QWidget* ClassView::createOperationPage(std::size_t operation) {
     OperationPage& page = operationPages_[operation];
     const QString title = operationTitle(kOperations[operation]);
     page.model = new ClassGridModel(this);
-    page.view =
+    QTableView* view =
         createGridView(QStringLiteral("classGrid") + title, tr("%1 facts of the class").arg(title),
                        page.model, new ClassCellDelegate, QSize(kCellWidth, kCellHeight));
-    connect(page.view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    QFont counts = view->font();
+    counts.setPointSizeF(counts.pointSizeF() * kCountsType);
+    view->setFont(counts);
+    view->horizontalHeader()->setFont(font());
+    view->verticalHeader()->setFont(font());
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ClassView::showCell);
-
-    page.note = createPlainLabel(QString());
-    page.note->setWordWrap(true);
-    auto* gridPage = new QWidget;
-    auto* gridLayout = new QVBoxLayout(gridPage);
-    gridLayout->addWidget(page.note);
-    gridLayout->addWidget(page.view, 0, Qt::AlignLeft | Qt::AlignTop);
-    gridLayout->addStretch(1);
-
-    page.none = createPlainLabel(QString());
-    page.none->setWordWrap(true);
-    page.none->setAlignment(Qt::AlignCenter);
-    page.pages = new QStackedWidget;
-    page.pages->insertWidget(GridShown, gridPage);
-    page.pages->insertWidget(NoGrid, page.none);
-    return page.pages;
+    page.page = new OperationGridPage(kOperations[operation], view);
+    return page.page;
 }
 
 void ClassView::clear() {
@@ -166,21 +154,8 @@ void ClassView::showGrid(std::size_t operation) {
     grids_[operation] = std::make_unique<ClassGrid>(classFacts_->facts, kOperations[operation]);
     const ClassGrid& grid = *grids_[operation];
     OperationPage& page = operationPages_[operation];
-    if (grid.rows() == 0) {
-        page.model->setGrid(nullptr);
-        page.none->setText(grid.met() == 0
-                               ? tr("No %1 met yet.").arg(operationNoun(kOperations[operation]))
-                               : metBeyond(grid.beyond()));
-        page.pages->setCurrentIndex(NoGrid);
-        return;
-    }
-    page.model->setGrid(&grid);
-    fitGridView(page.view);
-    QString note = axesNote(kOperations[operation]);
-    if (grid.beyond() > 0)
-        note += u' ' + metBeyond(grid.beyond());
-    page.note->setText(note);
-    page.pages->setCurrentIndex(GridShown);
+    page.model->setGrid(grid.rows() > 0 ? &grid : nullptr);
+    page.page->showGrid(grid);
 }
 
 void ClassView::showCell(const QModelIndex& current) {

@@ -17,6 +17,7 @@ class QTableView;
 namespace report {
 
 struct GradeBook;
+class OperationGridPage;
 
 // The whole class at a glance: a grid for each operation, each fact with how many children
 // know it and how many still miss it; the fact chosen lists the children who still miss it.
@@ -33,10 +34,7 @@ public:
 
 private:
     struct OperationPage {
-        QStackedWidget* pages = nullptr; // the grid, or a word on why there is none
-        QLabel* none = nullptr;
-        QLabel* note = nullptr;
-        QTableView* view = nullptr;
+        OperationGridPage* page = nullptr;
         ClassGridModel* model = nullptr;
     };
 

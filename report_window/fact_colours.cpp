@@ -47,6 +47,12 @@ QIcon stateIcon(facts::FactState state) {
     painter.setPen(QColor(0x60, 0x60, 0x60));
     painter.drawRect(0, 0, kSide - 1, kSide - 1);
     painter.setPen(Qt::black);
+    // Two signs, as ✓?, in a smaller type to stay inside the square.
+    if (stateMark(state).size() > 1) {
+        QFont smaller = painter.font();
+        smaller.setPixelSize(kSide * 9 / 16);
+        painter.setFont(smaller);
+    }
     painter.drawText(square.rect(), Qt::AlignCenter, stateMark(state));
     painter.end();
     return QIcon(square);

@@ -8,6 +8,7 @@
 #include "report_window/fact_colours.h"
 #include "report_window/fact_grid_model.h"
 #include "report_window/fact_legend.h"
+#include "report_window/operation_grid_page.h"
 #include "report_window/operation_words.h"
 #include "report_window/report_widgets.h"
 
@@ -27,7 +28,6 @@ namespace {
 using records::FactOperation;
 
 enum Page { FactsPage, MessagePage };
-enum GridPage { GridShown, NoGrid };
 constexpr int kCellWidth = 28;
 constexpr int kCellHeight = 24;
 
@@ -35,16 +35,8 @@ constexpr int kCellHeight = 24;
 
 FactsView::FactsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("factsView"));
-    message_ = createPlainLabel(QStringLiteral("factsMessage"));
-    message_->setWordWrap(true);
-    message_->setAlignment(Qt::AlignCenter);
-    message_->setMargin(24);
-
-    heading_ = createPlainLabel(QStringLiteral("factsHeading"));
-    QFont bigger = heading_->font();
-    bigger.setBold(true);
-    bigger.setPointSizeF(bigger.pointSizeF() * 1.2);
-    heading_->setFont(bigger);
+    message_ = createMessageLabel(QStringLiteral("factsMessage"));
+    heading_ = createHeadingLabel(QStringLiteral("factsHeading"));
 
     operations_ = new QTabWidget;
     operations_->setObjectName(QStringLiteral("factOperations"));
@@ -90,28 +82,13 @@ FactsView::~FactsView() = default;
 QWidget* FactsView::createOperationPage(FactOperation operation) {
     OperationPage& page = operationPages_[static_cast<std::size_t>(operation)];
     page.model = new FactGridModel(this);
-    page.view = createGridView(QStringLiteral("factGrid") + operationTitle(operation),
-                               tr("%1 facts").arg(operationTitle(operation)), page.model,
-                               new FactCellDelegate, QSize(kCellWidth, kCellHeight));
-    connect(page.view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    QTableView* view = createGridView(QStringLiteral("factGrid") + operationTitle(operation),
+                                      tr("%1 facts").arg(operationTitle(operation)), page.model,
+                                      new FactCellDelegate, QSize(kCellWidth, kCellHeight));
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FactsView::showCell);
-
-    page.note = createPlainLabel(QString());
-    page.note->setWordWrap(true);
-    page.note->setText(axesNote(operation));
-    auto* gridPage = new QWidget;
-    auto* gridLayout = new QVBoxLayout(gridPage);
-    gridLayout->addWidget(page.note);
-    gridLayout->addWidget(page.view, 0, Qt::AlignLeft | Qt::AlignTop);
-    gridLayout->addStretch(1);
-
-    page.none = createPlainLabel(QString());
-    page.none->setWordWrap(true);
-    page.none->setAlignment(Qt::AlignCenter);
-    page.pages = new QStackedWidget;
-    page.pages->insertWidget(GridShown, gridPage);
-    page.pages->insertWidget(NoGrid, page.none);
-    return page.pages;
+    page.page = new OperationGridPage(operation, view);
+    return page.page;
 }
 
 QWidget* FactsView::createPractiseList() {
@@ -171,22 +148,8 @@ void FactsView::showGrid(std::size_t operation) {
     grids_[operation] = std::make_unique<FactGrid>(facts_, kOperations[operation]);
     const FactGrid& grid = *grids_[operation];
     OperationPage& page = operationPages_[operation];
-    if (grid.rows() == 0) {
-        page.model->setGrid(nullptr);
-        page.none->setText(grid.met() == 0
-                               ? tr("No %1 met yet.").arg(operationNoun(kOperations[operation]))
-                               : metBeyond(grid.beyond()));
-        page.pages->setCurrentIndex(NoGrid);
-        return;
-    }
-    page.model->setGrid(&grid);
-    // At most 13 by 13 cells: the grid is always shown whole.
-    fitGridView(page.view);
-    QString note = axesNote(kOperations[operation]);
-    if (grid.beyond() > 0)
-        note += u' ' + metBeyond(grid.beyond());
-    page.note->setText(note);
-    page.pages->setCurrentIndex(GridShown);
+    page.model->setGrid(grid.rows() > 0 ? &grid : nullptr);
+    page.page->showGrid(grid);
 }
 
 void FactsView::showPractiseList() {
@@ -218,7 +181,8 @@ void FactsView::showCell(const QModelIndex& current) {
 }
 
 QPixmap FactsView::picture() {
-    QTableView* view = operationPages_[static_cast<std::size_t>(operations_->currentIndex())].view;
+    QTableView* view =
+        operationPages_[static_cast<std::size_t>(operations_->currentIndex())].page->view();
     const QModelIndex current = view->currentIndex();
     view->selectionModel()->clear();
     const QPixmap picture = grab();

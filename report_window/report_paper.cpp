@@ -61,6 +61,26 @@ QString countsText(const StateCounts& counts) {
         .arg(counts.stillMissed);
 }
 
+// The four operations' grids of `facts`, two by two from `topLeft`, `across` apart; each cell
+// `cell` large, painted by paintFact(painter, box, its fact or null).
+template <typename Fact, typename PaintFact>
+void drawFourGrids(QPainter& painter, QPointF topLeft, qreal across, qreal cell,
+                   const std::vector<Fact>& facts, const PaintFact& paintFact) {
+    for (std::size_t operation = 0; operation < kOperations.size(); ++operation) {
+        const FactGridOf<Fact> grid(facts, kOperations[operation]);
+        const QPointF at =
+            topLeft + QPointF(static_cast<qreal>(operation % 2) * across,
+                              static_cast<qreal>(operation / 2) * paperGridHeight(nullptr, cell));
+        const QString empty = grid.met() > 0
+                                  ? metBeyond(grid.beyond())
+                                  : tr("No %1 met yet.").arg(operationNoun(kOperations[operation]));
+        drawPaperGrid(painter, at, cell, grid, operationTitle(kOperations[operation]), empty,
+                      [&](QPainter& on, const QRectF& box, int row, int column) {
+                          paintFact(on, box, grid.at(row, column));
+                      });
+    }
+}
+
 } // namespace
 
 ReportPaper::ReportPaper(const GradeBook& book, const ClassFacts& classFacts,
@@ -148,11 +168,10 @@ void ReportPaper::drawChild(const ChildSummary& child) {
     if (!child.runs.isEmpty()) {
         const ReportRun& first = book_.runs[static_cast<std::size_t>(child.runs.constFirst())];
         const ReportRun& last = book_.runs[static_cast<std::size_t>(child.runs.constLast())];
-        summary = child.runs.size() == 1
-                      ? tr("1 run, on %1.").arg(book_.startDate(first))
-                      : tr("%1 runs, from %2 to %3.")
-                            .arg(QString::number(child.runs.size()), book_.startDate(first),
-                                 book_.startDate(last));
+        summary = child.runs.size() == 1 ? tr("1 run, on %1.").arg(book_.startDate(first))
+                                         : tr("%1 runs, from %2 to %3.")
+                                               .arg(QString::number(child.runs.size()),
+                                                    book_.startDate(first), book_.startDate(last));
         summary +=
             u' ' + tr("Latest score %1 %, best %2 %.")
                        .arg(QString::number(child.latestScore), QString::number(child.bestScore));
@@ -196,20 +215,10 @@ void ReportPaper::drawChild(const ChildSummary& child) {
     const qreal gridsHeight = page_.height() - y - below;
     const qreal halfWidth = (page_.width() - kGap) / 2;
     const qreal cell = std::min(halfWidth / 14, gridsHeight / 2 / paperGridHeight(nullptr, 1));
-    for (std::size_t operation = 0; operation < kOperations.size(); ++operation) {
-        const FactGrid grid(met, kOperations[operation]);
-        const QPointF at((operation % 2) * (halfWidth + kGap),
-                         y + (operation / 2) * paperGridHeight(nullptr, cell));
-        QString empty = tr("No %1 met yet.").arg(operationNoun(kOperations[operation]));
-        if (grid.met() > 0)
-            empty = metBeyond(grid.beyond());
-        drawPaperGrid(*painter_, at, cell, grid, operationTitle(kOperations[operation]), empty,
-                      [&grid](QPainter& painter, const QRectF& box, int row, int column) {
-                          const facts::MetFact* fact = grid.at(row, column);
-                          paintFactCell(painter, box,
-                                        fact ? fact->state : facts::FactState::NotMet);
-                      });
-    }
+    drawFourGrids(*painter_, QPointF(0, y), halfWidth + kGap, cell, met,
+                  [](QPainter& painter, const QRectF& box, const facts::MetFact* fact) {
+                      paintFactCell(painter, box, fact ? fact->state : facts::FactState::NotMet);
+                  });
     y += 2 * paperGridHeight(nullptr, cell) + kGap;
     y += drawLegend(y) + kGap;
     y += drawText(y, tr("Facts to practise next, weakest first:"), paperFont(kTextSize, true));
@@ -242,19 +251,11 @@ void ReportPaper::drawClass() {
     const qreal halfWidth = (page_.width() - kGap) / 2;
     const qreal cell =
         std::min(halfWidth / 14, (page_.height() - y) / 2 / paperGridHeight(nullptr, 1));
-    for (std::size_t operation = 0; operation < kOperations.size(); ++operation) {
-        const ClassGrid grid(classFacts_.facts, kOperations[operation]);
-        const QPointF at((operation % 2) * (halfWidth + kGap),
-                         y + (operation / 2) * paperGridHeight(nullptr, cell));
-        QString empty = tr("No %1 met yet.").arg(operationNoun(kOperations[operation]));
-        if (grid.met() > 0)
-            empty = metBeyond(grid.beyond());
-        drawPaperGrid(*painter_, at, cell, grid, operationTitle(kOperations[operation]), empty,
-                      [&grid, cell](QPainter& painter, const QRectF& box, int row, int column) {
-                          painter.setFont(paperFont(qMax(1, qRound(cell * 0.36))));
-                          paintClassCell(painter, box, grid.at(row, column));
-                      });
-    }
+    drawFourGrids(*painter_, QPointF(0, y), halfWidth + kGap, cell, classFacts_.facts,
+                  [cell](QPainter& painter, const QRectF& box, const ClassFact* fact) {
+                      painter.setFont(paperFont(qMax(1, qRound(cell * 0.36))));
+                      paintClassCell(painter, box, fact);
+                  });
 }
 
 void ReportPaper::drawChildrenTable() {

@@ -56,6 +56,23 @@ void fitGridView(QTableView* view) {
     view->setFixedSize(view->sizeHint());
 }
 
+QLabel* createMessageLabel(const QString& objectName) {
+    QLabel* label = createPlainLabel(objectName);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMargin(24);
+    return label;
+}
+
+QLabel* createHeadingLabel(const QString& objectName) {
+    QLabel* label = createPlainLabel(objectName);
+    QFont bigger = label->font();
+    bigger.setBold(true);
+    bigger.setPointSizeF(bigger.pointSizeF() * 1.2);
+    label->setFont(bigger);
+    return label;
+}
+
 QLabel* createBuddyLabel(const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text);
     label->setBuddy(buddy);

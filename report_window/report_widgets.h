@@ -26,6 +26,10 @@ namespace report {
 // Fixes the grid's size to its cells, as a scroll area's own minimum would leave blank rows
 // and columns around a small grid.
 void fitGridView(QTableView* view);
+// A message in place of what cannot be shown, wrapped and centred.
+[[nodiscard]] QLabel* createMessageLabel(const QString& objectName);
+// A heading over a view, larger and bold.
+[[nodiscard]] QLabel* createHeadingLabel(const QString& objectName);
 // A label whose underlined letter takes the keyboard to `buddy`.
 [[nodiscard]] QLabel* createBuddyLabel(const QString& text, QWidget* buddy);
 // A label for texts from the grade books and for file names: shown as written, never as

@@ -34,6 +34,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -69,8 +70,12 @@ ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
     setCentralWidget(splitter);
     createSortMenus();
     status_ = std::make_unique<ReportStatus>(statusBar());
-    resize(1000, 640);
-    splitter->setSizes({360, 640});
+    // Room for the children's columns beside the class's grid where the screen has it.
+    const QScreen* shown = screen();
+    const bool roomy = shown && shown->availableGeometry().width() >= 1366 &&
+                       shown->availableGeometry().height() >= 800;
+    resize(roomy ? QSize(1340, 760) : QSize(1000, 640));
+    splitter->setSizes(roomy ? QList<int>{590, 750} : QList<int>{360, 640});
     showMessage(tr("No grade book is open."));
 }
 

@@ -2,11 +2,12 @@
 # Runs a command on a private virtual X display with a small window manager, as on a
 # desktop: the window manager is what gives the focus back when a dialog closes.
 # Usage: scripts/with-desktop.sh COMMAND [ARG...]
+# TALLYROO_SCREEN sets the display's size and depth (1024x768x24).
 set -euo pipefail
 
 if [ -z "${TALLYROO_INSIDE_DESKTOP:-}" ]; then
   export TALLYROO_INSIDE_DESKTOP=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 ${TALLYROO_SCREEN:-1024x768x24} -dpi 96" "$0" "$@"
 fi
 
 openbox >/dev/null 2>&1 &

@@ -170,24 +170,27 @@ void ReportHostileFilesTest::eachFactsFileEndsWithAMessage_data() {
     QTest::addColumn<QString>("factsSays");  // on standard error
     QTest::addColumn<QString>("windowSays"); // in its status bar
     QTest::addColumn<int>("factsRows");      // besides the header, and facts to practise
+    QTest::addColumn<QString>("practised");  // how Pat's 7 X 8 went, when it is read
 
     const QString notRegular = QStringLiteral("cannot be read: it is %1, not a regular file");
     QTest::newRow("named pipe") << Kind::NamedPipe << 1
                                 << notRegular.arg(QStringLiteral("a named pipe"))
-                                << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0;
+                                << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0 << "";
     QTest::newRow("link to /dev/zero")
         << Kind::LinkToDevZero << 1 << notRegular.arg(QStringLiteral("a character device"))
-        << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0;
+        << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0 << "";
     QTest::newRow("empty file") << Kind::EmptyFile << 0 << ""
-                                << "child: Pat" << 0;
+                                << "child: Pat" << 0 << "";
     const QString one = QStringLiteral("facts lines not understood: 1");
+    const QString quick = QStringLiteral("7 X 8, right once: met once");
     QTest::newRow("50 MB single line, then a good one")
-        << Kind::LongLine << 0 << one << "Facts lines not used: 1" << 1;
+        << Kind::LongLine << 0 << one << "Facts lines not used: 1" << 1 << quick;
     QTest::newRow("binary garbage, then a good line")
         << Kind::BinaryGarbage << 0 << "facts lines not understood: "
-        << "Facts lines not used: " << 1;
+        << "Facts lines not used: " << 1 << quick;
     QTest::newRow("numbers beyond any problem, and a try of 285,000 years")
-        << Kind::HugeNumbers << 0 << one << "Facts lines not used: 1" << 1;
+        << Kind::HugeNumbers << 0 << one << "Facts lines not used: 1" << 1
+        << "7 X 8, right but slow: met once";
 }
 
 // A grade book with one run of Pat, and beside it a facts file an attacker or a curious
@@ -199,6 +202,7 @@ void ReportHostileFilesTest::eachFactsFileEndsWithAMessage() {
     QFETCH(QString, factsSays);
     QFETCH(QString, windowSays);
     QFETCH(int, factsRows);
+    QFETCH(QString, practised);
     const QString folder = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()));
     const played::Run pat =
         played::run(QStringLiteral("Pat"), QDateTime(QDate(2024, 3, 9), QTime(16, 5, 12)),
@@ -243,7 +247,11 @@ void ReportHostileFilesTest::eachFactsFileEndsWithAMessage() {
     QCOMPARE(window.exitCode, 0);
     QVERIFY2(window.out.contains(QStringLiteral("child: Pat")), qPrintable(window.out));
     QVERIFY2(window.out.contains(windowSays), qPrintable(window.out.left(2000)));
-    QCOMPARE(window.out.count(QStringLiteral("practise: 7 X 8, right once: met once")), factsRows);
+    // A try of thousands of years is slow, however its milliseconds are held.
+    QCOMPARE(window.out.count(QStringLiteral("practise: 7 X 8, ")), factsRows);
+    if (factsRows > 0)
+        QVERIFY2(window.out.contains(QStringLiteral("practise: ") + practised),
+                 qPrintable(window.out.left(2000)));
 }
 
 QTEST_GUILESS_MAIN(ReportHostileFilesTest)

@@ -1,4 +1,5 @@
 #include "report_window/report_window.h"
+#include "tests/support/dialog_answer.h"
 #include "tests/support/played_runs.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 using namespace report;
@@ -47,19 +47,6 @@ namespace {
 
 const QDateTime kMonday(QDate(2024, 9, 2), QTime(15, 30, 0));
 const QString kMarkup = QStringLiteral("<b>Zoe</b>");
-
-// Answers the next modal dialog with `answer` once it is open.
-void answerDialog(std::function<void(QDialog*)> answer) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start(20);
-}
 
 } // namespace
 
@@ -180,13 +167,13 @@ void ReportPaperTest::pdfHoldsWhatWasChosen() {
 void ReportPaperTest::fileMenuAsksWhatThenWhere() {
     choose(QStringLiteral("Pat"));
     QString offered;
-    answerDialog([&](QDialog* dialog) {
+    test_support::answerDialog<QDialog>([&](QDialog* dialog) {
         QCOMPARE(dialog->objectName(), QStringLiteral("paperChoiceDialog"));
         auto* child = dialog->findChild<QRadioButton*>(QStringLiteral("paperChosenChild"));
         QVERIFY(child && child->isChecked());
         offered = child->text();
         dialog->findChild<QRadioButton*>(QStringLiteral("paperClass"))->click();
-        answerDialog([this](QDialog* files) {
+        test_support::answerDialog<QDialog>([this](QDialog* files) {
             auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(edit);
             QCOMPARE(edit->text(), QStringLiteral("class report.pdf"));

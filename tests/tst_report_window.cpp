@@ -6,6 +6,7 @@
 #include "report_window/report_window.h"
 #include "report_window/runs_model.h"
 #include "report_window/score_chart_view.h"
+#include "tests/support/dialog_answer.h"
 #include "tests/support/played_runs.h"
 #include "window_style/drawing_tools_icon.h"
 #include "window_style/score_chart_icon.h"
@@ -179,15 +180,7 @@ QStringList ReportWindowTest::column(const QTableView* view, int column) const {
 }
 
 void ReportWindowTest::answerFileDialog(std::function<void(QFileDialog*)> answer) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start(20);
+    test_support::answerDialog(std::move(answer));
 }
 
 void ReportWindowTest::init() {
@@ -617,6 +610,17 @@ void ReportWindowTest::factsGridShowsEachFactsState() {
                      "4 X 5, right once: met once, right at the first try 1, median 1.1 s",
                      "3 X 3, known: met 2 times, right at the first try 2, median 1.1 s"}));
     QVERIFY(find<QAction>("actionSaveFacts")->isEnabled());
+
+    // File > Export Facts CSV writes what --facts writes.
+    const QString factsCsv = dir_->filePath(QStringLiteral("facts.csv"));
+    QVERIFY(window_->exportFactsCsv(factsCsv));
+    QFile csv(factsCsv);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = csv.readAll().split('\n');
+    QCOMPARE(rows.value(0), QByteArray("Child,Operation,First,Second,Times met,Right at the first "
+                                       "try,Median seconds,State\r"));
+    QVERIFY(rows.contains("Pat,multiply,4,5,1,1,1.1,right once\r"));
+    QVERIFY(rows.contains("Pat,multiply,7,8,2,1,3.5,still missed\r"));
 
     // Lee's run has no facts line: the view says why, and there is nothing to save.
     QTest::keyClick(children, Qt::Key_Up);
