@@ -86,5 +86,5 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 stop_report
-pdftoppm -png -r 70 -f 1 -l 1 -singlefile "$book/pat.pdf" "$out/report_pdf_page"
+pdftoppm -png -r 90 -f 1 -l 1 -singlefile "$book/pat.pdf" "$out/report_pdf_page"
 echo "screenshot in $out/report_pdf_page.png"
