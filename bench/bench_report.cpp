@@ -1,7 +1,9 @@
 #include "bench/gui_benchmark_main.h"
+#include "facts/run_start.h"
 #include "records/clock_text.h"
 #include "records/facts_line.h"
 #include "records/grade_book_line.h"
+#include "report/class_facts.h"
 #include "report/load_grade_books.h"
 #include "report_window/report_window.h"
 
@@ -244,6 +246,66 @@ BENCHMARK(OpenReportWindowWithFacts)
     ->ArgNames({"runs"})
     ->Arg(10'000)
     ->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// A classroom's facts as the pairing leaves them, without the reading: `runs` runs of 30
+// children taking turns, each of 30 problems of the four operations over 0 to 12, a few
+// missed and a few slow, each child's runs together.
+report::BookFacts classroomFacts(int runs) {
+    const std::array kOperations{
+        records::FactOperation::Addition, records::FactOperation::Subtraction,
+        records::FactOperation::Multiplication, records::FactOperation::Division};
+    quint32 random = 12345;
+    const auto next = [&random](int below) {
+        random = random * 1103515245u + 12345u;
+        return static_cast<int>((random >> 16) % static_cast<quint32>(below));
+    };
+    report::BookFacts book;
+    qint64 start = facts::runStartAt(QDate(2024, 9, 2), QTime(8, 30));
+    for (int i = 0; i < runs; ++i) {
+        facts::RunProblems run;
+        run.start = start;
+        run.name = next(30);
+        for (int p = 0; p < 30; ++p) {
+            const int operation = next(4);
+            const int a = next(13);
+            const int b = next(13) + (operation == 3 ? 1 : 0);
+            facts::MetProblem problem;
+            problem.key = {kOperations[static_cast<std::size_t>(operation)],
+                           static_cast<std::int16_t>(operation == 3 ? a * b : std::max(a, b)),
+                           static_cast<std::int16_t>(operation == 3 ? b : std::min(a, b))};
+            problem.position = p;
+            problem.firstTryMs = 800 + next(5000);
+            problem.right = true;
+            problem.rightAtFirstTry = next(10) != 0;
+            problem.tries = problem.rightAtFirstTry ? 1 : 2;
+            run.problems.push_back(problem);
+        }
+        book.runs.push_back(std::move(run));
+        start += 600'000 + next(600'000);
+    }
+    std::stable_sort(
+        book.runs.begin(), book.runs.end(),
+        [](const facts::RunProblems& a, const facts::RunProblems& b) { return a.name < b.name; });
+    return book;
+}
+
+} // namespace
+
+// The class at a glance: every child's state of every fact, in one pass over the problems
+// read. 100,000 runs of 30 problems are a classroom's years.
+static void ClassFacts(benchmark::State& bench) {
+    const report::BookFacts book = classroomFacts(static_cast<int>(bench.range(0)));
+    for (auto _ : bench) {
+        const report::ClassFacts facts = report::classFacts(book);
+        if (facts.children != 30)
+            bench.SkipWithError("not every child's facts were counted");
+        benchmark::DoNotOptimize(facts.facts.data());
+    }
+    bench.SetItemsProcessed(bench.iterations() * bench.range(0) * 30);
+}
+BENCHMARK(ClassFacts)->ArgNames({"runs"})->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return runGuiBenchmarks(argc, argv);

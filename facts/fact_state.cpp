@@ -11,11 +11,11 @@ FactState factState(std::span<const FactTime> times) {
     if (!std::all_of(lastTwo.begin(), lastTwo.end(),
                      [](const FactTime& time) { return time.problem.rightAtFirstTry; }))
         return FactState::StillMissed;
-    if (lastTwo.size() == 2 &&
-        std::all_of(lastTwo.begin(), lastTwo.end(),
-                    [](const FactTime& time) { return time.rightAtFirstTryQuickly(); }))
-        return FactState::Known;
-    return FactState::RightButSlow;
+    if (!std::all_of(lastTwo.begin(), lastTwo.end(),
+                     [](const FactTime& time) { return time.rightAtFirstTryQuickly(); }))
+        return FactState::RightButSlow;
+    // Once quick could be a lucky guess; twice in a row is known.
+    return lastTwo.size() == 2 ? FactState::Known : FactState::RightOnce;
 }
 
 } // namespace facts

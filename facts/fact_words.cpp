@@ -60,6 +60,8 @@ QString stateWords(FactState state) {
         return tr("known");
     case FactState::RightButSlow:
         return tr("right but slow");
+    case FactState::RightOnce:
+        return tr("right once");
     case FactState::StillMissed:
         return tr("still missed");
     case FactState::NotMet:

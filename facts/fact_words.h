@@ -17,7 +17,7 @@ namespace facts {
 [[nodiscard]] QString spokenNumber(std::int16_t number);
 // "7 times 8", "56 divided by 7", "negative 3 minus 4": for a screen reader.
 [[nodiscard]] QString spokenFact(const FactKey& key);
-// "known", "right but slow", "still missed", "not met yet".
+// "known", "right once", "right but slow", "still missed", "not met yet".
 [[nodiscard]] QString stateWords(FactState state);
 
 } // namespace facts

@@ -12,11 +12,13 @@ int weakness(FactState state) {
         return 0;
     case FactState::RightButSlow:
         return 1;
+    case FactState::RightOnce:
+        return 2;
     case FactState::Known:
     case FactState::NotMet:
         break;
     }
-    return 2;
+    return 3;
 }
 
 // The last time the fact was not right at the first try; a fact still missed has one.

@@ -1,6 +1,7 @@
 #include "report/child_summary.h"
 
-#include <QCollator>
+#include "report/name_order.h"
+
 #include <algorithm>
 
 namespace report {
@@ -23,11 +24,10 @@ QList<ChildSummary> summarizeChildren(const GradeBook& book) {
         byName[name].name = book.names.text(static_cast<int>(name));
         byName[name].nameNumber = static_cast<int>(name);
     }
-    const QCollator collator;
-    std::sort(byName.begin(), byName.end(),
-              [&collator](const ChildSummary& a, const ChildSummary& b) {
-                  return collator.compare(a.name, b.name) < 0;
-              });
+    const NameOrder order;
+    std::sort(byName.begin(), byName.end(), [&order](const ChildSummary& a, const ChildSummary& b) {
+        return order(a.name, b.name);
+    });
     return byName;
 }
 

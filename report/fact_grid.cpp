@@ -11,24 +11,25 @@ bool isDivision(records::FactOperation operation) {
     return operation == records::FactOperation::Division;
 }
 
-int rowOf(const facts::MetFact& fact) {
+int rowOf(const GridPlace& fact) {
     return isDivision(fact.key.operation) ? fact.answer : fact.key.first;
 }
 
 bool inside(int number) {
-    return number >= FactGrid::kSmallest && number <= FactGrid::kLargest;
+    return number >= FactGridLayout::kSmallest && number <= FactGridLayout::kLargest;
 }
 
 } // namespace
 
-FactGrid::FactGrid(const std::vector<facts::MetFact>& facts, records::FactOperation operation)
+FactGridLayout::FactGridLayout(std::span<const GridPlace> facts, records::FactOperation operation)
     : operation_(operation) {
     int lowRow = INT_MAX;
     int highRow = INT_MIN;
     int lowColumn = INT_MAX;
     int highColumn = INT_MIN;
-    std::vector<const facts::MetFact*> placed;
-    for (const facts::MetFact& fact : facts) {
+    std::vector<int> placed;
+    for (std::size_t i = 0; i < facts.size(); ++i) {
+        const GridPlace& fact = facts[i];
         if (fact.key.operation != operation)
             continue;
         ++met_;
@@ -41,7 +42,7 @@ FactGrid::FactGrid(const std::vector<facts::MetFact>& facts, records::FactOperat
             ++beyond_;
             continue;
         }
-        placed.push_back(&fact);
+        placed.push_back(static_cast<int>(i));
         lowRow = std::min(lowRow, rowOf(fact));
         highRow = std::max(highRow, rowOf(fact));
         lowColumn = std::min(lowColumn, int{fact.key.second});
@@ -53,13 +54,15 @@ FactGrid::FactGrid(const std::vector<facts::MetFact>& facts, records::FactOperat
     firstColumn_ = lowColumn;
     rows_ = highRow - lowRow + 1;
     columns_ = highColumn - lowColumn + 1;
-    cells_.assign(static_cast<std::size_t>(rows_ * columns_), nullptr);
-    for (const facts::MetFact* fact : placed)
-        cells_[static_cast<std::size_t>((rowOf(*fact) - firstRow_) * columns_ + fact->key.second -
-                                        firstColumn_)] = fact;
+    cells_.assign(static_cast<std::size_t>(rows_ * columns_), -1);
+    for (const int index : placed) {
+        const GridPlace& fact = facts[static_cast<std::size_t>(index)];
+        cells_[static_cast<std::size_t>((rowOf(fact) - firstRow_) * columns_ + fact.key.second -
+                                        firstColumn_)] = index;
+    }
 }
 
-facts::FactKey FactGrid::keyAt(int row, int column) const {
+facts::FactKey FactGridLayout::keyAt(int row, int column) const {
     const auto rowNumber = static_cast<std::int16_t>(this->rowNumber(row));
     const auto columnNumber = static_cast<std::int16_t>(this->columnNumber(column));
     if (isDivision(operation_))
@@ -67,9 +70,9 @@ facts::FactKey FactGrid::keyAt(int row, int column) const {
     return {operation_, rowNumber, columnNumber};
 }
 
-const facts::MetFact* FactGrid::at(int row, int column) const {
+int FactGridLayout::indexAt(int row, int column) const {
     if (row < 0 || row >= rows_ || column < 0 || column >= columns_)
-        return nullptr;
+        return -1;
     return cells_[static_cast<std::size_t>(row * columns_ + column)];
 }
 

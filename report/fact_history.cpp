@@ -31,6 +31,11 @@ QString howItWent(const facts::MetFact& fact) {
         .arg(met, QString::number(fact.rightAtFirstTry), seconds(fact.medianSeconds));
 }
 
+QString practiseText(const facts::MetFact& fact) {
+    return tr("%1, %2: %3")
+        .arg(facts::factText(fact.key), facts::stateWords(fact.state), howItWent(fact));
+}
+
 QString timeText(const facts::FactTime& time) {
     const QString when =
         facts::runStartDateTime(time.runStart).toString(QStringLiteral("yyyy-MM-dd hh:mm"));

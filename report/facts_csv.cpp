@@ -3,8 +3,8 @@
 #include "facts/fact_words.h"
 #include "report/child_facts.h"
 #include "report/csv_writer.h"
+#include "report/name_order.h"
 
-#include <QCollator>
 #include <QIODevice>
 #include <algorithm>
 
@@ -45,10 +45,9 @@ bool writeFactsCsv(const GradeBook& book, QIODevice& out) {
     csv.endRow();
 
     std::vector<int> children = childrenWithFacts(book.facts);
-    const QCollator collator;
-    std::sort(children.begin(), children.end(), [&](int a, int b) {
-        return collator.compare(book.names.text(a), book.names.text(b)) < 0;
-    });
+    const NameOrder order;
+    std::sort(children.begin(), children.end(),
+              [&](int a, int b) { return order(book.names.text(a), book.names.text(b)); });
     bool written = true;
     const auto writeOut = [&] {
         const QByteArrayView bytes = csv.written();

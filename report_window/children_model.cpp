@@ -12,6 +12,29 @@ void ChildrenModel::setChildren(QList<ChildSummary> children) {
     endResetModel();
 }
 
+void ChildrenModel::setFactCounts(const ClassFacts& classFacts) {
+    factCounts_ = classFacts.byName;
+    if (!children_.isEmpty())
+        emit dataChanged(index(0, Known), index(rowCount() - 1, Slow));
+}
+
+int ChildrenModel::factCount(const ChildSummary& child, int column) const {
+    const auto name = static_cast<std::size_t>(child.nameNumber);
+    if (name >= factCounts_.size() || factCounts_[name].met() == 0)
+        return -1;
+    const StateCounts& counts = factCounts_[name];
+    switch (column) {
+    case Known:
+        return counts.known;
+    case Missed:
+        return counts.stillMissed;
+    case Slow:
+        return counts.rightButSlow;
+    default:
+        return -1;
+    }
+}
+
 int ChildrenModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(children_.size());
 }
@@ -39,21 +62,43 @@ QVariant ChildrenModel::data(const QModelIndex& index, int role) const {
         return QStringLiteral("%1 %").arg(child.latestScore);
     case Best:
         return QStringLiteral("%1 %").arg(child.bestScore);
+    case Known:
+    case Missed:
+    case Slow: {
+        const int count = factCount(child, index.column());
+        return count < 0 ? QString() : QString::number(count);
+    }
     default:
         return {};
     }
 }
 
 QVariant ChildrenModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal)
         return {};
-    static const QStringList kTitles{tr("Name"), tr("Runs"), tr("Problems"), tr("Latest"),
-                                     tr("Best")};
+    // The most first: who needs help, at a click.
+    if (role == Qt::InitialSortOrderRole)
+        return section >= Known ? QVariant::fromValue(Qt::DescendingOrder) : QVariant();
+    if (role == Qt::ToolTipRole) {
+        static const QStringList kMeanings{{},
+                                           {},
+                                           {},
+                                           {},
+                                           {},
+                                           tr("Facts known"),
+                                           tr("Facts still missed"),
+                                           tr("Facts right but slow")};
+        return kMeanings.value(section);
+    }
+    if (role != Qt::DisplayRole)
+        return {};
+    static const QStringList kTitles{tr("Name"), tr("Runs"),  tr("Problems"), tr("Latest"),
+                                     tr("Best"), tr("Known"), tr("Missed"),   tr("Slow")};
     return kTitles.value(section);
 }
 
 void ChildrenModel::sort(int column, Qt::SortOrder order) {
-    const auto key = [column](const ChildSummary& a, const ChildSummary& b) {
+    const auto key = [this, column](const ChildSummary& a, const ChildSummary& b) {
         switch (column) {
         case Runs:
             return a.runs.size() < b.runs.size();
@@ -63,8 +108,12 @@ void ChildrenModel::sort(int column, Qt::SortOrder order) {
             return a.latestScore < b.latestScore;
         case Best:
             return a.bestScore < b.bestScore;
+        case Known:
+        case Missed:
+        case Slow:
+            return factCount(a, column) < factCount(b, column);
         default:
-            return QString::localeAwareCompare(a.name, b.name) < 0;
+            return nameOrder_(a.name, b.name);
         }
     };
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

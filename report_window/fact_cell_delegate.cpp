@@ -1,5 +1,8 @@
 #include "report_window/fact_cell_delegate.h"
 
+#include "report_window/fact_cell_painter.h"
+#include "report_window/fact_grid_model.h"
+
 #include <QPainter>
 
 namespace report {
@@ -7,10 +10,8 @@ namespace report {
 void FactCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     painter->save();
-    painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
-    painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
     painter->setFont(option.font);
-    painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+    paintCell(*painter, option.rect, index);
     if (option.state & QStyle::State_Selected) {
         QPen frame(option.palette.color(QPalette::Highlight), 3);
         frame.setJoinStyle(Qt::MiterJoin);
@@ -19,6 +20,12 @@ void FactCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
     }
     painter->restore();
+}
+
+void FactCellDelegate::paintCell(QPainter& painter, const QRectF& cell,
+                                 const QModelIndex& index) const {
+    paintFactCell(painter, cell,
+                  static_cast<facts::FactState>(index.data(FactGridModel::StateRole).toInt()));
 }
 
 } // namespace report

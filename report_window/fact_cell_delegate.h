@@ -14,6 +14,10 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+protected:
+    // The cell without the frame: one child's fact by its state (FactGridModel::StateRole).
+    virtual void paintCell(QPainter& painter, const QRectF& cell, const QModelIndex& index) const;
 };
 
 } // namespace report

@@ -3,6 +3,7 @@
 #include "facts/fact_words.h"
 #include "report/fact_history.h"
 #include "report_window/fact_colours.h"
+#include "report_window/fact_grid_header.h"
 
 #include <QBrush>
 
@@ -53,16 +54,7 @@ QVariant FactGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant FactGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (!grid_ || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
-        return {};
-    const bool division = grid_->operation() == records::FactOperation::Division;
-    const int number =
-        orientation == Qt::Horizontal ? grid_->columnNumber(section) : grid_->rowNumber(section);
-    if (role == Qt::DisplayRole)
-        return QString::number(number);
-    if (orientation == Qt::Horizontal)
-        return division ? tr("Divided by %1").arg(number) : tr("Second number %1").arg(number);
-    return division ? tr("Answer %1").arg(number) : tr("First number %1").arg(number);
+    return grid_ ? factGridHeader(*grid_, section, orientation, role) : QVariant();
 }
 
 } // namespace report

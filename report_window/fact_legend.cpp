@@ -7,17 +7,27 @@
 
 namespace report {
 
+QList<std::pair<facts::FactState, QString>> stateMeanings() {
+    return {
+        {facts::FactState::Known,
+         FactLegend::tr("Known: right at the first try within 3 seconds, the last two times")},
+        {facts::FactState::RightOnce,
+         FactLegend::tr(
+             "Right once: right at the first try within 3 seconds the only time; one more to be "
+             "sure")},
+        {facts::FactState::RightButSlow,
+         FactLegend::tr(
+             "Right but slow: right at the first try, but more than 3 seconds in one of the last "
+             "two times")},
+        {facts::FactState::StillMissed,
+         FactLegend::tr("Still missed: not right at the first try in one of the last two times")},
+        {facts::FactState::NotMet, FactLegend::tr("Not met yet: never tried")},
+    };
+}
+
 FactLegend::FactLegend(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("factLegend"));
-    const QList<std::pair<facts::FactState, QString>> entries{
-        {facts::FactState::Known,
-         tr("Known: right at the first try within 3 seconds, the last two times")},
-        {facts::FactState::RightButSlow,
-         tr("Right but slow: right at the first try, but not twice in a row within 3 seconds")},
-        {facts::FactState::StillMissed,
-         tr("Still missed: not right at the first try in one of the last two times")},
-        {facts::FactState::NotMet, tr("Not met yet: never tried")},
-    };
+    const auto entries = stateMeanings();
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setColumnStretch(1, 1);

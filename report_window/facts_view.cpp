@@ -8,6 +8,8 @@
 #include "report_window/fact_colours.h"
 #include "report_window/fact_grid_model.h"
 #include "report_window/fact_legend.h"
+#include "report_window/operation_grid_page.h"
+#include "report_window/operation_words.h"
 #include "report_window/report_widgets.h"
 
 #include <QHBoxLayout>
@@ -25,70 +27,16 @@ namespace {
 
 using records::FactOperation;
 
-constexpr std::array kOperations{FactOperation::Addition, FactOperation::Subtraction,
-                                 FactOperation::Multiplication, FactOperation::Division};
 enum Page { FactsPage, MessagePage };
-enum GridPage { GridShown, NoGrid };
 constexpr int kCellWidth = 28;
 constexpr int kCellHeight = 24;
-
-QString operationTitle(FactOperation operation) {
-    switch (operation) {
-    case FactOperation::Addition:
-        return FactsView::tr("Add");
-    case FactOperation::Subtraction:
-        return FactsView::tr("Subtract");
-    case FactOperation::Multiplication:
-        return FactsView::tr("Multiply");
-    case FactOperation::Division:
-        break;
-    }
-    return FactsView::tr("Divide");
-}
-
-QString operationNoun(FactOperation operation) {
-    switch (operation) {
-    case FactOperation::Addition:
-        return FactsView::tr("addition");
-    case FactOperation::Subtraction:
-        return FactsView::tr("subtraction");
-    case FactOperation::Multiplication:
-        return FactsView::tr("multiplication");
-    case FactOperation::Division:
-        break;
-    }
-    return FactsView::tr("division");
-}
-
-QString axesNote(FactOperation operation) {
-    if (operation == FactOperation::Division)
-        return FactsView::tr("Rows: the answer. Columns: the number divided by. 56 \u00F7 7 = 8 "
-                             "is in row 8, column 7.");
-    return FactsView::tr("Rows: the first number. Columns: the second number.");
-}
-
-QString metBeyond(qsizetype beyond) {
-    return beyond == 1 ? FactsView::tr("One fact met lies beyond 0 to 12 (a larger number or a "
-                                       "negative one); it counts in the list.")
-                       : FactsView::tr("%1 facts met lie beyond 0 to 12 (larger numbers or "
-                                       "negative ones); they count in the list.")
-                             .arg(beyond);
-}
 
 } // namespace
 
 FactsView::FactsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("factsView"));
-    message_ = createPlainLabel(QStringLiteral("factsMessage"));
-    message_->setWordWrap(true);
-    message_->setAlignment(Qt::AlignCenter);
-    message_->setMargin(24);
-
-    heading_ = createPlainLabel(QStringLiteral("factsHeading"));
-    QFont bigger = heading_->font();
-    bigger.setBold(true);
-    bigger.setPointSizeF(bigger.pointSizeF() * 1.2);
-    heading_->setFont(bigger);
+    message_ = createMessageLabel(QStringLiteral("factsMessage"));
+    heading_ = createHeadingLabel(QStringLiteral("factsHeading"));
 
     operations_ = new QTabWidget;
     operations_->setObjectName(QStringLiteral("factOperations"));
@@ -134,44 +82,13 @@ FactsView::~FactsView() = default;
 QWidget* FactsView::createOperationPage(FactOperation operation) {
     OperationPage& page = operationPages_[static_cast<std::size_t>(operation)];
     page.model = new FactGridModel(this);
-    page.view = new QTableView;
-    page.view->setObjectName(QStringLiteral("factGrid") + operationTitle(operation));
-    page.view->setAccessibleName(tr("%1 facts").arg(operationTitle(operation)));
-    page.view->setModel(page.model);
-    page.view->setItemDelegate(new FactCellDelegate(page.view));
-    page.view->setSelectionMode(QAbstractItemView::SingleSelection);
-    page.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    page.view->setTabKeyNavigation(false);
-    page.view->setShowGrid(true);
-    page.view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    page.view->horizontalHeader()->setDefaultSectionSize(kCellWidth);
-    page.view->horizontalHeader()->setMinimumSectionSize(kCellWidth);
-    page.view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    page.view->verticalHeader()->setDefaultSectionSize(kCellHeight);
-    page.view->horizontalHeader()->setHighlightSections(false);
-    page.view->verticalHeader()->setHighlightSections(false);
-    page.view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    page.view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    page.view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(page.view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    QTableView* view = createGridView(QStringLiteral("factGrid") + operationTitle(operation),
+                                      tr("%1 facts").arg(operationTitle(operation)), page.model,
+                                      new FactCellDelegate, QSize(kCellWidth, kCellHeight));
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FactsView::showCell);
-
-    page.note = createPlainLabel(QString());
-    page.note->setWordWrap(true);
-    page.note->setText(axesNote(operation));
-    auto* gridPage = new QWidget;
-    auto* gridLayout = new QVBoxLayout(gridPage);
-    gridLayout->addWidget(page.note);
-    gridLayout->addWidget(page.view, 0, Qt::AlignLeft | Qt::AlignTop);
-    gridLayout->addStretch(1);
-
-    page.none = createPlainLabel(QString());
-    page.none->setWordWrap(true);
-    page.none->setAlignment(Qt::AlignCenter);
-    page.pages = new QStackedWidget;
-    page.pages->insertWidget(GridShown, gridPage);
-    page.pages->insertWidget(NoGrid, page.none);
-    return page.pages;
+    page.page = new OperationGridPage(operation, view);
+    return page.page;
 }
 
 QWidget* FactsView::createPractiseList() {
@@ -231,31 +148,13 @@ void FactsView::showGrid(std::size_t operation) {
     grids_[operation] = std::make_unique<FactGrid>(facts_, kOperations[operation]);
     const FactGrid& grid = *grids_[operation];
     OperationPage& page = operationPages_[operation];
-    if (grid.rows() == 0) {
-        page.model->setGrid(nullptr);
-        page.none->setText(grid.met() == 0
-                               ? tr("No %1 met yet.").arg(operationNoun(kOperations[operation]))
-                               : metBeyond(grid.beyond()));
-        page.pages->setCurrentIndex(NoGrid);
-        return;
-    }
-    page.model->setGrid(&grid);
-    // At most 13 by 13 cells: the grid is always shown whole, never scrolled, and fixed to
-    // its cells, since a scroll area's own minimum leaves blank rows around a small grid.
-    page.view->setFixedSize(page.view->sizeHint());
-    QString note = axesNote(kOperations[operation]);
-    if (grid.beyond() > 0)
-        note += u' ' + metBeyond(grid.beyond());
-    page.note->setText(note);
-    page.pages->setCurrentIndex(GridShown);
+    page.model->setGrid(grid.rows() > 0 ? &grid : nullptr);
+    page.page->showGrid(grid);
 }
 
 void FactsView::showPractiseList() {
     for (const facts::MetFact* fact : facts::weakestFacts(facts_)) {
-        auto* item = new QListWidgetItem(
-            stateIcon(fact->state),
-            tr("%1, %2: %3")
-                .arg(facts::factText(fact->key), facts::stateWords(fact->state), howItWent(*fact)));
+        auto* item = new QListWidgetItem(stateIcon(fact->state), practiseText(*fact));
         item->setToolTip(historyText(*fact));
         practise_->addItem(item);
     }
@@ -282,7 +181,8 @@ void FactsView::showCell(const QModelIndex& current) {
 }
 
 QPixmap FactsView::picture() {
-    QTableView* view = operationPages_[static_cast<std::size_t>(operations_->currentIndex())].view;
+    QTableView* view =
+        operationPages_[static_cast<std::size_t>(operations_->currentIndex())].page->view();
     const QModelIndex current = view->currentIndex();
     view->selectionModel()->clear();
     const QPixmap picture = grab();

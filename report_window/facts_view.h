@@ -18,6 +18,7 @@ class QTableView;
 namespace report {
 
 class FactGridModel;
+class OperationGridPage;
 
 // The facts one child has met: a grid for each operation, coloured by how well each fact is
 // known, with its legend, and beside it the facts to practise next.
@@ -38,10 +39,7 @@ public:
 
 private:
     struct OperationPage {
-        QStackedWidget* pages = nullptr; // the grid, or a word on why there is none
-        QLabel* note = nullptr;
-        QLabel* none = nullptr;
-        QTableView* view = nullptr;
+        OperationGridPage* page = nullptr;
         FactGridModel* model = nullptr;
     };
 

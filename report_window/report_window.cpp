@@ -2,13 +2,18 @@
 
 #include "report/book_status.h"
 #include "report/default_grade_books.h"
+#include "report/facts_csv.h"
 #include "report/grade_book_csv.h"
 #include "report/load_grade_books.h"
+#include "report/name_order.h"
 #include "report/shown_name.h"
 #include "report_window/children_model.h"
+#include "report_window/class_view.h"
 #include "report_window/divider_accessibility.h"
 #include "report_window/facts_view.h"
 #include "report_window/not_understood_panel.h"
+#include "report_window/paper_choice_dialog.h"
+#include "report_window/report_paper.h"
 #include "report_window/report_status.h"
 #include "report_window/report_widgets.h"
 #include "report_window/runs_model.h"
@@ -25,7 +30,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -61,8 +70,12 @@ ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
     setCentralWidget(splitter);
     createSortMenus();
     status_ = std::make_unique<ReportStatus>(statusBar());
-    resize(1000, 640);
-    splitter->setSizes({360, 640});
+    // Room for the children's columns beside the class's grid where the screen has it.
+    const QScreen* shown = screen();
+    const bool roomy = shown && shown->availableGeometry().width() >= 1366 &&
+                       shown->availableGeometry().height() >= 800;
+    resize(roomy ? QSize(1340, 760) : QSize(1000, 640));
+    splitter->setSizes(roomy ? QList<int>{590, 750} : QList<int>{360, 640});
     showMessage(tr("No grade book is open."));
 }
 
@@ -95,6 +108,20 @@ void ReportWindow::createActions() {
         file->addAction(tr("Save F&acts as PNG..."), this, &ReportWindow::chooseFactsFile);
     saveFactsAction_->setObjectName(QStringLiteral("actionSaveFacts"));
     saveFactsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+
+    exportFactsCsvAction_ =
+        file->addAction(tr("Export Fac&ts CSV..."), this, &ReportWindow::chooseFactsCsvFile);
+    exportFactsCsvAction_->setObjectName(QStringLiteral("actionExportFactsCsv"));
+    exportFactsCsvAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+
+    file->addSeparator();
+    printAction_ = file->addAction(tr("&Print..."), this, &ReportWindow::choosePrinter);
+    printAction_->setObjectName(QStringLiteral("actionPrint"));
+    printAction_->setShortcut(QKeySequence::Print);
+
+    exportPdfAction_ = file->addAction(tr("Export P&DF..."), this, &ReportWindow::choosePdfFile);
+    exportPdfAction_->setObjectName(QStringLiteral("actionExportPdf"));
+    exportPdfAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
 
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
@@ -165,11 +192,14 @@ QWidget* ReportWindow::createRunsPanel() {
     childSplitter->handle(1)->setAccessibleName(tr("Divider between the chart and the runs"));
 
     factsView_ = new FactsView;
+    // The class is all the children read, whoever is chosen.
+    classView_ = new ClassView;
     childTabs_ = new QTabWidget;
     childTabs_->setObjectName(QStringLiteral("childTabs"));
-    childTabs_->setAccessibleName(tr("Scores or facts"));
+    childTabs_->setAccessibleName(tr("Scores, facts or the class"));
     childTabs_->addTab(childSplitter, tr("&Scores and runs"));
     childTabs_->addTab(factsView_, tr("F&acts"));
+    childTabs_->addTab(classView_, tr("C&lass"));
 
     pages_ = new QStackedWidget;
     pages_->setObjectName(QStringLiteral("pages"));
@@ -219,14 +249,21 @@ void ReportWindow::showBook(GradeBook book, const QString& title) {
     runsModel_->setRuns(nullptr, {});
     chartView_->clearRuns();
     factsView_->clear();
+    classView_->clear();
     book_ = std::move(book);
+    classFacts_ = classFacts(book_.facts);
     shownName_.reset();
     shownRuns_.clear();
     setWindowTitle(title);
     childrenModel_->setChildren(summarizeChildren(book_));
+    childrenModel_->setFactCounts(classFacts_);
+    classView_->showClass(classFacts_, book_);
     notUnderstood_->showLines(book_);
     runsView_->setColumnHidden(RunsModel::File, book_.files.size() <= 1);
     exportCsvAction_->setEnabled(!book_.files.isEmpty());
+    exportFactsCsvAction_->setEnabled(!book_.files.isEmpty());
+    printAction_->setEnabled(childrenModel_->rowCount() > 0);
+    exportPdfAction_->setEnabled(childrenModel_->rowCount() > 0);
     status_->showNotice({});
     status_->showBook(book_, childrenModel_->rowCount());
 }
@@ -301,6 +338,52 @@ bool ReportWindow::saveFacts(const QString& path) {
                        tr("Facts saved as %1"));
 }
 
+bool ReportWindow::exportFactsCsv(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !writeFactsCsv(book_, file) || !file.commit()) {
+        reportFailure(tr("The facts could not be written to %1: %2.")
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    status_->showNotice(tr("Facts exported to %1").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+const ChildSummary* ReportWindow::chosenChild() const {
+    const QModelIndex current = childrenView_->currentIndex();
+    return current.isValid() ? &childrenModel_->child(current.row()) : nullptr;
+}
+
+bool ReportWindow::drawPaper(QPagedPaintDevice& device, PaperContent content) {
+    QList<ChildSummary> children = childrenModel_->children();
+    const NameOrder order;
+    std::stable_sort(
+        children.begin(), children.end(),
+        [&order](const ChildSummary& a, const ChildSummary& b) { return order(a.name, b.name); });
+    ReportPaper paper(book_, classFacts_, std::move(children));
+    return paper.draw(device, content, chosenChild());
+}
+
+bool ReportWindow::exportPdf(const QString& path, PaperContent content) {
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(tr("Tallyroo Report"));
+        pdf.setCreator(tr("Tallyroo Report"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        written = drawPaper(pdf, content);
+    }
+    if (!written || !file.commit()) {
+        reportFailure(tr("The PDF could not be written to %1: %2.")
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    status_->showNotice(tr("PDF saved as %1").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
 bool ReportWindow::savePicture(const QPixmap& picture, const QString& path, const QString& failed,
                                const QString& saved) {
     if (!picture.save(path, "PNG")) {
@@ -340,6 +423,43 @@ void ReportWindow::chooseCsvFile() {
                           tr("CSV files (*.csv)"), QStringLiteral("csv"), startFolder());
     if (!path.isEmpty() && exportCsv(path))
         saveFiles_.savedTo(path);
+}
+
+void ReportWindow::chooseFactsCsvFile() {
+    const QString path =
+        saveFiles_.choose(this, tr("Export Facts CSV"), QStringLiteral("facts.csv"),
+                          tr("CSV files (*.csv)"), QStringLiteral("csv"), startFolder());
+    if (!path.isEmpty() && exportFactsCsv(path))
+        saveFiles_.savedTo(path);
+}
+
+void ReportWindow::choosePdfFile() {
+    const std::optional<PaperContent> content =
+        choosePaperContent(this, tr("Export PDF"), shownName_.value_or(QString()));
+    if (!content)
+        return;
+    const QString suggested =
+        *content == PaperContent::ChosenChild && shownName_
+            ? tr("%1 report.pdf").arg(shownName(*shownName_).replace(u'/', u'-'))
+            : tr("class report.pdf");
+    const QString path =
+        saveFiles_.choose(this, tr("Export PDF"), suggested, tr("PDF files (*.pdf)"),
+                          QStringLiteral("pdf"), startFolder());
+    if (!path.isEmpty() && exportPdf(path, *content))
+        saveFiles_.savedTo(path);
+}
+
+void ReportWindow::choosePrinter() {
+    const std::optional<PaperContent> content =
+        choosePaperContent(this, tr("Print"), shownName_.value_or(QString()));
+    if (!content)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!drawPaper(printer, *content))
+        reportFailure(tr("The report could not be printed."));
 }
 
 void ReportWindow::chooseChartFile() {

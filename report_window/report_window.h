@@ -1,7 +1,9 @@
 #pragma once
 
 #include "report/child_summary.h"
+#include "report/class_facts.h"
 #include "report/grade_book.h"
+#include "report_window/paper_content.h"
 #include "report_window/save_file_chooser.h"
 
 #include <QMainWindow>
@@ -9,6 +11,7 @@
 #include <optional>
 
 class QAction;
+class QPagedPaintDevice;
 class QLabel;
 class QStackedWidget;
 class QTabWidget;
@@ -17,6 +20,7 @@ class QTableView;
 namespace report {
 
 class ChildrenModel;
+class ClassView;
 class FactsView;
 class NotUnderstoodPanel;
 class ReportStatus;
@@ -24,7 +28,8 @@ class RunsModel;
 class ScoreChartView;
 
 // The report: the children on the left; for the child chosen, the chart of the scores
-// above the table of the runs, and beside them the grid of the facts the child has met.
+// above the table of the runs, and beside them the grid of the facts the child has met and
+// the class's facts at a glance. On paper, the child's page or the class's.
 // It reads one or more grade books, merged, with the facts files beside them, and never
 // changes them.
 class ReportWindow : public QMainWindow {
@@ -48,6 +53,12 @@ public:
     bool saveChart(const QString& path);
     // Shows the facts, and saves them as they are shown.
     bool saveFacts(const QString& path);
+    // The facts as --facts writes them.
+    bool exportFactsCsv(const QString& path);
+    // Writes `content` on paper (see ReportPaper), as a PDF file or on any paged device (a
+    // printer).
+    bool exportPdf(const QString& path, PaperContent content);
+    bool drawPaper(QPagedPaintDevice& device, PaperContent content);
 
 private:
     void createActions();
@@ -63,6 +74,11 @@ private:
     void chooseCsvFile();
     void chooseChartFile();
     void chooseFactsFile();
+    void chooseFactsCsvFile();
+    void choosePdfFile();
+    void choosePrinter();
+    // The child whose runs are shown, or nothing.
+    [[nodiscard]] const ChildSummary* chosenChild() const;
     // Asks where to save the picture of `what` shown, named after the child, and saves it.
     void choosePictureFile(const QString& title, const QString& what,
                            bool (ReportWindow::*save)(const QString&));
@@ -75,6 +91,7 @@ private:
 
     QStringList defaultPaths_;
     GradeBook book_;
+    ClassFacts classFacts_;            // of book_
     std::optional<QString> shownName_; // the child whose runs are shown
     QList<qsizetype> shownRuns_;       // theirs, earliest first
     SaveFileChooser saveFiles_;
@@ -82,6 +99,9 @@ private:
     QAction* exportCsvAction_ = nullptr;
     QAction* saveChartAction_ = nullptr;
     QAction* saveFactsAction_ = nullptr;
+    QAction* exportFactsCsvAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* exportPdfAction_ = nullptr;
     ChildrenModel* childrenModel_ = nullptr;
     RunsModel* runsModel_ = nullptr;
     QTableView* childrenView_ = nullptr;
@@ -89,9 +109,10 @@ private:
     QStackedWidget* pages_ = nullptr;
     QLabel* message_ = nullptr;
     std::unique_ptr<ReportStatus> status_;
-    QTabWidget* childTabs_ = nullptr; // the scores and runs, or the facts
+    QTabWidget* childTabs_ = nullptr; // the scores and runs, the facts, or the class
     ScoreChartView* chartView_ = nullptr;
     FactsView* factsView_ = nullptr;
+    ClassView* classView_ = nullptr;
     QTableView* runsView_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 # Each call has its own X server, cookie, window manager and files: desktops started side
 # by side (ctest -j) share nothing. The command also finds, besides DISPLAY and XAUTHORITY,
 # TALLYROO_DESKTOP_SERVER_PID, for a test that stops the X server under the program.
+# TALLYROO_SCREEN sets the display's size and depth (1024x768x24).
 set -euo pipefail
 
 desktop=$(mktemp -d "${TMPDIR:-/tmp}/tallyroo-desktop.XXXXXX")
@@ -52,7 +53,7 @@ printf 'ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 %s\n' "$
 # one. Without -noreset the server resets whenever its last client leaves, and a client
 # still connecting at that moment is dropped: a window manager starting while the check
 # below connects and leaves once failed that way on a busy machine.
-Xvfb -displayfd 3 -noreset -nolisten tcp -auth "$XAUTHORITY" -screen 0 1024x768x24 -dpi 96 \
+Xvfb -displayfd 3 -noreset -nolisten tcp -auth "$XAUTHORITY" -screen 0 "${TALLYROO_SCREEN:-1024x768x24}" -dpi 96 \
   3>"$desktop/display" >"$desktop/server.log" 2>&1 &
 server=$!
 # A busy machine may take a while; no step waits for time alone, and each gives up when

@@ -381,7 +381,7 @@ void ReportCsvTest::factsListEachChildsFactsOnce() {
         listed << cells.join(u'|');
     }
     QCOMPARE(listed, (QStringList{"'" + formula + "|subtract|-3|4|1|0|2|still missed",
-                                  "'" + formula + "|divide|56|7|1|1|1|right but slow",
+                                  "'" + formula + "|divide|56|7|1|1|1|right once",
                                   "Pat|multiply|6|9|2|2|2.75|right but slow",
                                   "Pat|multiply|7|8|3|2|1.5|known"}));
     QVERIFY(result.out.endsWith("\r\n"));

@@ -89,8 +89,9 @@ void ReportFactsTest::stateFollowsTheLastTwoTimes_data() {
     QTest::addColumn<int>("rightAtFirstTry");
 
     QTest::newRow("shown, never tried") << QStringList{"U"} << "not met yet" << 0;
-    QTest::newRow("once, right and quick") << QStringList{"R1200"} << "right but slow" << 1;
-    QTest::newRow("once, right and slow") << QStringList{"R5000"} << "right but slow" << 1;
+    QTest::newRow("once, right and quick") << QStringList{"R1200"} << "right once" << 1;
+    QTest::newRow("once, exactly 3 s") << QStringList{"R3000"} << "right once" << 1;
+    QTest::newRow("once, a millisecond over 3 s") << QStringList{"R3001"} << "right but slow" << 1;
     QTest::newRow("once, missed") << QStringList{"M1200"} << "still missed" << 0;
     QTest::newRow("once, right at the second try") << QStringList{"L1200"} << "still missed" << 0;
     QTest::newRow("twice quick") << QStringList{"R1200", "R2500"} << "known" << 2;
@@ -107,6 +108,10 @@ void ReportFactsTest::stateFollowsTheLastTwoTimes_data() {
         << QStringList{"R1200", "R1200", "R1200", "L1200"} << "still missed" << 3;
     QTest::newRow("an untried time is no time")
         << QStringList{"R1200", "R1300", "U"} << "known" << 2;
+    QTest::newRow("once quick after a miss is not right once")
+        << QStringList{"M1200", "R1200"} << "still missed" << 1;
+    QTest::newRow("quick after slow is not right once")
+        << QStringList{"R5000", "R1200"} << "right but slow" << 2;
 }
 
 void ReportFactsTest::stateFollowsTheLastTwoTimes() {
@@ -151,8 +156,8 @@ void ReportFactsTest::timesGoByTheRunsStartThenTheirPlace() {
              QStringLiteral("met 4 times, right at the first try 3, median 2.5 s"));
 }
 
-// Still missed before right but slow before known; of those still missed the one missed
-// last first, otherwise the slower first. Facts beyond the grid count too; only ten.
+// Still missed before right but slow before right once before known; of those still missed the one
+// missed last first, otherwise the slower first. Facts beyond the grid count too; only ten.
 void ReportFactsTest::weakestComeFirst() {
     const auto day = [](int days) { return kMonday.addDays(days); };
     const std::vector<facts::MetFact> facts = factsOf({
@@ -177,9 +182,9 @@ void ReportFactsTest::weakestComeFirst() {
                         "15 X 3 still missed", // missed later than 7 X 8
                         "7 X 8 still missed",
                         "6 X 9 right but slow", // median 7.5 s
-                        "4 X 4 right but slow", // 1.5 s, met once
-                        "5 X 5 right but slow", // 1.1 s
-                        "2 X 6 right but slow", "2 X 7 right but slow",
+                        "4 X 4 right once",     // 1.5 s
+                        "5 X 5 right once",     // 1.1 s
+                        "2 X 6 right once", "2 X 7 right once",
                         "-3 - 4 known", // median 1.95 s
                         "3 X 3 known",  // 1.1 s
                         "2 X 2 known",  // 0.925 s, before 2 X 4 by its numbers

@@ -193,26 +193,29 @@ void ReportHostileFilesTest::eachFactsFileEndsWithAMessage_data() {
     QTest::addColumn<QString>("factsSays");  // on standard error
     QTest::addColumn<QString>("windowSays"); // in its status bar
     QTest::addColumn<int>("factsRows");      // besides the header, and facts to practise
+    QTest::addColumn<QString>("practised");  // how Pat's 7 X 8 went, when it is read
     QTest::addColumn<int>("seconds");        // each program may take
 
     const QString notRegular = QStringLiteral("cannot be read: it is %1, not a regular file");
     QTest::newRow("named pipe") << Kind::NamedPipe << 1
                                 << notRegular.arg(QStringLiteral("a named pipe"))
-                                << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0
+                                << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0 << ""
                                 << kRefused;
     QTest::newRow("link to /dev/zero")
         << Kind::LinkToDevZero << 1 << notRegular.arg(QStringLiteral("a character device"))
-        << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0 << kRefused;
+        << "unreadFilesLabel: Not read: Tallyroo_Facts.jsonl" << 0 << "" << kRefused;
     QTest::newRow("empty file") << Kind::EmptyFile << 0 << ""
-                                << "child: Pat" << 0 << kRefused;
+                                << "child: Pat" << 0 << "" << kRefused;
     const QString one = QStringLiteral("facts lines not understood: 1");
+    const QString quick = QStringLiteral("7 X 8, right once: met once");
     QTest::newRow("50 MB single line, then a good one")
-        << Kind::LongLine << 0 << one << "Facts lines not used: 1" << 1 << kRead;
+        << Kind::LongLine << 0 << one << "Facts lines not used: 1" << 1 << quick << kRead;
     QTest::newRow("binary garbage, then a good line")
         << Kind::BinaryGarbage << 0 << "facts lines not understood: "
-        << "Facts lines not used: " << 1 << kRead;
+        << "Facts lines not used: " << 1 << quick << kRead;
     QTest::newRow("numbers beyond any problem, and a try of 285,000 years")
-        << Kind::HugeNumbers << 0 << one << "Facts lines not used: 1" << 1 << kRead;
+        << Kind::HugeNumbers << 0 << one << "Facts lines not used: 1" << 1
+        << "7 X 8, right but slow: met once" << kRead;
 }
 
 // A grade book with one run of Pat, and beside it a facts file an attacker or a curious
@@ -224,6 +227,7 @@ void ReportHostileFilesTest::eachFactsFileEndsWithAMessage() {
     QFETCH(QString, factsSays);
     QFETCH(QString, windowSays);
     QFETCH(int, factsRows);
+    QFETCH(QString, practised);
     QFETCH(int, seconds);
     const QString folder = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()));
     const played::Run pat =
@@ -272,8 +276,11 @@ void ReportHostileFilesTest::eachFactsFileEndsWithAMessage() {
     QCOMPARE(window.exitCode, 0);
     QVERIFY2(window.out.contains(QStringLiteral("child: Pat")), qPrintable(window.out));
     QVERIFY2(window.out.contains(windowSays), qPrintable(window.out.left(2000)));
-    QCOMPARE(window.out.count(QStringLiteral("practise: 7 X 8, right but slow: met once")),
-             factsRows);
+    // A try of thousands of years is slow, however its milliseconds are held.
+    QCOMPARE(window.out.count(QStringLiteral("practise: 7 X 8, ")), factsRows);
+    if (factsRows > 0)
+        QVERIFY2(window.out.contains(QStringLiteral("practise: ") + practised),
+                 qPrintable(window.out.left(2000)));
 }
 
 QTEST_GUILESS_MAIN(ReportHostileFilesTest)

@@ -1,10 +1,12 @@
 #include "records/clock_text.h"
 #include "records/grade_book_parser.h"
+#include "report_window/children_model.h"
 #include "report_window/fact_colours.h"
 #include "report_window/fact_grid_model.h"
 #include "report_window/report_window.h"
 #include "report_window/runs_model.h"
 #include "report_window/score_chart_view.h"
+#include "tests/support/dialog_answer.h"
 #include "tests/support/played_runs.h"
 #include "window_style/drawing_tools_icon.h"
 #include "window_style/score_chart_icon.h"
@@ -56,6 +58,8 @@ private slots:
     void chartAxesReadClearly();
     void factsGridShowsEachFactsState();
     void factsAreSavedAsPng();
+    void childrenColumnsPutThoseWhoNeedHelpFirst();
+    void classTabShowsWhatTheWholeClassKnows();
     void keyboardAloneReachesEverything();
     void everyControlHasAnAccessibleName_data();
     void everyControlHasAnAccessibleName();
@@ -73,6 +77,9 @@ private:
                            const QString& options, int seconds = 600);
     QString writeGradeBook(const QStringList& lines,
                            const QString& name = QStringLiteral("Tallyroo_Grade-Book.TXT"));
+    // Four children: Child 10 missing 7 X 8 and 6 X 9, Child 2 missing 7 X 8 and knowing
+    // 3 X 3, Pat knowing 7 X 8 and slow at 6 X 9, and Lee, whose run has no facts.
+    QString writeClassroom();
     template <typename T> T* find(const char* name) const {
         return window_->findChild<T*>(QLatin1String(name));
     }
@@ -145,6 +152,26 @@ QString ReportWindowTest::writeGradeBook(const QStringList& lines, const QString
     return played::writeGradeBook(dir_->filePath(name), lines);
 }
 
+QString ReportWindowTest::writeClassroom() {
+    using played::times;
+    const QString path = dir_->filePath(QStringLiteral("Tallyroo_Grade-Book.TXT"));
+    const bool written = played::write(
+        path,
+        {played::run(QStringLiteral("Child 10"), kFirst,
+                     {times(7, 8, "M1000"), times(6, 9, "L1000")}),
+         played::run(QStringLiteral("Child 2"), kFirst,
+                     {times(7, 8, "M1000"), times(3, 3, "R1000")}),
+         played::run(QStringLiteral("Child 2"), kFirst.addDays(1), {times(3, 3, "R1000")}),
+         played::run(QStringLiteral("Pat"), kFirst, {times(7, 8, "R1000"), times(6, 9, "R5000")}),
+         played::run(QStringLiteral("Pat"), kFirst.addDays(1), {times(7, 8, "R1000")})});
+    QFile book(path);
+    if (!written || !book.open(QIODevice::Append))
+        return {};
+    book.write(runLine(kFirst, QStringLiteral("Lee"), 90, 10, QStringLiteral("  Mult")).toUtf8() +
+               "\r\n");
+    return path;
+}
+
 QStringList ReportWindowTest::column(const QTableView* view, int column) const {
     QStringList texts;
     for (int row = 0; row < view->model()->rowCount(); ++row)
@@ -153,15 +180,7 @@ QStringList ReportWindowTest::column(const QTableView* view, int column) const {
 }
 
 void ReportWindowTest::answerFileDialog(std::function<void(QFileDialog*)> answer) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start(20);
+    test_support::answerDialog(std::move(answer));
 }
 
 void ReportWindowTest::init() {
@@ -486,9 +505,9 @@ void ReportWindowTest::factsGridShowsEachFactsState() {
                     {times(7, 8, "M6000"), times(6, 9, "R8000"), times(3, 3, "R1000"),
                      played::problem(records::FactOperation::Division, 56, 7, "R1500"),
                      times(15, 3, "R2000")}),
-        played::run(
-            QStringLiteral("Pat"), kFirst.addDays(1),
-            {times(3, 3, "R1200"), times(6, 9, "R7000"), times(7, 8, "R1000"), times(2, 2, "U")}),
+        played::run(QStringLiteral("Pat"), kFirst.addDays(1),
+                    {times(3, 3, "R1200"), times(6, 9, "R7000"), times(7, 8, "R1000"),
+                     times(2, 2, "U"), times(4, 5, "R1100")}),
     };
     const QString path = dir_->filePath(QStringLiteral("Tallyroo_Grade-Book.TXT"));
     QVERIFY(played::write(path, runs));
@@ -528,6 +547,7 @@ void ReportWindowTest::factsGridShowsEachFactsState() {
     } cells[]{{7, 8, facts::FactState::StillMissed, "7 times 8: still missed"},
               {6, 9, facts::FactState::RightButSlow, "6 times 9: right but slow"},
               {3, 3, facts::FactState::Known, "3 times 3: known"},
+              {4, 5, facts::FactState::RightOnce, "4 times 5: right once"},
               {3, 4, facts::FactState::NotMet, "3 times 4: not met yet"}};
     for (const auto& cell : cells) {
         const QModelIndex index = model->index(cell.first - 3, cell.second - 3);
@@ -559,7 +579,7 @@ void ReportWindowTest::factsGridShowsEachFactsState() {
     QCOMPARE(division->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("8"));
     QCOMPARE(division->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("7"));
     QCOMPARE(division->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(),
-             QStringLiteral("56 divided by 7: right but slow"));
+             QStringLiteral("56 divided by 7: right once"));
     // One fact met, one cell shown: no blank row or column around it.
     QCOMPARE(division->width(), 2 * division->frameWidth() + division->verticalHeader()->width() +
                                     division->columnWidth(0));
@@ -581,14 +601,26 @@ void ReportWindowTest::factsGridShowsEachFactsState() {
     QStringList listed;
     for (int row = 0; row < practise->count(); ++row)
         listed << practise->item(row)->text();
-    QCOMPARE(listed,
-             (QStringList{
-                 "7 X 8, still missed: met 2 times, right at the first try 1, median 3.5 s",
-                 "6 X 9, right but slow: met 2 times, right at the first try 2, median 7.5 s",
-                 "15 X 3, right but slow: met once, right at the first try 1, median 2.0 s",
-                 "56 \u00F7 7, right but slow: met once, right at the first try 1, median 1.5 s",
-                 "3 X 3, known: met 2 times, right at the first try 2, median 1.1 s"}));
+    QCOMPARE(
+        listed,
+        (QStringList{"7 X 8, still missed: met 2 times, right at the first try 1, median 3.5 s",
+                     "6 X 9, right but slow: met 2 times, right at the first try 2, median 7.5 s",
+                     "15 X 3, right once: met once, right at the first try 1, median 2.0 s",
+                     "56 \u00F7 7, right once: met once, right at the first try 1, median 1.5 s",
+                     "4 X 5, right once: met once, right at the first try 1, median 1.1 s",
+                     "3 X 3, known: met 2 times, right at the first try 2, median 1.1 s"}));
     QVERIFY(find<QAction>("actionSaveFacts")->isEnabled());
+
+    // File > Export Facts CSV writes what --facts writes.
+    const QString factsCsv = dir_->filePath(QStringLiteral("facts.csv"));
+    QVERIFY(window_->exportFactsCsv(factsCsv));
+    QFile csv(factsCsv);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = csv.readAll().split('\n');
+    QCOMPARE(rows.value(0), QByteArray("Child,Operation,First,Second,Times met,Right at the first "
+                                       "try,Median seconds,State\r"));
+    QVERIFY(rows.contains("Pat,multiply,4,5,1,1,1.1,right once\r"));
+    QVERIFY(rows.contains("Pat,multiply,7,8,2,1,3.5,still missed\r"));
 
     // Lee's run has no facts line: the view says why, and there is nothing to save.
     QTest::keyClick(children, Qt::Key_Up);
@@ -635,6 +667,138 @@ void ReportWindowTest::factsAreSavedAsPng() {
     QVERIFY(!colours.contains(grid->palette().color(QPalette::Highlight).rgb() & 0xFFFFFF));
 }
 
+// Beside each child, how many facts they know, still miss and get right but slowly: sorted
+// by them, those who need help come first. Names sort as a person counts.
+void ReportWindowTest::childrenColumnsPutThoseWhoNeedHelpFirst() {
+    window_->openGradeBooks({writeClassroom()});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* children = find<QTableView>("childrenView");
+    const auto rows = [&] {
+        QStringList texts;
+        for (int row = 0; row < children->model()->rowCount(); ++row) {
+            QStringList cells;
+            for (const int column : {ChildrenModel::Name, ChildrenModel::Known,
+                                     ChildrenModel::Missed, ChildrenModel::Slow})
+                cells << children->model()->index(row, column).data().toString();
+            texts << cells.join(u'|');
+        }
+        return texts;
+    };
+    QCOMPARE(rows(), (QStringList{"Child 2|1|1|0", "Child 10|0|2|0", "Lee|||", "Pat|1|0|1"}));
+
+    QMenu* sort = find<QMenu>("menuSortChildren");
+    const auto item = [sort](const QString& text) {
+        const QList<QAction*> actions = sort->actions();
+        const auto at = std::find_if(actions.cbegin(), actions.cend(),
+                                     [&text](const QAction* a) { return a->text() == text; });
+        return at == actions.cend() ? nullptr : *at;
+    };
+    QVERIFY(item(QStringLiteral("Missed")) && item(QStringLiteral("Descending")));
+    item(QStringLiteral("Missed"))->trigger();
+    item(QStringLiteral("Descending"))->trigger();
+    QCOMPARE(rows(), (QStringList{"Child 10|0|2|0", "Child 2|1|1|0", "Pat|1|0|1", "Lee|||"}));
+    // The header sorts too; a child with no facts is not taken for one who knows none.
+    QHeaderView* header = children->horizontalHeader();
+    QTest::mouseClick(
+        header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(ChildrenModel::Slow) + 4, header->height() / 2));
+    QCOMPARE(rows().constFirst(), QStringLiteral("Pat|1|0|1"));
+    QCOMPARE(rows().constLast(), QStringLiteral("Lee|||"));
+    QCOMPARE(header->model()
+                 ->headerData(ChildrenModel::Slow, Qt::Horizontal, Qt::ToolTipRole)
+                 .toString(),
+             QStringLiteral("Facts right but slow"));
+}
+
+// The class at a glance, whoever is chosen: each fact with how many children know it and how
+// many still miss it, as counts and in words for a screen reader; choosing a fact, by the keys
+// or the mouse, lists the children who still miss it.
+void ReportWindowTest::classTabShowsWhatTheWholeClassKnows() {
+    window_->openGradeBooks({writeClassroom()});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_L, Qt::AltModifier);
+    auto* tabs = find<QTabWidget>("childTabs");
+    QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("classView"));
+    QCOMPARE(find<QLabel>("classHeading")->text(),
+             QStringLiteral("The class: the facts of 3 children"));
+    auto* operations = find<QTabWidget>("classOperations");
+    QCOMPARE(operations->tabText(operations->currentIndex()), QStringLiteral("Multiply"));
+    auto* grid = find<QTableView>("classGridMultiply");
+    QVERIFY(grid->isVisible());
+    const QAbstractItemModel* model = grid->model();
+    QCOMPARE(model->rowCount(), 5);    // 3 to 7
+    QCOMPARE(model->columnCount(), 7); // 3 to 9
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table && table->tableInterface());
+    const struct {
+        int first;
+        int second;
+        const char* shown;
+        const char* spoken;
+        const char* described;
+    } cells[]{
+        {7, 8, "\u27131 \u27172", "7 times 8: 1 child knows it, 2 still miss it",
+         "of 3 who met it: 1 known, 0 right once, 0 right but slow, 2 still missed"},
+        {6, 9, "\u27130 \u27171", "6 times 9: 0 children know it, 1 still misses it",
+         "of 2 who met it: 0 known, 0 right once, 1 right but slow, 1 still missed"},
+        {3, 3, "\u27131 \u27170", "3 times 3: 1 child knows it, 0 still miss it",
+         "of 1 who met it: 1 known, 0 right once, 0 right but slow, 0 still missed"},
+        {4, 4, "", "4 times 4: no child has met it", ""},
+    };
+    const auto checkCells = [&] {
+        for (const auto& cell : cells) {
+            const QModelIndex index = model->index(cell.first - 3, cell.second - 3);
+            QCOMPARE(index.data().toString(), QString::fromUtf8(cell.shown));
+            QAccessibleInterface* accessible =
+                table->tableInterface()->cellAt(cell.first - 3, cell.second - 3);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(cell.spoken));
+            QCOMPARE(accessible->text(QAccessible::Description), QLatin1String(cell.described));
+        }
+    };
+    checkCells();
+
+    // The keys: Tab to the grid, the arrows to 7 X 8.
+    auto* missing = find<QListWidget>("stillMissingList");
+    const auto listed = [missing] {
+        QStringList names;
+        for (int row = 0; row < missing->count(); ++row)
+            names << missing->item(row)->text();
+        return names;
+    };
+    for (int tab = 0; tab < 5 && QApplication::focusWidget() != grid; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Home);
+    QCOMPARE(listed(), QStringList{});
+    QCOMPARE(find<QLabel>("classDetail")->text(),
+             QStringLiteral("3 X 3 = 9: 1 child knows it, 0 still miss it; of 1 who met it: 1 "
+                            "known, 0 right once, 0 right but slow, 0 still missed."));
+    for (int down = 0; down < 4; ++down)
+        QTest::keyClick(grid, Qt::Key_Down);
+    for (int right = 0; right < 5; ++right)
+        QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(listed(), (QStringList{"Child 2", "Child 10"}));
+    QTest::keyClick(window_.get(), Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), missing);
+
+    // The mouse: 6 X 9.
+    const QRect sixNines = grid->visualRect(model->index(3, 6));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, sixNines.center());
+    QCOMPARE(listed(), QStringList{"Child 10"});
+
+    // Another child chosen: the class stays the class.
+    QTest::keyClick(window_.get(), Qt::Key_H, Qt::AltModifier);
+    QTest::keyClick(find<QTableView>("childrenView"), Qt::Key_End);
+    QTest::keyClick(window_.get(), Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("classView"));
+    checkCells();
+    QCOMPARE(listed(), QStringList{"Child 10"});
+}
+
 void ReportWindowTest::keyboardAloneReachesEverything() {
     const QString path = dir_->filePath(QStringLiteral("Tallyroo_Grade-Book.TXT"));
     QVERIFY(played::write(
@@ -679,7 +843,7 @@ void ReportWindowTest::keyboardAloneReachesEverything() {
     tabTo(grid);
     QTest::keyClick(grid, Qt::Key_Home);
     QTest::keyClick(grid, Qt::Key_Right);
-    QCOMPARE(find<QLabel>("factDetail")->text().left(21), QStringLiteral("7 X 9 = 63, right but"));
+    QCOMPARE(find<QLabel>("factDetail")->text().left(22), QStringLiteral("7 X 9 = 63, right once"));
     tabTo(find<QListWidget>("practiseList"));
     QTest::keyClick(window_.get(), Qt::Key_H, Qt::AltModifier);
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::AltModifier);
@@ -727,7 +891,8 @@ void ReportWindowTest::keyboardAloneReachesEverything() {
 
     // Every command of the File menu has a key.
     for (const char* name :
-         {"actionOpen", "actionExportCsv", "actionSaveChart", "actionSaveFacts", "actionQuit"})
+         {"actionOpen", "actionExportCsv", "actionSaveChart", "actionSaveFacts",
+          "actionExportFactsCsv", "actionPrint", "actionExportPdf", "actionQuit"})
         QVERIFY2(!find<QAction>(name)->shortcut().isEmpty(), name);
 }
 
@@ -736,6 +901,7 @@ void ReportWindowTest::everyControlHasAnAccessibleName_data() {
     QTest::addColumn<int>("dividers");
     QTest::newRow("scores and runs") << 0 << 2;
     QTest::newRow("facts") << 1 << 1;
+    QTest::newRow("class") << 2 << 1;
 }
 
 void ReportWindowTest::everyControlHasAnAccessibleName() {

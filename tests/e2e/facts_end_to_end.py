@@ -103,7 +103,8 @@ def main():
 def expected_rows(problems):
     """Each fact met, by the rules the report states: a time is a problem tried; right at the
     first try when right with one try; known when the last two times were that within 3 s,
-    still missed when one of them was not right at the first try."""
+    right once when the only time was, still missed when one of them was not right at the
+    first try."""
     times = {}
     for problem in problems:
         if problem["tries"]:
@@ -115,10 +116,12 @@ def expected_rows(problems):
         quick = [right and p["tries"][0]["ms"] <= 3000 for right, p in zip(first_right, met)]
         if not all(first_right[-2:]):
             state = "still missed"
-        elif len(met) >= 2 and all(quick[-2:]):
+        elif not all(quick[-2:]):
+            state = "right but slow"
+        elif len(met) >= 2:
             state = "known"
         else:
-            state = "right but slow"
+            state = "right once"
         median = statistics.median(p["tries"][0]["ms"] for p in met) / 1000
         rows[key] = (len(met), sum(first_right), median, state)
     return rows
