@@ -14,6 +14,7 @@ packages=(
   dpkg-dev file desktop-file-utils appstream lintian help2man man-db
   clang-14 libclang-rt-14-dev
   python3 hyperfine
+  acl x11-xserver-utils passwd util-linux
 )
 
 missing=()

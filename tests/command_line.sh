@@ -41,8 +41,18 @@ run_headless --grade-book
   fail "--grade-book printed: $out"
 mkdir -p "$scratch/config/Tallyroo"
 printf '[GradeBook]\nFolder=%s\n' "$scratch/class" >"$scratch/config/Tallyroo/Tallyroo.conf"
+# A classroom's folder not there (a share not mounted) is passed over, as a run passes it.
+run_headless --grade-book
+[ "$out" = "$(dirname "$(realpath "$program")")/Tallyroo_Grade-Book.TXT" ] ||
+  fail "--grade-book with the classroom's folder missing printed: $out"
+mkdir "$scratch/class"
 run_headless --grade-book
 [ "$out" = "$scratch/class/Tallyroo_Grade-Book.TXT" ] || fail "--grade-book with a classroom folder printed: $out"
+# A hand-in folder: this user's own file there.
+printf '[GradeBook]\nFolder=%s\nFiles=PerUser\n' "$scratch/class" >"$scratch/config/Tallyroo/Tallyroo.conf"
+run_headless --grade-book
+[ "$out" = "$scratch/class/Tallyroo_Grade-Book ($(id -un)).TXT" ] || fail "--grade-book in a hand-in folder printed: $out"
+printf '[GradeBook]\nFolder=%s\n' "$scratch/class" >"$scratch/config/Tallyroo/Tallyroo.conf"
 # A folder where the file should be cannot be written, so the next place is named.
 mkdir -p "$scratch/class/Tallyroo_Grade-Book.TXT"
 run_headless --grade-book

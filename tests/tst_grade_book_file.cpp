@@ -173,8 +173,8 @@ void GradeBookFileTest::aTornLastLineIsEndedFirst_data() {
     QTest::newRow("whole lines") << QByteArray("one\r\n") << QByteArray("one\r\nrun\r\n");
     QTest::newRow("ends in a line feed") << QByteArray("one\n") << QByteArray("one\nrun\r\n");
     QTest::newRow("torn") << QByteArray("one\r\ntw") << QByteArray("one\r\ntw\r\nrun\r\n");
-    QTest::newRow("torn in its line break")
-        << QByteArray("one\r") << QByteArray("one\r\r\nrun\r\n");
+    // Only the missing line feed: another CR would end a line of its own, and no run.
+    QTest::newRow("torn in its line break") << QByteArray("one\r") << QByteArray("one\r\nrun\r\n");
     QTest::newRow("empty") << QByteArray() << QByteArray("run\r\n");
 }
 
@@ -202,6 +202,9 @@ void GradeBookFileTest::onlyARegularFileIsWritten_data() {
     // In a folder others can write, another user's link could point at any file of ours.
     QTest::newRow("another user's link") << "foreign link"
                                          << "a link made by another user";
+    // Whoever can write where the trusted link points could put a link of their own there.
+    QTest::newRow("link to a link") << "chain"
+                                    << "a link to another link";
 }
 
 void GradeBookFileTest::onlyARegularFileIsWritten() {
@@ -226,7 +229,13 @@ void GradeBookFileTest::onlyARegularFileIsWritten() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write("first run\r\n"), 11);
         file.close();
-        QVERIFY(QFile::link(elsewhere, path_));
+        if (kind == u"chain") {
+            const QString middle = folder_->filePath(QStringLiteral("middle"));
+            QVERIFY(QFile::link(elsewhere, middle));
+            QVERIFY(QFile::link(middle, path_));
+        } else {
+            QVERIFY(QFile::link(elsewhere, path_));
+        }
         if (kind == u"foreign link") {
             if (::geteuid() != 0)
                 QSKIP("only root can give a link to another user");
@@ -246,18 +255,18 @@ void GradeBookFileTest::onlyARegularFileIsWritten() {
         // Whatever a link pointed at is as it was: nothing made, nothing added.
         if (kind == u"dangling link")
             QVERIFY(!QFileInfo::exists(elsewhere));
-        if (kind == u"foreign link")
+        if (kind == u"foreign link" || kind == u"chain")
             QCOMPARE(QFileInfo(elsewhere).size(), 11);
     }
 }
 
 void GradeBookFileTest::aFolderNotThereIsMadeOnlyWhenAsked() {
     // path_ is in a folder not made yet.
-    const auto refused = appendLocked(path_, "run\r\n", kWait, records::FolderMissing::Fail);
+    const auto refused = appendLocked(path_, "run\r\n", kWait, {records::FolderMissing::Fail});
     QVERIFY(!refused.written);
     QCOMPARE(refused.error, QStringLiteral("the folder is not there"));
     QVERIFY(!QFileInfo::exists(QFileInfo(path_).absolutePath()));
-    QVERIFY(appendLocked(path_, "run\r\n", kWait, records::FolderMissing::Create).written);
+    QVERIFY(appendLocked(path_, "run\r\n", kWait, {records::FolderMissing::Create}).written);
     QCOMPARE(contents(), QByteArray("run\r\n"));
 }
 
