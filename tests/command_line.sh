@@ -51,7 +51,8 @@ run_headless --grade-book
 # A hand-in folder: this user's own file there.
 printf '[GradeBook]\nFolder=%s\nFiles=PerUser\n' "$scratch/class" >"$scratch/config/Tallyroo/Tallyroo.conf"
 run_headless --grade-book
-[ "$out" = "$scratch/class/Tallyroo_Grade-Book ($(id -un)).TXT" ] || fail "--grade-book in a hand-in folder printed: $out"
+login=$(id -un 2>/dev/null) || login="uid $(id -u)"
+[ "$out" = "$scratch/class/Tallyroo_Grade-Book ($login).TXT" ] || fail "--grade-book in a hand-in folder printed: $out"
 printf '[GradeBook]\nFolder=%s\n' "$scratch/class" >"$scratch/config/Tallyroo/Tallyroo.conf"
 # A folder where the file should be cannot be written, so the next place is named.
 mkdir -p "$scratch/class/Tallyroo_Grade-Book.TXT"
