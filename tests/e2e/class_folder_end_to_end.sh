@@ -68,7 +68,7 @@ sanitizers=()
 for variable in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
   value=${!variable:-}
   [ -n "$value" ] || continue
-  suppressions=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<<"$value")
+  suppressions=$(tr ':' '\n' <<<"$value" | sed -n 's/^suppressions=//p')
   if [ -n "$suppressions" ]; then
     install -m 644 "$suppressions" "$root/$variable.supp"
     value=${value/"$suppressions"/"$root/$variable.supp"}
