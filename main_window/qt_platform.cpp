@@ -79,10 +79,14 @@ QList<records::RecordPlace> QtPlatform::recordPlaces() {
     return records::recordPlaces(records::placeFactsOfThisProgram());
 }
 
+QString QtPlatform::nextGradeBook() {
+    return records::nextGradeBook(recordPlaces());
+}
+
 quiz::AppendResult QtPlatform::appendLine(const QString& path, const QString& line,
-                                          records::FolderMissing folderMissing) {
+                                          const records::AppendRules& rules) {
     return records::appendLocked(path, records::encodeInSystemLocale(line + QStringLiteral("\r\n")),
-                                 kLockWait, folderMissing);
+                                 kLockWait, rules);
 }
 
 QString QtPlatform::asWritten(const QString& line) {
@@ -90,8 +94,8 @@ QString QtPlatform::asWritten(const QString& line) {
 }
 
 quiz::AppendResult QtPlatform::appendJsonLine(const QString& path, const QByteArray& json,
-                                              records::FolderMissing folderMissing) {
-    return records::appendLocked(path, json + '\n', kLockWait, folderMissing);
+                                              const records::AppendRules& rules) {
+    return records::appendLocked(path, json + '\n', kLockWait, rules);
 }
 
 QString QtPlatform::findProgram(const QString& name) {

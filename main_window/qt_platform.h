@@ -20,11 +20,12 @@ public:
     int messageBox(const QString& text, const QString& title, quiz::MessageIcon icon,
                    quiz::MessageButtons buttons) override;
     QList<records::RecordPlace> recordPlaces() override;
+    QString nextGradeBook() override;
     quiz::AppendResult appendLine(const QString& path, const QString& line,
-                                  records::FolderMissing folderMissing) override;
+                                  const records::AppendRules& rules) override;
     QString asWritten(const QString& line) override;
     quiz::AppendResult appendJsonLine(const QString& path, const QByteArray& json,
-                                      records::FolderMissing folderMissing) override;
+                                      const records::AppendRules& rules) override;
     QString findProgram(const QString& name) override;
     bool startProgram(const QString& path) override;
     quiz::ProgramVersion programVersion() override;

@@ -9,14 +9,18 @@ QString aboutTitle(const ProgramVersion& version) {
            u'.' + QString::number(version.minorVersion) + u'.' + QString::number(version.revision);
 }
 
-QString aboutText() {
+QString aboutText(const QString& gradeBook) {
     return QStringLiteral(" ") + QStringLiteral("Tallyroo acts much like flash cards.  ") +
            QStringLiteral("If you want to increase the complexity, set a higher number limit.  ") +
            QStringLiteral("Set it lower to reduce complexity.  The default setting is 8.  ") +
            QStringLiteral("Individual math operations (plus, minus, multiply, divide) can be "
                           "turned off.  ") +
            QStringLiteral("Negative numbers can be turned on as an option.  ") + kCrLf + kCrLf +
-           QStringLiteral("Tallyroo keeps a results grade book in the installed Directory.  ") +
+           (gradeBook.isEmpty()
+                ? QStringLiteral("Tallyroo keeps a results grade book, but there is no folder "
+                                 "to keep it in.  ")
+                : QStringLiteral("Tallyroo keeps a results grade book in ") + gradeBook +
+                      QStringLiteral(".  ")) +
            QStringLiteral("  ") + QStringLiteral("  ") +
            QStringLiteral("Tallyroo was made by the Tallyroo developers for children learning "
                           "arithmetic.  ") +

@@ -6,8 +6,9 @@
 
 namespace quiz {
 
-// The About box's title, which carries the program's version, and its text.
+// The About box's title, which carries the program's version, and its text, which names
+// the grade book the next run would be written to.
 [[nodiscard]] QString aboutTitle(const ProgramVersion& version);
-[[nodiscard]] QString aboutText();
+[[nodiscard]] QString aboutText(const QString& gradeBook);
 
 } // namespace quiz

@@ -49,13 +49,9 @@ void Quiz::writeRecords(const QString& line, records::RunFacts facts, TellWhereI
     QStringList failed; // each place tried in vain, with why
     const QList<records::RecordPlace> places = platform_.recordPlaces();
     for (const records::RecordPlace& place : places) {
-        // Only the user's own data folder is made when missing: a classroom's share that
-        // is not mounted leaves just its empty mount point, no place for the record.
-        const auto folderMissing = place.kind == records::RecordPlace::Kind::UserData
-                                       ? records::FolderMissing::Create
-                                       : records::FolderMissing::Fail;
+        const records::AppendRules rules = records::appendRules(place);
         const QString path = records::gradeBookPath(place);
-        const AppendResult result = platform_.appendLine(path, line, folderMissing);
+        const AppendResult result = platform_.appendLine(path, line, rules);
         if (!result.written) {
             failed << QStringLiteral("%1: %2").arg(path, result.error);
             continue;
@@ -63,7 +59,7 @@ void Quiz::writeRecords(const QString& line, records::RunFacts facts, TellWhereI
         // The facts go beside the line they belong to, or nowhere: the line stands alone.
         const QString factsPath = records::factsPath(place);
         const AppendResult factsResult =
-            platform_.appendJsonLine(factsPath, records::factsLine(facts), folderMissing);
+            platform_.appendJsonLine(factsPath, records::factsLine(facts), rules);
         if (tell == TellWhereItWent::No)
             return;
         // Only a place that failed is worth a word: where the run is kept is the rule's

@@ -13,8 +13,9 @@ void Quiz::mnuFileExitClick() {
 }
 
 void Quiz::mnuAboutClick() {
-    platform_.messageBox(aboutText(), aboutTitle(platform_.programVersion()),
-                         MessageIcon::Information, MessageButtons::Ok);
+    platform_.messageBox(aboutText(platform_.nextGradeBook()),
+                         aboutTitle(platform_.programVersion()), MessageIcon::Information,
+                         MessageButtons::Ok);
 }
 
 } // namespace quiz

@@ -51,17 +51,19 @@ public:
 
     // Where the records go, in the order to try them (see records::recordPlaces).
     virtual QList<records::RecordPlace> recordPlaces() = 0;
+    // The grade book the next run would be written to (see records::nextGradeBook).
+    virtual QString nextGradeBook() = 0;
     // Appends the line and CR LF to the file, creating the file when absent, and its
-    // folder as folderMissing says. Reports whether all of it reached the disk, and if
-    // not, why; a line not written leaves the file as it was.
+    // folder, as the rules say. Reports whether all of it reached the disk, and if not,
+    // why; a line not written leaves the file as it was.
     virtual AppendResult appendLine(const QString& path, const QString& line,
-                                    records::FolderMissing folderMissing) = 0;
+                                    const records::AppendRules& rules) = 0;
     // The line as the grade book holds it once appendLine has written it: a character the
     // system's character set cannot hold is a question mark there.
     virtual QString asWritten(const QString& line) = 0;
     // Appends the JSON and a line feed, as appendLine does; the JSON holds no line break.
     virtual AppendResult appendJsonLine(const QString& path, const QByteArray& json,
-                                        records::FolderMissing folderMissing) = 0;
+                                        const records::AppendRules& rules) = 0;
 
     // The absolute path of a program found on the search path, or empty.
     virtual QString findProgram(const QString& name) = 0;

@@ -1,8 +1,7 @@
 #include "records/record_appender.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "records/append_target.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,9 +12,6 @@
 namespace records {
 
 namespace {
-
-const QString kNotRegular = QStringLiteral("not a regular file");
-const QString kChanged = QStringLiteral("it changed while it was being opened");
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -61,85 +57,25 @@ int writeAll(int fd, const QByteArray& bytes) {
     return 0;
 }
 
-// Whether the file's last byte, if it has one, ends a line. A file that may be written
-// but not read is taken to.
-bool endsALine(int fd, off_t size) {
-    if (size == 0)
-        return true;
-    char last = 0;
-    return ::pread(fd, &last, 1, size - 1) != 1 || last == '\n';
-}
-
-// The folder's owner, or nobody when it cannot be looked at.
-uid_t ownerOfFolder(const QByteArray& name) {
-    struct stat folder {};
-    const QByteArray path = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
-    return ::stat(path.constData(), &folder) == 0 ? folder.st_uid : static_cast<uid_t>(-1);
-}
-
-// The file's own descriptor, opened for appending; never blocks on a pipe or a device.
-int openForAppending(const QString& path, QString& error) {
-    const QByteArray name = QFile::encodeName(path);
-    constexpr int kFlags = O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    int extra = O_NOFOLLOW;
-    struct stat entry {};
-    // Looked at before opening, so a device or a pipe is never opened at all.
-    if (::lstat(name.constData(), &entry) != 0) {
-        // Created here, never through a link put there meanwhile.
-        extra = O_CREAT | O_EXCL | O_NOFOLLOW;
-    } else if (S_ISLNK(entry.st_mode)) {
-        // An admin may link the grade book to a shared folder; in a folder others can
-        // write, only a link of the user's own, root's or the folder owner's is followed,
-        // and only to a file that is there.
-        struct stat target {};
-        if (entry.st_uid != ::geteuid() && entry.st_uid != 0 &&
-            entry.st_uid != ownerOfFolder(name)) {
-            error = QStringLiteral("a link made by another user");
-            return -1;
-        }
-        if (::stat(name.constData(), &target) != 0 || !S_ISREG(target.st_mode)) {
-            error = kNotRegular;
-            return -1;
-        }
-        extra = 0;
-    } else if (!S_ISREG(entry.st_mode)) {
-        error = kNotRegular;
-        return -1;
-    }
-    // Read too, to see how the file ends; a file that may only be written is still written.
-    int fd = ::open(name.constData(), O_RDWR | kFlags | extra, 0644);
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(name.constData(), O_WRONLY | kFlags | extra, 0644);
-    if (fd < 0) {
-        // Changed since it was looked at: made meanwhile, or a pipe with no reader.
-        error = errno == EEXIST || errno == ELOOP || errno == ENXIO ? kChanged : systemError(errno);
-        return -1;
-    }
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        error = kNotRegular;
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+// What a file needs before a record so that the record starts a line of its own: nothing
+// when the file is empty or its last line is whole, the line feed when only that is missing
+// after a carriage return, else a whole line break. A file that may be written but not
+// read is taken to end a line.
+QByteArray lineEnding(int fd, off_t size) {
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1)
+        last = '\n';
+    if (last == '\n')
+        return {};
+    return last == '\r' ? QByteArray("\n") : QByteArray("\r\n");
 }
 
 } // namespace
 
 AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
-                           std::chrono::milliseconds lockWait, FolderMissing folderMissing) {
+                           std::chrono::milliseconds lockWait, const AppendRules& rules) {
     AppendOutcome outcome;
-    const QString folder = QFileInfo(path).absolutePath();
-    if (folderMissing == FolderMissing::Fail && !QFileInfo(folder).isDir()) {
-        // A classroom's share not mounted: its mount point is no place for the record.
-        outcome.error = QStringLiteral("the folder is not there");
-        return outcome;
-    }
-    if (!QDir().mkpath(folder)) {
-        outcome.error = QStringLiteral("the folder %1 could not be created").arg(folder);
-        return outcome;
-    }
-    const int fd = openForAppending(path, outcome.error);
+    const int fd = openAppendTarget(path, rules, outcome.error);
     if (fd < 0)
         return outcome;
     // Only under the lock is the size noted below the file's own: without it, taking a
@@ -160,7 +96,7 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
     }
     // A line cut short (by a crash, a full disk, another program) is ended first, so the
     // record starts a line of its own.
-    const QByteArray record = endsALine(fd, before.st_size) ? bytes : "\r\n" + bytes;
+    const QByteArray record = lineEnding(fd, before.st_size) + bytes;
     int error = writeAll(fd, record);
     // Only a record that reached the disk counts: a full disk or a broken share may
     // only say so at the flush.

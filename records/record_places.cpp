@@ -1,7 +1,9 @@
 #include "records/record_places.h"
 
+#include "records/append_target.h"
 #include "records/facts_line.h"
 #include "records/grade_book_line.h"
+#include "records/user_file_tag.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,29 +11,30 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <unistd.h>
 
 namespace records {
 
 namespace {
 const QString kFolderKey = QStringLiteral("GradeBook/Folder");
+const QString kFilesKey = QStringLiteral("GradeBook/Files");
 } // namespace
 
 QList<RecordPlace> recordPlaces(const PlaceFacts& facts) {
     QList<RecordPlace> places;
-    const auto add = [&places](RecordPlace::Kind kind, const QString& folder) {
+    const auto add = [&places](RecordPlace::Kind kind, const QString& folder,
+                               const QString& ownFilesOf) {
         if (folder.isEmpty())
             return;
         const QString clean = QDir::cleanPath(folder);
         for (const RecordPlace& place : places)
             if (place.folder == clean)
                 return;
-        places.append({kind, clean});
+        places.append({kind, clean, ownFilesOf});
     };
-    add(RecordPlace::Kind::Configured, facts.configuredFolder);
+    add(RecordPlace::Kind::Configured, facts.configuredFolder, facts.ownFilesOf);
     if (!facts.installed)
-        add(RecordPlace::Kind::BesideProgram, facts.programFolder);
-    add(RecordPlace::Kind::UserData, facts.userDataFolder);
+        add(RecordPlace::Kind::BesideProgram, facts.programFolder, {});
+    add(RecordPlace::Kind::UserData, facts.userDataFolder, {});
     return places;
 }
 
@@ -62,6 +65,8 @@ PlaceFacts placeFactsOfThisProgram() {
     PlaceFacts facts;
     facts.configuredFolder =
         configuredFolder(settings.value(kFolderKey).toString(), QDir::homePath());
+    if (ownFilesPerUser(settings.value(kFilesKey).toString()))
+        facts.ownFilesOf = thisUsersFileTag();
     facts.programFolder = QCoreApplication::applicationDirPath();
     facts.installed = isInstalledLayout(facts.programFolder);
     // The game's data folder, whichever program asks.
@@ -71,33 +76,40 @@ PlaceFacts placeFactsOfThisProgram() {
     return facts;
 }
 
-QString gradeBookPath(const RecordPlace& place) {
-    return QDir(place.folder).filePath(kGradeBookFileName);
-}
-
-QString factsPath(const RecordPlace& place) {
-    return QDir(place.folder).filePath(kFactsFileName);
+bool ownFilesPerUser(const QString& value) {
+    const QString trimmed = value.trimmed();
+    return !trimmed.isEmpty() && trimmed.compare(u"Shared", Qt::CaseInsensitive) != 0;
 }
 
 namespace {
 
-// Whether a write would be let in: to the regular file when it exists, else to the
-// nearest folder that exists on the way to it, in which the rest would be created.
-bool looksWritable(const QString& path) {
-    const QFileInfo file(path);
-    if (file.exists())
-        return file.isFile() && ::access(QFile::encodeName(path).constData(), W_OK) == 0;
-    QDir folder = file.dir();
-    while (!folder.exists() && !folder.isRoot())
-        folder.setPath(QDir::cleanPath(folder.filePath(QStringLiteral(".."))));
-    return ::access(QFile::encodeName(folder.path()).constData(), W_OK | X_OK) == 0;
+// "Tallyroo_Grade-Book (kid1).TXT" of "Tallyroo_Grade-Book.TXT".
+QString fileNameIn(const RecordPlace& place, QString name) {
+    if (!place.ownFilesOf.isEmpty())
+        name.insert(name.lastIndexOf(u'.'), QStringLiteral(" (%1)").arg(place.ownFilesOf));
+    return QDir(place.folder).filePath(name);
 }
 
 } // namespace
 
+QString gradeBookPath(const RecordPlace& place) {
+    return fileNameIn(place, kGradeBookFileName);
+}
+
+QString factsPath(const RecordPlace& place) {
+    return fileNameIn(place, kFactsFileName);
+}
+
+AppendRules appendRules(const RecordPlace& place) {
+    // A classroom's share that is not mounted leaves just its empty mount point, no place
+    // for the record; a copy's own folder is there or the copy is gone.
+    return {place.kind == RecordPlace::Kind::UserData ? FolderMissing::Create : FolderMissing::Fail,
+            place.ownFilesOf.isEmpty() ? FileUse::Shared : FileUse::OwnFile};
+}
+
 QString nextGradeBook(const QList<RecordPlace>& places) {
     for (const RecordPlace& place : places)
-        if (looksWritable(gradeBookPath(place)))
+        if (appendRefusal(gradeBookPath(place), appendRules(place)).isEmpty())
             return gradeBookPath(place);
     return places.isEmpty() ? QString() : gradeBookPath(places.constFirst());
 }

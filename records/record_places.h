@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/append_rules.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,6 +16,9 @@ struct RecordPlace {
     };
     Kind kind = Kind::UserData;
     QString folder;
+    // In a hand-in folder, what names this user's own files there (see userFileTag);
+    // empty where the folder holds one grade book for everyone.
+    QString ownFilesOf{};
 
     friend bool operator==(const RecordPlace&, const RecordPlace&) = default;
 };
@@ -24,16 +29,20 @@ struct PlaceFacts {
     QString programFolder;
     bool installed = false;
     QString userDataFolder;
+    // The configured folder's arrangement: empty for one shared grade book, else what
+    // names this user's own files there.
+    QString ownFilesOf{};
 };
 
 // The one rule for where records live, in the order they are tried: a configured folder
-// wins; a copy that is not installed then writes beside itself; last comes the user's
-// data folder. An installed copy never writes into its own install folder.
+// wins (the user's own files there in a hand-in folder); a copy that is not installed then
+// writes beside itself; last comes the user's data folder. An installed copy never writes
+// into its own install folder.
 [[nodiscard]] QList<RecordPlace> recordPlaces(const PlaceFacts& facts);
 
 // The facts for this program and this user: Tallyroo.conf (the user's, then the
-// system-wide one), the program's folder and the data folder. Needs the application
-// object.
+// system-wide one: GradeBook/Folder, and GradeBook/Files for how the folder is shared), the
+// program's folder and the data folder. Needs the application object.
 [[nodiscard]] PlaceFacts placeFactsOfThisProgram();
 
 // Whether the program in programFolder was installed: it is the bin folder of an install
@@ -45,13 +54,24 @@ struct PlaceFacts {
 // never from wherever the program happened to be started.
 [[nodiscard]] QString configuredFolder(const QString& value, const QString& home);
 
-// The grade book's file in a place, and beside it the facts of its runs' problems.
+// GradeBook/Files read: whether each user keeps files of their own in the configured folder.
+// "Shared" (in any case), or nothing, is one shared grade book; any other value is the
+// private choice, so a misspelt setting never puts a child's runs where classmates read them.
+[[nodiscard]] bool ownFilesPerUser(const QString& value);
+
+// This user's grade book in a place, and beside it the facts of its runs' problems:
+// Tallyroo_Grade-Book.TXT and Tallyroo_Facts.jsonl, or in a hand-in folder
+// "Tallyroo_Grade-Book (kid1).TXT" and "Tallyroo_Facts (kid1).jsonl".
 [[nodiscard]] QString gradeBookPath(const RecordPlace& place);
 [[nodiscard]] QString factsPath(const RecordPlace& place);
 
+// How a place's files are written: only the user's own data folder is made when missing,
+// and a hand-in folder's files are the user's own.
+[[nodiscard]] AppendRules appendRules(const RecordPlace& place);
+
 // The grade book that the next run would be written to, told without writing: that of the
-// first place where the file, or else the folder that would hold it, can be written; that
-// of the first place when none can. Empty without places.
+// first place whose grade book the appender would not pass over (the same checks, see
+// appendRefusal); that of the first place when it would pass over all. Empty without places.
 [[nodiscard]] QString nextGradeBook(const QList<RecordPlace>& places);
 
 } // namespace records

@@ -28,17 +28,15 @@ bool needsQuotes(QStringView text) {
 bool CsvWriter::looksLikeFormula(QStringView text) {
     if (text.isEmpty())
         return false;
-    switch (text.front().unicode()) {
-    case u'=':
-    case u'+':
-    case u'-':
-    case u'@':
-    case u'\t':
-    case u'\r':
+    if (text.front() == u'\t' || text.front() == u'\r')
         return true;
-    default:
-        return false;
+    // A spreadsheet may take the blanks off before it looks.
+    for (const QChar c : text) {
+        if (c.isSpace())
+            continue;
+        return c == u'=' || c == u'+' || c == u'-' || c == u'@';
     }
+    return false;
 }
 
 QByteArray CsvWriter::textCell(QStringView text) {

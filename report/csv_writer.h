@@ -11,10 +11,10 @@
 namespace report {
 
 // Writes CSV (RFC 4180, UTF-8, every row ending in CR LF) that a spreadsheet opens
-// without running anything. A text cell that begins with =, +, -, @, a tab or a CR would
-// be taken for a formula: it gets a leading apostrophe, which the spreadsheet shows as
-// text, and quotes. A cell with a comma, a quote, a line break, or blanks at either end
-// that a spreadsheet might trim, is quoted too, its quotes doubled. Numbers are written
+// without running anything. A text cell that begins with =, +, -, @ (also after blanks), a
+// tab or a CR would be taken for a formula: it gets a leading apostrophe, which the
+// spreadsheet shows as text, and quotes. A cell with a comma, a quote, a line break, or blanks at
+// either end that a spreadsheet might trim, is quoted too, its quotes doubled. Numbers are written
 // plain, so they stay numbers.
 class CsvWriter {
 public:

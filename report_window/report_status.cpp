@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSizeGrip>
 #include <QStatusBar>
+#include <QTextDocument>
 
 namespace report {
 
@@ -34,7 +35,9 @@ void ReportStatus::showBook(const GradeBook& book, qsizetype children) {
     // reader.
     const QString unread = unreadFilesText(book);
     unreadFiles_->setText(unread);
-    unreadFiles_->setToolTip(unreadFilesDetails(book));
+    // Escaped: a file's name is no markup, whatever Qt would guess of it.
+    unreadFiles_->setToolTip(unread.isEmpty() ? QString()
+                                              : Qt::convertFromPlainText(unreadFilesDetails(book)));
     unreadFiles_->setAccessibleName(unread);
     unreadFiles_->setAccessibleDescription(unreadFilesDetails(book));
     unreadFiles_->setVisible(!unread.isEmpty());

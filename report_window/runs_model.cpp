@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace report {
@@ -111,8 +112,9 @@ QVariant RunsModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return text(run, index.column());
     case Qt::ToolTipRole:
+        // Escaped: a file's name is no markup, whatever Qt would guess of it.
         if (index.column() == File)
-            return QDir::toNativeSeparators(book_->file(run));
+            return Qt::convertFromPlainText(QDir::toNativeSeparators(book_->file(run)));
         return {};
     case RunIndexRole:
         return runIndex;

@@ -15,6 +15,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   python3 hyperfine
   poppler-utils
+  acl x11-xserver-utils passwd util-linux
 )
 
 missing=()

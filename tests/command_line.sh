@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# --version and --help answer on the terminal with no display at all (no X server, no
-# platform chosen); any other argument is reported and the quiz still starts.
+# --version, --help and --grade-book answer on the terminal with no display at all (no X
+# server, no platform chosen); a wrong command line is told there too, with status 2.
 # Usage: command_line.sh PATH_TO_TALLYROO VERSION
 set -euo pipefail
 program=$1
@@ -41,8 +41,19 @@ run_headless --grade-book
   fail "--grade-book printed: $out"
 mkdir -p "$scratch/config/Tallyroo"
 printf '[GradeBook]\nFolder=%s\n' "$scratch/class" >"$scratch/config/Tallyroo/Tallyroo.conf"
+# A classroom's folder not there (a share not mounted) is passed over, as a run passes it.
+run_headless --grade-book
+[ "$out" = "$(dirname "$(realpath "$program")")/Tallyroo_Grade-Book.TXT" ] ||
+  fail "--grade-book with the classroom's folder missing printed: $out"
+mkdir "$scratch/class"
 run_headless --grade-book
 [ "$out" = "$scratch/class/Tallyroo_Grade-Book.TXT" ] || fail "--grade-book with a classroom folder printed: $out"
+# A hand-in folder: this user's own file there.
+printf '[GradeBook]\nFolder=%s\nFiles=PerUser\n' "$scratch/class" >"$scratch/config/Tallyroo/Tallyroo.conf"
+run_headless --grade-book
+login=$(id -un 2>/dev/null) || login="uid $(id -u)"
+[ "$out" = "$scratch/class/Tallyroo_Grade-Book ($login).TXT" ] || fail "--grade-book in a hand-in folder printed: $out"
+printf '[GradeBook]\nFolder=%s\n' "$scratch/class" >"$scratch/config/Tallyroo/Tallyroo.conf"
 # A folder where the file should be cannot be written, so the next place is named.
 mkdir -p "$scratch/class/Tallyroo_Grade-Book.TXT"
 run_headless --grade-book
@@ -50,9 +61,33 @@ run_headless --grade-book
   fail "--grade-book with the classroom's grade book blocked printed: $out"
 unset XDG_CONFIG_HOME XDG_DATA_HOME
 
-# Qt's own options before it change nothing.
-run_headless -platform xcb --version
-[ "$status" -eq 0 ] && [ "$out" = "tallyroo $version" ] || fail "-platform xcb --version: $status $out $err"
+# The whole command line is checked before any display is asked for: Qt's own options are
+# let through with their values, anything else is an error with status 2.
+while IFS='|' read -r expected arguments; do
+  read -r -a words <<<"$arguments"
+  run_headless "${words[@]}"
+  [ "$status" -eq "$expected" ] || fail "$arguments: status $status: $err"
+  if [ "$expected" -eq 2 ]; then
+    [ -z "$out" ] || fail "$arguments wrote to stdout: $out"
+    grep -q '^Try tallyroo --help.$' <<<"$err" || fail "$arguments: $err"
+  else
+    [ "$out" = "tallyroo $version" ] || fail "$arguments printed: $out"
+  fi
+done <<'CASES'
+0|-platform xcb --version
+0|--version -style=fusion
+0|-session 1234abc --version -reverse
+0|--platform offscreen --version
+2|--bogus
+2|--version --bogus
+2|--bogus --version
+2|stray-file --version
+2|--version -platform
+CASES
+run_headless --bogus
+[ "$err" = $'tallyroo: unknown option --bogus\nTry tallyroo --help.' ] || fail "--bogus said: $err"
+run_headless --version -style
+grep -q '^tallyroo: -style needs a value$' <<<"$err" || fail "-style without a value said: $err"
 
 # A full standard output is an error, not an answer.
 if [ -w /dev/full ]; then
@@ -61,12 +96,9 @@ if [ -w /dev/full ]; then
   [ "$status" -ne 0 ] || fail "--version into a full output exited with 0"
 fi
 
-# An unknown argument is reported and ignored: the window opens and the program runs on
-# until it is stopped.
+# With Qt's options only, the window opens and the program runs on until it is stopped.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$program" --frobnicate >"$scratch/out" 2>"$scratch/err" ||
-  status=$?
-[ "$status" -eq 124 ] || fail "with an unknown argument the program ended with $status: $(cat "$scratch/err")"
-grep -q 'ignoring the argument "--frobnicate"' "$scratch/err" || fail "no warning: $(cat "$scratch/err")"
+timeout 3 "$program" -platform offscreen -style fusion >"$scratch/out" 2>"$scratch/err" || status=$?
+[ "$status" -eq 124 ] || fail "with -platform offscreen -style fusion the program ended with $status: $(cat "$scratch/err")"
 
 echo "command line: all checks passed"

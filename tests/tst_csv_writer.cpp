@@ -29,6 +29,11 @@ void CsvWriterTest::textCells_data() {
     QTest::newRow("at") << "@SUM(A1:A2)" << QByteArray("\"'@SUM(A1:A2)\"");
     QTest::newRow("tab") << "\t=1" << QByteArray("\"'\t=1\"");
     QTest::newRow("carriage return") << "\r=1" << QByteArray("\"'\r=1\"");
+    // A spreadsheet may trim the blanks before it looks.
+    QTest::newRow("blanks, then equals") << "  =1+2" << QByteArray("\"'  =1+2\"");
+    QTest::newRow("no-break space, then minus")
+        << QStringLiteral("\u00A0-3+4") << QByteArray("\"'\xC2\xA0-3+4\"");
+    QTest::newRow("line break, then at") << "\n@SUM(A1)" << QByteArray("\"'\n@SUM(A1)\"");
     QTest::newRow("comma") << "Lee, Jo" << QByteArray("\"Lee, Jo\"");
     QTest::newRow("quotes") << "Jo \"JJ\"" << QByteArray("\"Jo \"\"JJ\"\"\"");
     QTest::newRow("blanks at the start") << "  Add" << QByteArray("\"  Add\"");

@@ -175,8 +175,8 @@ void GradeBookFileTest::aTornLastLineIsEndedFirst_data() {
     QTest::newRow("whole lines") << QByteArray("one\r\n") << QByteArray("one\r\nrun\r\n");
     QTest::newRow("ends in a line feed") << QByteArray("one\n") << QByteArray("one\nrun\r\n");
     QTest::newRow("torn") << QByteArray("one\r\ntw") << QByteArray("one\r\ntw\r\nrun\r\n");
-    QTest::newRow("torn in its line break")
-        << QByteArray("one\r") << QByteArray("one\r\r\nrun\r\n");
+    // Only the missing line feed: another CR would end a line of its own, and no run.
+    QTest::newRow("torn in its line break") << QByteArray("one\r") << QByteArray("one\r\nrun\r\n");
     QTest::newRow("empty") << QByteArray() << QByteArray("run\r\n");
 }
 
@@ -207,6 +207,9 @@ void GradeBookFileTest::onlyARegularFileIsWritten_data() {
     // The folder's owner chose where its grade book lives, whoever appends to it.
     QTest::newRow("the folder owner's link") << "folder owner's link"
                                              << "";
+    // Whoever can write where the trusted link points could put a link of their own there.
+    QTest::newRow("link to a link") << "chain"
+                                    << "a link to another link";
 }
 
 void GradeBookFileTest::onlyARegularFileIsWritten() {
@@ -231,7 +234,13 @@ void GradeBookFileTest::onlyARegularFileIsWritten() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write("first run\r\n"), 11);
         file.close();
-        QVERIFY(QFile::link(elsewhere, path_));
+        if (kind == u"chain") {
+            const QString middle = folder_->filePath(QStringLiteral("middle"));
+            QVERIFY(QFile::link(elsewhere, middle));
+            QVERIFY(QFile::link(middle, path_));
+        } else {
+            QVERIFY(QFile::link(elsewhere, path_));
+        }
         if (kind == u"foreign link" || kind == u"folder owner's link") {
             if (::geteuid() != 0)
                 QSKIP("only root can give a link to another user");
@@ -255,7 +264,7 @@ void GradeBookFileTest::onlyARegularFileIsWritten() {
         // Whatever a link pointed at is as it was: nothing made, nothing added.
         if (kind == u"dangling link")
             QVERIFY(!QFileInfo::exists(elsewhere));
-        if (kind == u"foreign link")
+        if (kind == u"foreign link" || kind == u"chain")
             QCOMPARE(QFileInfo(elsewhere).size(), 11);
     }
 }
@@ -282,11 +291,11 @@ void GradeBookFileTest::aGradeBookThatMayOnlyBeWrittenIsWritten() {
 
 void GradeBookFileTest::aFolderNotThereIsMadeOnlyWhenAsked() {
     // path_ is in a folder not made yet.
-    const auto refused = appendLocked(path_, "run\r\n", kWait, records::FolderMissing::Fail);
+    const auto refused = appendLocked(path_, "run\r\n", kWait, {records::FolderMissing::Fail});
     QVERIFY(!refused.written);
     QCOMPARE(refused.error, QStringLiteral("the folder is not there"));
     QVERIFY(!QFileInfo::exists(QFileInfo(path_).absolutePath()));
-    QVERIFY(appendLocked(path_, "run\r\n", kWait, records::FolderMissing::Create).written);
+    QVERIFY(appendLocked(path_, "run\r\n", kWait, {records::FolderMissing::Create}).written);
     QCOMPARE(contents(), QByteArray("run\r\n"));
 }
 

@@ -90,6 +90,18 @@ void GradeBookLineTest::nameIsTrimmedOrNotEntered_data() {
                                               << "Pat";
     QTest::newRow("digits left from the quiz") << "56"
                                                << "56";
+    // As long as a person types: the first 100 characters as seen, none cut in half.
+    const QString grin = QStringLiteral("\U0001F600");
+    QTest::newRow("16,384 emoji pasted") << grin.repeated(16384) << grin.repeated(100);
+    const QString accented = QStringLiteral("e\u0301");
+    QTest::newRow("letters with marks") << accented.repeated(150) << accented.repeated(100);
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    QTest::newRow("emoji joined into one") << family.repeated(101) << family.repeated(100);
+    QTest::newRow("cut before a blank")
+        << QString(99, u'a') + QStringLiteral("  Lee") << QString(99, u'a');
+    // One character of thousands of marks is no name a person typed.
+    QTest::newRow("marks piled on a letter")
+        << u'a' + QString(3000, QChar(0x0301)) << "Name Not Entered";
 }
 
 void GradeBookLineTest::nameIsTrimmedOrNotEntered() {

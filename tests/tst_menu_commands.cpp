@@ -254,6 +254,7 @@ void MenuCommandsTest::calculator() {
 }
 
 void MenuCommandsTest::aboutBox() {
+    platform_.nextBook = QStringLiteral("/srv/class/Tallyroo_Grade-Book (kid1).TXT");
     quiz_->mnuAboutClick();
     QCOMPARE(platform_.messageBoxes.size(), 1);
     const auto& about = platform_.messageBoxes.first();
@@ -266,7 +267,7 @@ void MenuCommandsTest::aboutBox() {
                        "complexity.  The default setting is 8.  Individual math operations "
                        "(plus, minus, multiply, divide) can be turned off.  Negative numbers "
                        "can be turned on as an option.  \r\n\r\nTallyroo keeps a results grade "
-                       "book in the installed Directory.      ");
+                       "book in /srv/class/Tallyroo_Grade-Book (kid1).TXT.      ");
     QVERIFY(about.text.startsWith(opening));
     // Exactly one blank line, and two closing sentences in the same style.
     QCOMPARE(about.text.count(QStringLiteral("\r\n")), 2);
@@ -274,6 +275,13 @@ void MenuCommandsTest::aboutBox() {
     QCOMPARE(closing.count(QStringLiteral(".  ")), 2);
     QVERIFY(closing.endsWith(QStringLiteral(".  ")));
     QVERIFY(!closing.startsWith(u' '));
+
+    // No home folder and nothing configured: no file to name.
+    platform_.nextBook.clear();
+    quiz_->mnuAboutClick();
+    QVERIFY(platform_.messageBoxes.last().text.contains(
+        QStringLiteral("\r\n\r\nTallyroo keeps a results grade book, but there is no folder to "
+                       "keep it in.      Tallyroo was made")));
 }
 
 void MenuCommandsTest::exitAsksTheWindowToUnload() {

@@ -1,9 +1,13 @@
+#include "records/record_appender.h"
 #include "records/record_places.h"
+#include "records/user_file_tag.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using records::RecordPlace;
 using Kind = records::RecordPlace::Kind;
@@ -23,6 +27,13 @@ private slots:
     void readsTheUsersThenTheSystemsSettings();
     void anInstalledCopyKnowsItselfByItsLayout();
     void nextGradeBookIsTheFirstThatCanBeWritten();
+    void nextGradeBookIsWhereTheWriterWrites_data();
+    void nextGradeBookIsWhereTheWriterWrites();
+    void handInFolderNamesTheUsersOwnFiles();
+    void filesSettingRead_data();
+    void filesSettingRead();
+    void loginNameInAFileName_data();
+    void loginNameInAFileName();
 
 private:
     void writeConf(const QString& folder, const QByteArray& contents);
@@ -163,6 +174,132 @@ void RecordPlacesTest::nextGradeBookIsTheFirstThatCanBeWritten() {
     QCOMPARE(records::nextGradeBook({first, {Kind::UserData, alsoBlocked}}),
              blocked + QStringLiteral("/Tallyroo_Grade-Book.TXT"));
     QCOMPARE(records::nextGradeBook({}), QString());
+}
+
+// --grade-book and the About box name the file the next run goes to: the appender's checks,
+// asked without writing, must pass over exactly what the appender itself passes over.
+void RecordPlacesTest::nextGradeBookIsWhereTheWriterWrites_data() {
+    QTest::addColumn<QString>("first");     // what the first place holds
+    QTest::addColumn<bool>("firstIsNamed"); // whether the next run goes there
+
+    QTest::newRow("an empty folder") << "empty" << true;
+    QTest::newRow("a grade book") << "book" << true;
+    // A share not mounted is passed over; the user's data folder is made.
+    QTest::newRow("a classroom's folder not there") << "configured, missing" << false;
+    QTest::newRow("a data folder not there yet") << "data, missing" << true;
+    QTest::newRow("a named pipe") << "pipe" << false;
+    QTest::newRow("a link to a link") << "chain" << false;
+    QTest::newRow("a hand-in file another user made") << "classmate's file" << false;
+}
+
+void RecordPlacesTest::nextGradeBookIsWhereTheWriterWrites() {
+    QFETCH(QString, first);
+    QFETCH(bool, firstIsNamed);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    RecordPlace place{first.startsWith(u"data") ? Kind::UserData : Kind::Configured,
+                      scratch.filePath(QStringLiteral("first"))};
+    if (first == u"classmate's file")
+        place.ownFilesOf = QStringLiteral("pat");
+    if (!first.endsWith(u"missing"))
+        QVERIFY(QDir().mkpath(place.folder));
+    const QString book = records::gradeBookPath(place);
+    const QByteArray name = QFile::encodeName(book);
+    if (first == u"book" || first == u"classmate's file") {
+        QFile file(book);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    if (first == u"classmate's file") {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(name.constData(), 0666), 0);
+    } else if (first == u"pipe") {
+        QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+    } else if (first == u"chain") {
+        const QString file = scratch.filePath(QStringLiteral("file"));
+        QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(file, scratch.filePath(QStringLiteral("middle"))));
+        QVERIFY(QFile::link(scratch.filePath(QStringLiteral("middle")), book));
+    }
+    const RecordPlace second{Kind::UserData, scratch.filePath(QStringLiteral("second"))};
+
+    QCOMPARE(records::nextGradeBook({place, second}),
+             records::gradeBookPath(firstIsNamed ? place : second));
+    // And the appender does what was told.
+    const auto outcome = records::appendLocked(book, "run\r\n", std::chrono::seconds(3),
+                                               records::appendRules(place));
+    QVERIFY2(outcome.written == firstIsNamed, qPrintable(outcome.error));
+}
+
+void RecordPlacesTest::handInFolderNamesTheUsersOwnFiles() {
+    records::PlaceFacts facts{QStringLiteral("/srv/handin"), QStringLiteral("/opt/tallyroo"), false,
+                              QStringLiteral("/home/kid1/.local/share/Tallyroo")};
+    facts.ownFilesOf = QStringLiteral("kid1");
+    const QList<RecordPlace> places = records::recordPlaces(facts);
+    QCOMPARE(places.size(), 3);
+    QCOMPARE(records::gradeBookPath(places[0]),
+             QStringLiteral("/srv/handin/Tallyroo_Grade-Book (kid1).TXT"));
+    QCOMPARE(records::factsPath(places[0]),
+             QStringLiteral("/srv/handin/Tallyroo_Facts (kid1).jsonl"));
+    QCOMPARE(records::appendRules(places[0]),
+             (records::AppendRules{records::FolderMissing::Fail, records::FileUse::OwnFile}));
+    // The user's own folders keep the one grade book they always had.
+    QCOMPARE(records::gradeBookPath(places[1]),
+             QStringLiteral("/opt/tallyroo/Tallyroo_Grade-Book.TXT"));
+    QCOMPARE(records::factsPath(places[2]),
+             QStringLiteral("/home/kid1/.local/share/Tallyroo/Tallyroo_Facts.jsonl"));
+    QCOMPARE(records::appendRules(places[2]),
+             (records::AppendRules{records::FolderMissing::Create, records::FileUse::Shared}));
+}
+
+void RecordPlacesTest::filesSettingRead_data() {
+    QTest::addColumn<QByteArray>("files"); // GradeBook/Files in the system's Tallyroo.conf
+    QTest::addColumn<bool>("ownFiles");
+    QTest::newRow("not set") << QByteArray() << false;
+    QTest::newRow("shared") << QByteArray("Files=shared\n") << false;
+    QTest::newRow("per user") << QByteArray("Files=PerUser\n") << true;
+    // A misspelt setting takes the private side, never the shared one.
+    QTest::newRow("misspelt") << QByteArray("Files=Shard\n") << true;
+}
+
+void RecordPlacesTest::filesSettingRead() {
+    QFETCH(QByteArray, files);
+    QFETCH(bool, ownFiles);
+    writeConf(QStringLiteral("user"), {});
+    writeConf(QStringLiteral("system"), "[GradeBook]\nFolder=/srv/handin\n" + files);
+    const records::PlaceFacts facts = records::placeFactsOfThisProgram();
+    QCOMPARE(facts.ownFilesOf, ownFiles ? records::thisUsersFileTag() : QString());
+    QVERIFY(!records::thisUsersFileTag().isEmpty());
+    QCOMPARE(records::gradeBookPath(records::recordPlaces(facts).constFirst()),
+             ownFiles ? QStringLiteral("/srv/handin/Tallyroo_Grade-Book (%1).TXT")
+                            .arg(records::thisUsersFileTag())
+                      : QStringLiteral("/srv/handin/Tallyroo_Grade-Book.TXT"));
+}
+
+void RecordPlacesTest::loginNameInAFileName_data() {
+    QTest::addColumn<QByteArray>("login");
+    QTest::addColumn<QString>("tag");
+    const QString uid = QStringLiteral("uid 1001");
+    QTest::newRow("plain") << QByteArray("kid1") << "kid1";
+    QTest::newRow("beyond ASCII") << QByteArray("zo\xC3\xAB") << QStringLiteral("zo\u00EB");
+    QTest::newRow("no user") << QByteArray() << uid;
+    QTest::newRow("a folder in it") << QByteArray("../kid2") << uid;
+    QTest::newRow("the folder itself") << QByteArray("..") << uid;
+    QTest::newRow("control character") << QByteArray("kid\x1b[1m") << uid;
+    QTest::newRow("line break") << QByteArray("kid\nkid2") << uid;
+    // Would show the rest of the file name backwards in a listing.
+    QTest::newRow("direction override") << QByteArray("kid\xE2\x80\xAE") << uid;
+    QTest::newRow("blank at the end") << QByteArray("kid1 ") << uid;
+    QTest::newRow("not UTF-8") << QByteArray("kid\xFF") << uid;
+    QTest::newRow("64 bytes") << QByteArray(64, 'k') << QString(64, u'k');
+    QTest::newRow("65 bytes") << QByteArray(65, 'k') << uid;
+}
+
+void RecordPlacesTest::loginNameInAFileName() {
+    QFETCH(QByteArray, login);
+    QFETCH(QString, tag);
+    QCOMPARE(records::userFileTag(login, 1001), tag);
 }
 
 QTEST_GUILESS_MAIN(RecordPlacesTest)

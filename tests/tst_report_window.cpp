@@ -34,6 +34,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 #include <sys/stat.h>
@@ -48,6 +49,7 @@ private slots:
     void cleanup();
     void choosingAChildShowsTheirRunsAndChart();
     void classroomGradeBooksMergeByChild();
+    void fileNamesOnThePointerAreNotMarkup();
     void fileMenuOpensFilesAndFolders();
     void namesAreDrawnAsWritten_data();
     void namesAreDrawnAsWritten();
@@ -101,6 +103,15 @@ QString undatedLine(const QString& name, int score) {
                           "Num Limit = 8 --   Add --- ")
         .arg(name)
         .arg(score);
+}
+
+// A tooltip as it is shown: Qt draws one that looks like markup as rich text.
+QString shownTip(const QString& tip) {
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }
 
 // Types `name` over the file name a dialog suggests, and Enter.
@@ -284,7 +295,7 @@ void ReportWindowTest::classroomGradeBooksMergeByChild() {
     auto* unread = find<QLabel>("unreadFilesLabel");
     QVERIFY(unread->isVisible());
     QCOMPARE(unread->text(), QStringLiteral("Not read: pipe.TXT"));
-    QCOMPARE(unread->toolTip(),
+    QCOMPARE(shownTip(unread->toolTip()),
              pipe + QStringLiteral(" cannot be read: it is a named pipe, not a regular file."));
 
     // The CSV exported names each run's file too.
@@ -296,6 +307,32 @@ void ReportWindowTest::classroomGradeBooksMergeByChild() {
     QVERIFY(rows[0].startsWith("File,Line,"));
     QVERIFY(rows[1].startsWith(QFile::encodeName(
         dir_->filePath(QStringLiteral("class/Tallyroo_Grade-Book (PC 7).TXT,1,")))));
+}
+
+// A file's name on the pointer is shown as it is, whatever markup it seems to hold.
+void ReportWindowTest::fileNamesOnThePointerAreNotMarkup() {
+    const QString all = QStringLiteral("  Add");
+    const QString bold = writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, all)},
+                                        QStringLiteral("class/Tallyroo_Grade-Book <b>PC 1.TXT"));
+    const QString entity =
+        writeGradeBook({runLine(kFirst.addDays(1), QStringLiteral("Pat"), 70, 20, all)},
+                       QStringLiteral("class/Tallyroo_Grade-Book &lt;PC 2.TXT"));
+    const QString pipe = dir_->filePath(QStringLiteral("<i>pipe.TXT"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    window_->openGradeBooks({dir_->filePath(QStringLiteral("class")), pipe});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const QAbstractItemModel* runs = find<QTableView>("runsView")->model();
+    QStringList tips;
+    for (int row = 0; row < runs->rowCount(); ++row)
+        tips << shownTip(runs->index(row, RunsModel::File).data(Qt::ToolTipRole).toString());
+    QStringList paths{bold, entity};
+    tips.sort();
+    paths.sort();
+    QCOMPARE(tips, paths);
+    QCOMPARE(shownTip(find<QLabel>("unreadFilesLabel")->toolTip()),
+             pipe + QStringLiteral(" cannot be read: it is a named pipe, not a regular file."));
 }
 
 // File > Open Grade Books takes several files at once, File > Open Folder of Grade Books a

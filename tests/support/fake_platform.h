@@ -66,13 +66,15 @@ struct FakePlatform final : quiz::Platform {
         return answer;
     }
     QList<records::RecordPlace> recordPlaces() override { return places; }
-    QStringList missingFolders;                // not there; made only when the quiz says so
-    QList<records::FolderMissing> folderRules; // what the quiz said, each append in turn
+    QString nextBook = QStringLiteral("/program/Tallyroo_Grade-Book.TXT");
+    QString nextGradeBook() override { return nextBook; }
+    QStringList missingFolders;              // not there; made only when the quiz says so
+    QList<records::AppendRules> appendRules; // what the quiz said, each append in turn
     quiz::AppendResult appendLine(const QString& path, const QString& line,
-                                  records::FolderMissing folderMissing) override {
-        folderRules << folderMissing;
+                                  const records::AppendRules& rules) override {
+        appendRules << rules;
         if (missingFolders.contains(path.section(u'/', 0, -2)) &&
-            folderMissing == records::FolderMissing::Fail)
+            rules.folderMissing == records::FolderMissing::Fail)
             return {false, QStringLiteral("the folder is not there")};
         for (const QString& unwritable : unwritableDirectories)
             if (path.startsWith(unwritable + u'/'))
@@ -82,7 +84,7 @@ struct FakePlatform final : quiz::Platform {
     }
     QString asWritten(const QString& line) override { return line; }
     quiz::AppendResult appendJsonLine(const QString& path, const QByteArray& json,
-                                      records::FolderMissing) override {
+                                      const records::AppendRules&) override {
         for (const QString& unwritable : unwritableDirectories)
             if (path.startsWith(unwritable + u'/'))
                 return {false, QStringLiteral("Permission denied")};

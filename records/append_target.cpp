@@ -1,0 +1,239 @@
+#include "records/append_target.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace records {
+
+namespace {
+
+const QString kNotRegular = QStringLiteral("not a regular file");
+const QString kChanged = QStringLiteral("it changed while it was being opened");
+const QString kFolderNotThere = QStringLiteral("the folder is not there");
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString folderOf(const QString& path) {
+    return QFileInfo(path).absolutePath();
+}
+
+// The file to open: the path itself, or the target of the one link it may be.
+struct Target {
+    QByteArray name;
+    bool exists = false;
+    struct stat entry {}; // as looked at, when it exists
+};
+
+// The folder's owner, or nobody when it cannot be looked at.
+uid_t ownerOfFolder(const QString& path) {
+    struct stat folder {};
+    return ::stat(QFile::encodeName(folderOf(path)).constData(), &folder) == 0
+               ? folder.st_uid
+               : static_cast<uid_t>(-1);
+}
+
+// Where a link points, taken from the link's own folder when relative.
+std::optional<QString> linkTarget(const QString& link) {
+    QByteArray target(4096, '\0');
+    const ssize_t size =
+        ::readlink(QFile::encodeName(link).constData(), target.data(), target.size());
+    if (size < 0 || size >= target.size())
+        return std::nullopt;
+    target.truncate(size);
+    return QDir(folderOf(link)).absoluteFilePath(QFile::decodeName(target));
+}
+
+// Looked at before opening, so a device or a pipe is never opened at all.
+std::optional<Target> resolve(const QString& path, QString& error) {
+    Target target{QFile::encodeName(path)};
+    if (::lstat(target.name.constData(), &target.entry) != 0) {
+        if (errno == ENOENT)
+            return target;
+        error = systemError(errno);
+        return std::nullopt;
+    }
+    target.exists = true;
+    if (S_ISREG(target.entry.st_mode))
+        return target;
+    if (!S_ISLNK(target.entry.st_mode)) {
+        error = kNotRegular;
+        return std::nullopt;
+    }
+    // An admin may link the grade book to a shared folder; in a folder others can write,
+    // only a link of the user's own, root's or the folder owner's is followed.
+    const uid_t linkOwner = target.entry.st_uid;
+    if (linkOwner != ::geteuid() && linkOwner != 0 && linkOwner != ownerOfFolder(path)) {
+        error = QStringLiteral("a link made by another user");
+        return std::nullopt;
+    }
+    // That one link and no further: whoever can write where it points could otherwise put a
+    // link of their own there, to any file of ours.
+    const std::optional<QString> to = linkTarget(path);
+    if (!to) {
+        error = kNotRegular;
+        return std::nullopt;
+    }
+    target.name = QFile::encodeName(*to);
+    if (::lstat(target.name.constData(), &target.entry) != 0) {
+        // Nothing is created through a link: where it points is someone else's choice.
+        error = kNotRegular;
+        return std::nullopt;
+    }
+    if (S_ISLNK(target.entry.st_mode)) {
+        error = QStringLiteral("a link to another link");
+        return std::nullopt;
+    }
+    if (!S_ISREG(target.entry.st_mode)) {
+        error = kNotRegular;
+        return std::nullopt;
+    }
+    return target;
+}
+
+// Whether the folder's set-up decides the rights of its files through a default ACL.
+bool hasDefaultAcl(const QByteArray& folder) {
+    return ::getxattr(folder.constData(), "system.posix_acl_default", nullptr, 0) > 0;
+}
+
+// A file just created in a folder of a group gets the rights that group needs of it, as a
+// shared git repository does: the class's group reads and writes a shared grade book, the
+// teachers' group reads a pupil's own file, whatever the creator's umask. A folder with a
+// default ACL has already said who may do what.
+void giveTheFoldersGroupItsRights(int fd, const QString& path, FileUse use) {
+    const QByteArray folder = QFile::encodeName(folderOf(path));
+    struct stat folderEntry {};
+    struct stat file {};
+    if (::stat(folder.constData(), &folderEntry) != 0 || ::fstat(fd, &file) != 0 ||
+        file.st_gid != folderEntry.st_gid || hasDefaultAcl(folder))
+        return;
+    mode_t wanted = 0;
+    if (use == FileUse::Shared && (folderEntry.st_mode & S_IWGRP) != 0)
+        wanted = S_IRGRP | S_IWGRP;
+    else if (use == FileUse::OwnFile && (folderEntry.st_mode & S_IRGRP) != 0)
+        wanted = S_IRGRP;
+    // Not fatal when it fails: the record is still written; only another user may be refused.
+    if ((file.st_mode & wanted) != wanted)
+        (void)::fchmod(fd, (file.st_mode & 07777) | wanted);
+}
+
+constexpr int kFlags = O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
+
+// Read too, to see how the file ends; a file that may only be written is still written.
+int openExisting(const QByteArray& name) {
+    const int fd = ::open(name.constData(), O_RDWR | kFlags);
+    return fd >= 0 || errno != EACCES ? fd : ::open(name.constData(), O_WRONLY | kFlags);
+}
+
+// The file opened is the one looked at, and one the rules let be written.
+bool isTheFileLookedAt(int fd, const Target& target, FileUse use, QString& error) {
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        error = kNotRegular;
+        return false;
+    }
+    if (opened.st_dev != target.entry.st_dev || opened.st_ino != target.entry.st_ino) {
+        error = kChanged;
+        return false;
+    }
+    // In a hand-in folder a classmate could make a file of this user's name first, and
+    // read whatever this user then adds to it.
+    if (use == FileUse::OwnFile && opened.st_uid != ::geteuid()) {
+        error = QStringLiteral("it belongs to another user");
+        return false;
+    }
+    return true;
+}
+
+// Told by openOrProbe without `create`: the file is not there, and could be made.
+constexpr int kCanBeMade = -2;
+
+// Opens the file as it stands, or with `create` makes it when it is not there. Returns
+// the descriptor, kCanBeMade, or -1 when refused.
+int openOrProbe(const QString& path, const AppendRules& rules, bool create, QString& error) {
+    const std::optional<Target> target = resolve(path, error);
+    if (!target)
+        return -1;
+    if (!target->exists) {
+        if (!create) {
+            if (::access(QFile::encodeName(folderOf(path)).constData(), W_OK | X_OK) == 0)
+                return kCanBeMade;
+            error = systemError(errno);
+            return -1;
+        }
+        // Created here, never through a link put there meanwhile. The mode is what the
+        // folder's set-up may keep: the umask and a default ACL take from it.
+        const mode_t mode = rules.use == FileUse::OwnFile ? 0640 : 0666;
+        const int fd = ::open(target->name.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, mode);
+        if (fd < 0) {
+            error = errno == EEXIST ? kChanged : systemError(errno);
+            return -1;
+        }
+        giveTheFoldersGroupItsRights(fd, path, rules.use);
+        return fd;
+    }
+    const int fd = openExisting(target->name);
+    if (fd < 0) {
+        // Changed since it was looked at: made a link meanwhile, or a pipe with no reader.
+        error = errno == ELOOP || errno == ENXIO ? kChanged : systemError(errno);
+        return -1;
+    }
+    if (!isTheFileLookedAt(fd, *target, rules.use, error)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The nearest folder that is there on the way to `folder`, in which the rest would be made.
+QString nearestFolderThere(const QString& folder) {
+    QDir nearest(folder);
+    while (!nearest.exists() && !nearest.isRoot())
+        nearest.setPath(QDir::cleanPath(nearest.filePath(QStringLiteral(".."))));
+    return nearest.path();
+}
+
+} // namespace
+
+int openAppendTarget(const QString& path, const AppendRules& rules, QString& error) {
+    const QString folder = folderOf(path);
+    if (!QFileInfo(folder).isDir()) {
+        // A classroom's share not mounted: its mount point is no place for the record.
+        if (rules.folderMissing == FolderMissing::Fail) {
+            error = kFolderNotThere;
+            return -1;
+        }
+        if (!QDir().mkpath(folder)) {
+            error = QStringLiteral("the folder %1 could not be created").arg(folder);
+            return -1;
+        }
+    }
+    return openOrProbe(path, rules, true, error);
+}
+
+QString appendRefusal(const QString& path, const AppendRules& rules) {
+    const QString folder = folderOf(path);
+    if (!QFileInfo(folder).isDir()) {
+        if (rules.folderMissing == FolderMissing::Fail)
+            return kFolderNotThere;
+        return ::access(QFile::encodeName(nearestFolderThere(folder)).constData(), W_OK | X_OK) == 0
+                   ? QString()
+                   : QStringLiteral("the folder %1 could not be created").arg(folder);
+    }
+    QString error;
+    const int fd = openOrProbe(path, rules, false, error);
+    if (fd >= 0)
+        ::close(fd);
+    return error;
+}
+
+} // namespace records

@@ -1,0 +1,302 @@
+#include "records/record_appender.h"
+#include "records/record_places.h"
+#include "records/user_file_tag.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using records::RecordPlace;
+
+// A classroom's folder shared by real users of one computer: the mode of each new file as
+// the folder's set-up, the umask and the arrangement make it, and whether a second pupil
+// can add to it or read it. Needs root, to make the users for it and to become them.
+class ClassFolderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void newFilesAsTheFolderSays_data();
+    void newFilesAsTheFolderSays();
+    void aClassmatesFileIsNeverWritten_data();
+    void aClassmatesFileIsNeverWritten();
+
+private:
+    // Runs `work` in a child process as `user`, with `mask` as its umask; what it returns.
+    QByteArray asUser(const QString& user, mode_t mask, const std::function<QByteArray()>& work);
+    [[nodiscard]] static bool run(const QString& program, const QStringList& arguments);
+    [[nodiscard]] QString folderFor(const QString& group, mode_t mode);
+    [[nodiscard]] RecordPlace placeOf(const QString& folder, const QString& ownFilesOf) const;
+
+    QTemporaryDir root_;
+    int folders_ = 0;
+    QString classGroup_;
+    QString teachersGroup_;
+    QString kid1_;
+    QString kid2_;
+    QStringList usersMade_;
+    QStringList groupsMade_;
+};
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(not read)");
+}
+
+// "written" or why not.
+QByteArray appended(const QString& path, const QByteArray& text,
+                    const records::AppendRules& rules) {
+    const auto outcome = records::appendLocked(path, text, std::chrono::seconds(3), rules);
+    return outcome.written ? QByteArray("written") : outcome.error.toUtf8();
+}
+
+QByteArray readable(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return "no";
+    ::close(fd);
+    return "yes";
+}
+
+} // namespace
+
+bool ClassFolderTest::run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60'000) || process.exitCode() != 0) {
+        qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(u' ')),
+                 process.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+void ClassFolderTest::initTestCase() {
+    if (::geteuid() != 0)
+        QSKIP("needs root, to make two users and become them");
+    for (const char* tool : {"useradd", "userdel", "groupadd", "groupdel", "setfacl"})
+        QVERIFY2(
+            !QStandardPaths::findExecutable(QString::fromLatin1(tool), {QStringLiteral("/usr/sbin"),
+                                                                        QStringLiteral("/usr/bin")})
+                 .isEmpty(),
+            tool);
+    QVERIFY(root_.isValid());
+    // The users must reach the folders made in it.
+    QCOMPARE(::chmod(QFile::encodeName(root_.path()).constData(), 0755), 0);
+    // Names of their own: other copies of this test may run at the same time.
+    const QString suffix = QString::number(::getpid());
+    classGroup_ = QStringLiteral("tallyroo-class-") + suffix;
+    teachersGroup_ = QStringLiteral("tallyroo-teach-") + suffix;
+    kid1_ = QStringLiteral("tallyroo-kid1-") + suffix;
+    kid2_ = QStringLiteral("tallyroo-kid2-") + suffix;
+    for (const QString& group : {classGroup_, teachersGroup_}) {
+        QVERIFY(run(QStringLiteral("groupadd"), {group}));
+        groupsMade_ << group;
+    }
+    for (const QString& user : {kid1_, kid2_}) {
+        QVERIFY(run(QStringLiteral("useradd"),
+                    {QStringLiteral("--no-create-home"), QStringLiteral("--home-dir"),
+                     QStringLiteral("/nonexistent"), QStringLiteral("--shell"),
+                     QStringLiteral("/usr/sbin/nologin"), QStringLiteral("--groups"), classGroup_,
+                     user}));
+        usersMade_ << user;
+    }
+}
+
+void ClassFolderTest::cleanupTestCase() {
+    for (const QString& user : std::as_const(usersMade_))
+        QVERIFY(run(QStringLiteral("userdel"), {user}));
+    for (const QString& group : std::as_const(groupsMade_))
+        QVERIFY(run(QStringLiteral("groupdel"), {group}));
+}
+
+QByteArray ClassFolderTest::asUser(const QString& user, mode_t mask,
+                                   const std::function<QByteArray()>& work) {
+    const QByteArray name = user.toLocal8Bit();
+    const struct passwd* entry = ::getpwnam(name.constData());
+    if (!entry)
+        return "no such user";
+    const uid_t uid = entry->pw_uid;
+    const gid_t gid = entry->pw_gid;
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        // The user's groups as the system lists them, as a login would give them.
+        if (::initgroups(name.constData(), gid) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(3);
+        ::umask(mask);
+        const QByteArray said = work();
+        const bool whole =
+            ::write(pipe[1], said.constData(), static_cast<size_t>(said.size())) == said.size();
+        ::_exit(whole ? 0 : 4);
+    }
+    ::close(pipe[1]);
+    QByteArray said;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, got);
+    ::close(pipe[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return "the child process failed";
+    return said;
+}
+
+QString ClassFolderTest::folderFor(const QString& group, mode_t mode) {
+    const QString folder = root_.filePath(QString::number(++folders_));
+    const QByteArray name = QFile::encodeName(folder);
+    const struct group* entry = ::getgrnam(group.toLocal8Bit().constData());
+    if (::mkdir(name.constData(), 0700) != 0 || !entry ||
+        ::chown(name.constData(), 0, entry->gr_gid) != 0 || ::chmod(name.constData(), mode) != 0)
+        return {};
+    return folder;
+}
+
+RecordPlace ClassFolderTest::placeOf(const QString& folder, const QString& ownFilesOf) const {
+    RecordPlace place{RecordPlace::Kind::Configured, folder};
+    if (!ownFilesOf.isEmpty()) {
+        const struct passwd* entry = ::getpwnam(ownFilesOf.toLocal8Bit().constData());
+        place.ownFilesOf =
+            records::userFileTag(ownFilesOf.toLocal8Bit(), entry ? entry->pw_uid : 0);
+    }
+    return place;
+}
+
+void ClassFolderTest::newFilesAsTheFolderSays_data() {
+    QTest::addColumn<QString>("group"); // the folder's: "class" (both kids), "teachers" or root
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<QString>("acl"); // given with setfacl -m, "CLASS" for the class's group
+    QTest::addColumn<int>("mask");    // the first pupil's umask
+    QTest::addColumn<bool>("handIn");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("secondAppends");
+    QTest::addColumn<bool>("secondReads");
+
+    // One shared grade book, in a setgid folder of the class's group: whatever the umask,
+    // the class may add to the book the first pupil made.
+    QTest::newRow("class folder, umask 022")
+        << "class" << 02770 << "" << 022 << false << 0664 << true << true;
+    QTest::newRow("class folder, umask 002")
+        << "class" << 02770 << "" << 002 << false << 0664 << true << true;
+    QTest::newRow("class folder, umask 077")
+        << "class" << 02770 << "" << 077 << false << 0660 << true << true;
+    // The ACL decides, through the mask that 0666 leaves whole.
+    QTest::newRow("class folder with a default ACL")
+        << "class" << 02770 << "d:g:CLASS:rw" << 022 << false << 0660 << true << true;
+    QTest::newRow("root's folder, an ACL for the class")
+        << "root" << 0770 << "g:CLASS:rwx,d:g:CLASS:rw" << 022 << false << 0660 << true << true;
+    // Not the folder's group: nothing is widened for the creator's own group.
+    QTest::newRow("folder anyone may write, umask 022")
+        << "root" << 01777 << "" << 022 << false << 0644 << false << true;
+    // Hand-in: setgid and sticky, of the teachers' group; pupils may only add and search.
+    QTest::newRow("hand-in folder, umask 022")
+        << "teachers" << 03753 << "" << 022 << true << 0640 << false << false;
+    QTest::newRow("hand-in folder, umask 077")
+        << "teachers" << 03753 << "" << 077 << true << 0640 << false << false;
+}
+
+void ClassFolderTest::newFilesAsTheFolderSays() {
+    QFETCH(QString, group);
+    QFETCH(int, folderMode);
+    QFETCH(QString, acl);
+    QFETCH(int, mask);
+    QFETCH(bool, handIn);
+    QFETCH(int, fileMode);
+    QFETCH(bool, secondAppends);
+    QFETCH(bool, secondReads);
+    const QString folder = folderFor(group == u"class"      ? classGroup_
+                                     : group == u"teachers" ? teachersGroup_
+                                                            : QStringLiteral("root"),
+                                     static_cast<mode_t>(folderMode));
+    QVERIFY(!folder.isEmpty());
+    if (!acl.isEmpty())
+        QVERIFY(run(QStringLiteral("setfacl"),
+                    {QStringLiteral("-m"),
+                     QString(acl).replace(QStringLiteral("CLASS"), classGroup_), folder}));
+    const RecordPlace first = placeOf(folder, handIn ? kid1_ : QString());
+    const QString book = records::gradeBookPath(first);
+    const records::AppendRules rules = records::appendRules(first);
+
+    QCOMPARE(asUser(kid1_, static_cast<mode_t>(mask),
+                    [&] { return appended(book, "kid1 run\r\n", rules); }),
+             QByteArray("written"));
+    struct stat made {};
+    QCOMPARE(::stat(QFile::encodeName(book).constData(), &made), 0);
+    QCOMPARE(made.st_mode & 07777, static_cast<mode_t>(fileMode));
+
+    // The second pupil, with the default umask, after the first.
+    const QList<QByteArray> second =
+        asUser(kid2_, 022, [&] {
+            return appended(book, "kid2 run\r\n", rules) + '\n' + readable(book);
+        }).split('\n');
+    QCOMPARE(second.size(), 2);
+    QVERIFY2((second[0] == "written") == secondAppends, second[0].constData());
+    QCOMPARE(second[1], secondReads ? QByteArray("yes") : QByteArray("no"));
+    QCOMPARE(contents(book),
+             secondAppends ? QByteArray("kid1 run\r\nkid2 run\r\n") : QByteArray("kid1 run\r\n"));
+    if (handIn) {
+        // The teachers' group reads each pupil's file; the second pupil has one of their own.
+        const struct group* teachers = ::getgrnam(teachersGroup_.toLocal8Bit().constData());
+        QVERIFY(teachers);
+        QCOMPARE(made.st_gid, teachers->gr_gid);
+        const QString own = records::gradeBookPath(placeOf(folder, kid2_));
+        QCOMPARE(asUser(kid2_, 022, [&] { return appended(own, "kid2 run\r\n", rules); }),
+                 QByteArray("written"));
+    }
+}
+
+// In a hand-in folder anyone may add files: a pupil may make one named after a classmate
+// before the classmate does, to read whatever the classmate then adds.
+void ClassFolderTest::aClassmatesFileIsNeverWritten_data() {
+    QTest::addColumn<bool>("asLink");
+    QTest::addColumn<QByteArray>("refused");
+    QTest::newRow("a file open to all") << false << QByteArray("it belongs to another user");
+    QTest::newRow("a link to a file open to all")
+        << true << QByteArray("a link made by another user");
+}
+
+void ClassFolderTest::aClassmatesFileIsNeverWritten() {
+    QFETCH(bool, asLink);
+    QFETCH(QByteArray, refused);
+    const QString folder = folderFor(teachersGroup_, 03753);
+    QVERIFY(!folder.isEmpty());
+    const RecordPlace victim = placeOf(folder, kid2_);
+    const QString book = records::gradeBookPath(victim);
+    const QString trap = folder + QStringLiteral("/trap");
+    QCOMPARE(asUser(kid1_, 022,
+                    [&] {
+                        const QByteArray name = QFile::encodeName(asLink ? trap : book);
+                        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+                        const bool made = fd >= 0 && ::fchmod(fd, 0666) == 0;
+                        if (fd >= 0)
+                            ::close(fd);
+                        if (asLink && made && !QFile::link(trap, book))
+                            return QByteArray("no link");
+                        return made ? QByteArray("made") : QByteArray("not made");
+                    }),
+             QByteArray("made"));
+
+    QCOMPARE(asUser(kid2_, 022,
+                    [&] { return appended(book, "kid2 run\r\n", records::appendRules(victim)); }),
+             refused);
+    QCOMPARE(contents(asLink ? trap : book), QByteArray());
+}
+
+QTEST_GUILESS_MAIN(ClassFolderTest)
+#include "tst_class_folder.moc"
