@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "language/translations.h"
 #include "records/record_places.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,8 @@ namespace command_line {
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "command_line",
     "Usage: tallyroo [--help | --version | --grade-book]\n"
     "\n"
     "Arithmetic flash cards for children: one problem at a time, the child types the\n"
@@ -25,7 +27,7 @@ constexpr const char* kHelp =
     "one, beside the program when it is not installed, else in the user's data folder\n"
     "(~/.local/share/Tallyroo). When a folder cannot be written, the next one is used.\n"
     "\n"
-    "Qt's standard options, such as -platform or -style, are accepted too.\n";
+    "Qt's standard options, such as -platform or -style, are accepted too.\n");
 
 // A write to a closed or full standard output must not pass for an answer.
 int finish() {
@@ -47,7 +49,9 @@ int showGradeBook(int& argc, char* argv[]) {
 std::optional<int> answerOnTerminal(int& argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kHelp, stdout);
+            const QCoreApplication application(argc, argv);
+            language::installTranslations();
+            std::fputs(qPrintable(QCoreApplication::translate("command_line", kHelp)), stdout);
             return finish();
         }
         if (std::strcmp(argv[i], "--grade-book") == 0)
@@ -62,8 +66,11 @@ std::optional<int> answerOnTerminal(int& argc, char* argv[]) {
 
 void warnAboutIgnoredArguments(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i)
-        std::fprintf(stderr, "tallyroo: ignoring the argument \"%s\" (see tallyroo --help)\n",
-                     qPrintable(arguments.at(i)));
+        std::fputs(qPrintable(QCoreApplication::translate(
+                                  "command_line",
+                                  "tallyroo: ignoring the argument \"%1\" (see tallyroo --help)\n")
+                                  .arg(arguments.at(i))),
+                   stderr);
 }
 
 } // namespace command_line

@@ -1,5 +1,6 @@
 #include "records/record_appender.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +15,15 @@ namespace records {
 
 namespace {
 
-const QString kNotRegular = QStringLiteral("not a regular file");
-const QString kChanged = QStringLiteral("it changed while it was being opened");
+// Said in the reader's language, so looked up when said, never before a translation is
+// loaded.
+QString notRegular() {
+    return QCoreApplication::translate("records", "not a regular file");
+}
+
+QString changedWhileOpened() {
+    return QCoreApplication::translate("records", "it changed while it was being opened");
+}
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -94,16 +102,16 @@ int openForAppending(const QString& path, QString& error) {
         struct stat target {};
         if (entry.st_uid != ::geteuid() && entry.st_uid != 0 &&
             entry.st_uid != ownerOfFolder(name)) {
-            error = QStringLiteral("a link made by another user");
+            error = QCoreApplication::translate("records", "a link made by another user");
             return -1;
         }
         if (::stat(name.constData(), &target) != 0 || !S_ISREG(target.st_mode)) {
-            error = kNotRegular;
+            error = notRegular();
             return -1;
         }
         extra = 0;
     } else if (!S_ISREG(entry.st_mode)) {
-        error = kNotRegular;
+        error = notRegular();
         return -1;
     }
     // Read too, to see how the file ends; a file that may only be written is still written.
@@ -112,12 +120,13 @@ int openForAppending(const QString& path, QString& error) {
         fd = ::open(name.constData(), O_WRONLY | kFlags | extra, 0644);
     if (fd < 0) {
         // Changed since it was looked at: made meanwhile, or a pipe with no reader.
-        error = errno == EEXIST || errno == ELOOP || errno == ENXIO ? kChanged : systemError(errno);
+        error = errno == EEXIST || errno == ELOOP || errno == ENXIO ? changedWhileOpened()
+                                                                    : systemError(errno);
         return -1;
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        error = kNotRegular;
+        error = notRegular();
         ::close(fd);
         return -1;
     }
@@ -132,11 +141,12 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
     const QString folder = QFileInfo(path).absolutePath();
     if (folderMissing == FolderMissing::Fail && !QFileInfo(folder).isDir()) {
         // A classroom's share not mounted: its mount point is no place for the record.
-        outcome.error = QStringLiteral("the folder is not there");
+        outcome.error = QCoreApplication::translate("records", "the folder is not there");
         return outcome;
     }
     if (!QDir().mkpath(folder)) {
-        outcome.error = QStringLiteral("the folder %1 could not be created").arg(folder);
+        outcome.error = QCoreApplication::translate("records", "the folder %1 could not be created")
+                            .arg(folder);
         return outcome;
     }
     const int fd = openForAppending(path, outcome.error);
@@ -145,9 +155,10 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
     // Only under the lock is the size noted below the file's own: without it, taking a
     // failed write back could take another copy's line with it.
     if (!lockWithin(fd, lockWait)) {
-        outcome.error = errno == EACCES || errno == EAGAIN || errno == EINTR
-                            ? QStringLiteral("it is locked by another program")
-                            : systemError(errno);
+        outcome.error =
+            errno == EACCES || errno == EAGAIN || errno == EINTR
+                ? QCoreApplication::translate("records", "it is locked by another program")
+                : systemError(errno);
         ::close(fd);
         return outcome;
     }
@@ -171,7 +182,8 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
         outcome.error = systemError(error);
         if (::ftruncate(fd, before.st_size) != 0 || ::fsync(fd) != 0)
             outcome.error +=
-                QStringLiteral(", and what went out of it could not be taken back (%1)")
+                QCoreApplication::translate(
+                    "records", ", and what went out of it could not be taken back (%1)")
                     .arg(systemError(errno));
         ::close(fd);
         return outcome;

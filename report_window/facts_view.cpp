@@ -68,11 +68,9 @@ QString axesNote(FactOperation operation) {
 }
 
 QString metBeyond(qsizetype beyond) {
-    return beyond == 1 ? FactsView::tr("One fact met lies beyond 0 to 12 (a larger number or a "
-                                       "negative one); it counts in the list.")
-                       : FactsView::tr("%1 facts met lie beyond 0 to 12 (larger numbers or "
-                                       "negative ones); they count in the list.")
-                             .arg(beyond);
+    return FactsView::tr("%Ln facts met lie beyond 0 to 12 (larger numbers or negative ones); "
+                         "they count in the list.",
+                         nullptr, static_cast<int>(beyond));
 }
 
 } // namespace

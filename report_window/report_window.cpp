@@ -197,7 +197,8 @@ void ReportWindow::openGradeBooks(const QStringList& paths) {
     if (book.files.size() == 1)
         title = tr("%1 - Tallyroo Report").arg(QFileInfo(book.files.constFirst()).fileName());
     else if (book.files.size() > 1)
-        title = tr("%1 grade books - Tallyroo Report").arg(book.files.size());
+        title =
+            tr("%Ln grade books - Tallyroo Report", nullptr, static_cast<int>(book.files.size()));
     showBook(std::move(book), title);
 
     if (book_.files.isEmpty()) {

@@ -1,8 +1,9 @@
 #include "result_window/frm_happy_faces.h"
 
+#include "quiz/platform.h"
+#include "quiz/shown_text.h"
 #include "result_window/face_icons.h"
 #include "result_window/face_rule.h"
-#include "quiz/platform.h"
 #include "result_window/tick_icon.h"
 #include "window_style/window_style.h"
 
@@ -47,7 +48,7 @@ frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
     txtResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtResult->setAccessibleName(tr("Verdict"));
-    setVerdict(QStringLiteral("Result\r\n"));
+    setVerdict(tr("Result") + QStringLiteral("\r\n"));
 
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(4560, 480, 975, 495));
@@ -59,10 +60,12 @@ frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
 }
 
 void frmHappy_Faces::setVerdict(const QString& verdict) {
-    txtResult->setPlainText(window_style::withLineBreaks(verdict));
+    verdict_ = verdict;
+    const QString shown = quiz::shownVerdict(verdict);
+    txtResult->setPlainText(window_style::withLineBreaks(shown));
     // Screen readers announce the focused OK button with its description.
-    setAccessibleDescription(verdict);
-    cmdOK->setAccessibleDescription(verdict);
+    setAccessibleDescription(shown);
+    cmdOK->setAccessibleDescription(shown);
 }
 
 QString frmHappy_Faces::verdict() const {
@@ -125,7 +128,8 @@ void frmHappy_Faces::activate() {
     Picture1->clear();
     Picture1->setAccessibleName(tr("No face"));
     face_ = 0;
-    const int face = faceFor(verdict(), readScoreLabel_());
+    // From the verdict as the quiz gave it: "Sorry" is English in every language.
+    const int face = faceFor(verdict_, readScoreLabel_());
     if (face > 0)
         setFace(face);
     platform_.beep();
