@@ -5,15 +5,15 @@
     <name>QObject</name>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>Upper limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Número más alto</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
 </context>
 <context>
@@ -35,559 +35,581 @@ one, beside the program when it is not installed, else in the user&apos;s data f
 
 Qt&apos;s standard options, such as -platform or -style, are accepted too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tallyroo [--help | --version | --grade-book]
+
+Tarjetas de cálculo para niños: una operación cada vez; el niño escribe la
+respuesta y pulsa Intro, y una puntuación lleva la cuenta.
+
+  -h, --help        mostrar esta ayuda y salir
+      --version     mostrar la versión y salir
+      --grade-book  mostrar dónde se anotaría la próxima partida de este usuario, y salir
+
+El cuaderno de notas, Tallyroo_Grade-Book.TXT, se guarda en la carpeta que indica
+GradeBook/Folder en ~/.config/Tallyroo/Tallyroo.conf o /etc/xdg/Tallyroo/Tallyroo.conf;
+si no, junto al programa cuando no está instalado, y si no en la carpeta de datos del
+usuario (~/.local/share/Tallyroo). Si no se puede escribir en una carpeta, se usa
+la siguiente.
+
+También se aceptan las opciones habituales de Qt, como -platform o -style.
+</translation>
     </message>
     <message>
         <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tallyroo: se pasa por alto el argumento «%1» (ver tallyroo --help)
+</translation>
     </message>
 </context>
 <context>
     <name>faces</name>
     <message>
         <source>Plain face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara seria</translation>
     </message>
     <message>
         <source>Smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara sonriente</translation>
     </message>
     <message>
         <source>Grinning face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara muy sonriente</translation>
     </message>
     <message>
         <source>Sad face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara triste</translation>
     </message>
     <message>
         <source>Beaming face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara radiante</translation>
     </message>
 </context>
 <context>
     <name>facts</name>
     <message>
         <source>negative %1</source>
-        <translation type="unfinished"></translation>
+        <translation>menos %1</translation>
     </message>
     <message>
         <source>%1 plus %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 más %2</translation>
     </message>
     <message>
         <source>%1 minus %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 menos %2</translation>
     </message>
     <message>
         <source>%1 times %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por %2</translation>
     </message>
     <message>
         <source>%1 divided by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entre %2</translation>
     </message>
     <message>
         <source>known</source>
-        <translation type="unfinished"></translation>
+        <translation>sabida</translation>
     </message>
     <message>
         <source>right but slow</source>
-        <translation type="unfinished"></translation>
+        <translation>bien pero lenta</translation>
     </message>
     <message>
         <source>still missed</source>
-        <translation type="unfinished"></translation>
+        <translation>aún falla</translation>
     </message>
     <message>
         <source>not met yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no vista</translation>
     </message>
 </context>
 <context>
     <name>main_window::TextToSpeechSpeaker</name>
     <message>
         <source>No speech engine is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún sintetizador de voz instalado.</translation>
     </message>
     <message>
         <source>The speech engine does not work: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El sintetizador de voz no funciona: %1</translation>
     </message>
 </context>
 <context>
     <name>main_window::frmTallyroo</name>
     <message>
         <source>Add, Subtract, Multiply, Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumar, restar, multiplicar, dividir</translation>
     </message>
     <message>
         <source>Label1</source>
-        <translation type="unfinished"></translation>
+        <translation>Label1</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>+ Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Suma</translation>
     </message>
     <message>
         <source>- Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>- Resta</translation>
     </message>
     <message>
         <source>x Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>x Multiplicación</translation>
     </message>
     <message>
         <source>÷ Division</source>
-        <translation type="unfinished"></translation>
+        <translation>÷ División</translation>
     </message>
     <message>
         <source>-1 Allow Negative Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 Permitir números negativos</translation>
     </message>
     <message>
         <source>Multiplication Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas de multiplicar</translation>
     </message>
     <message>
         <source>Turn Off  X Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar las tablas</translation>
     </message>
     <message>
         <source>%1 Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla del %1</translation>
     </message>
     <message>
         <source>Set Number Upper Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el número más alto</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculadora</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cerca de</translation>
     </message>
     <message>
         <source>Read Problems Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer las operaciones en voz alta</translation>
     </message>
     <message>
         <source>Says each new problem, the verdict and the score</source>
-        <translation type="unfinished"></translation>
+        <translation>Dice cada operación nueva, el resultado y los puntos</translation>
     </message>
 </context>
 <context>
     <name>quiz</name>
     <message>
         <source>About Tallyroo   -- Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tallyroo   -- Versión %1</translation>
     </message>
     <message>
         <source>Tallyroo acts much like flash cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyroo funciona como unas tarjetas de cálculo.</translation>
     </message>
     <message>
         <source>If you want to increase the complexity, set a higher number limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para operaciones más difíciles, elige un número más alto.</translation>
     </message>
     <message>
         <source>Set it lower to reduce complexity.  The default setting is 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número más bajo las hace más fáciles.  Al principio es 8.</translation>
     </message>
     <message>
         <source>Individual math operations (plus, minus, multiply, divide) can be turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada operación (más, menos, por, entre) se puede quitar.</translation>
     </message>
     <message>
         <source>Negative numbers can be turned on as an option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números negativos se pueden añadir como opción.</translation>
     </message>
     <message>
         <source>Tallyroo keeps a results grade book in the installed Directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyroo guarda los resultados en un cuaderno de notas en su carpeta de instalación.</translation>
     </message>
     <message>
         <source>Tallyroo was made by the Tallyroo developers for children learning arithmetic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyroo lo hicieron los desarrolladores de Tallyroo para los niños que aprenden a calcular.</translation>
     </message>
     <message>
         <source>Its makers hope it helps every child enjoy numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperan que ayude a cada niño a disfrutar de los números.</translation>
     </message>
     <message>
         <source>SO, YOU WANT TO CHEAT!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡CONQUE QUIERES HACER TRAMPA!!</translation>
     </message>
     <message>
         <source>Caught You!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Te pillé!</translation>
     </message>
     <message>
         <source>Could Not Find Windows Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna calculadora</translation>
     </message>
     <message>
         <source>The grade book could not be written in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el cuaderno de notas en:
+%1</translation>
     </message>
     <message>
         <source>The problems of this run could not be kept in:
 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las operaciones de esta partida en:
+%1: %2</translation>
     </message>
     <message>
         <source>This run was recorded in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida se anotó en:
+%1</translation>
     </message>
     <message>
         <source>There is no folder to keep it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta donde guardarla.</translation>
     </message>
     <message>
         <source>This run could not be recorded in the grade book.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida no se pudo anotar en el cuaderno de notas.
+
+%1</translation>
     </message>
     <message>
         <source>Enter Upper Limit Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el número más alto</translation>
     </message>
     <message>
         <source>Current Setting is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora es: %1</translation>
     </message>
     <message>
         <source>Input Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre</translation>
     </message>
     <message>
         <source>Check Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>Check Answer *</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar *</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>OK #</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar #</translation>
     </message>
     <message>
         <source>%1X</source>
         <comment>a times table practised</comment>
-        <translation type="unfinished"></translation>
+        <translation>tabla del %1</translation>
     </message>
     <message>
         <source>Sorry, Wrong Answer, Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo siento, no es correcto. Inténtalo otra vez</translation>
     </message>
     <message>
         <source>Sorry, The Correct Answer is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo siento, la respuesta correcta es: %1</translation>
     </message>
     <message>
         <source>Correct, Way to Go</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Correcto, muy bien!</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>%1 equals</source>
         <comment>a problem said in words</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es igual a</translation>
     </message>
     <message>
         <source>Score %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos %1 por ciento</translation>
     </message>
     <message>
         <source>Do You Want To Mix Up The %1 Problems?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres mezclar las operaciones de la %1?</translation>
     </message>
     <message>
         <source>Order or Mix Up</source>
-        <translation type="unfinished"></translation>
+        <translation>En orden o mezcladas</translation>
     </message>
 </context>
 <context>
     <name>records</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>it changed while it was being opened</source>
-        <translation type="unfinished"></translation>
+        <translation>cambió mientras se abría</translation>
     </message>
     <message>
         <source>a link made by another user</source>
-        <translation type="unfinished"></translation>
+        <translation>un enlace de otro usuario</translation>
     </message>
     <message>
         <source>the folder is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no existe</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <source>it is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa lo tiene bloqueado</translation>
     </message>
     <message>
         <source>, and what went out of it could not be taken back (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>, y lo ya escrito no se pudo deshacer (%1)</translation>
     </message>
     <message>
         <source>Doing OK, Keep On Trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vas bien, sigue intentándolo.</translation>
     </message>
     <message>
         <source>Doing Good!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Muy bien!</translation>
     </message>
     <message>
         <source>Great Job!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Buen trabajo!</translation>
     </message>
     <message>
         <source>Excellent Almost Perfect!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Excelente, casi perfecto!</translation>
     </message>
     <message>
         <source>Perfect, Outstanding Job!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Perfecto, un trabajo excelente!</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum</translation>
     </message>
     <message>
         <source>Subtr</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest</translation>
     </message>
     <message>
         <source>Mult</source>
-        <translation type="unfinished"></translation>
+        <translation>Mult</translation>
     </message>
     <message>
         <source>Div</source>
-        <translation type="unfinished"></translation>
+        <translation>Div</translation>
     </message>
     <message>
         <source>Neg Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Neg</translation>
     </message>
 </context>
 <context>
     <name>report</name>
     <message>
         <source>Tallyroo Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de Tallyroo</translation>
     </message>
     <message>
         <source>Files read: %1   Runs: %2   Children: %3   Lines not understood: %4   Runs with dates or times not understood: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos leídos: %1   Partidas: %2   Niños: %3   Líneas no entendidas: %4   Partidas con fecha u hora no entendida: %5</translation>
     </message>
     <message>
         <source>Facts lines not used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de operaciones no usadas: %1</translation>
     </message>
     <message>
         <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de operaciones no entendidas: %1. Líneas de operaciones cuya partida no está en ningún cuaderno leído: %2.</translation>
     </message>
     <message>
         <source>Not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No leído: %1</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede leer: %2.</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <source>--csv and --facts write different tables; give one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv y --facts escriben tablas distintas; indique solo una</translation>
     </message>
     <message>
         <source>no grade book at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay cuaderno de notas en %1.</translation>
     </message>
     <message>
         <source> nor at </source>
-        <translation type="unfinished"></translation>
+        <translation> ni en </translation>
     </message>
     <message>
         <source>the CSV could not be written to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el CSV en la salida estándar.</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1</translation>
     </message>
     <message>
         <source>%1 not understood: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no entendida: %2</translation>
     </message>
     <message>
         <source>note: runs whose date or time could not be read: %1 (they are in the CSV as written)</source>
-        <translation type="unfinished"></translation>
+        <translation>nota: partidas cuya fecha u hora no se pudo leer: %1 (están en el CSV tal como se escribieron)</translation>
     </message>
     <message>
         <source>note: facts lines not understood: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nota: líneas de operaciones no entendidas: %1</translation>
     </message>
     <message>
         <source>note: facts lines whose run is in no grade book read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nota: líneas de operaciones cuya partida no está en ningún cuaderno leído: %1</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>met once</source>
-        <translation type="unfinished"></translation>
+        <translation>vista una vez</translation>
     </message>
     <message>
         <source>%1, right at the first try %2, median %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bien a la primera %2, mediana %3</translation>
     </message>
     <message>
         <source>right at the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>bien a la primera</translation>
     </message>
     <message>
         <source>right at try %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bien al intento %1</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>%1 = %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2: %3</translation>
     </message>
     <message>
         <source>note: no %1 beside the grade books read: their runs&apos; problems were not kept, or the file was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>nota: no hay %1 junto a los cuadernos leídos: las operaciones de sus partidas no se guardaron, o el archivo se borró.</translation>
     </message>
     <message>
         <source>the folder holds no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no contiene ningún %1</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>una tubería con nombre</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo de caracteres</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo de bloques</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, no un archivo normal</translation>
     </message>
     <message>
         <source>(empty line)</source>
-        <translation type="unfinished"></translation>
+        <translation>(línea vacía)</translation>
     </message>
     <message>
         <source>Start, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio, %1</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message numerus="yes">
         <source>%1: %Ln more lines not understood</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %Ln línea más no entendida</numerusform>
+            <numerusform>%1: %Ln líneas más no entendidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>met %Ln times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vista %Ln vez</numerusform>
+            <numerusform>vista %Ln veces</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>not right, %Ln tries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>mal, %Ln intento</numerusform>
+            <numerusform>mal, %Ln intentos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the last %Ln times:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la última vez:</numerusform>
+            <numerusform>las últimas %Ln veces:</numerusform>
         </translation>
     </message>
     <message>
@@ -657,24 +679,94 @@ Exit status: 0 when every grade book and facts file was read (lines not
 understood included), 1 when one could not be read or no grade book was
 found (the others are still shown), 2 when the command line is wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tallyroo-report [RUTA...]
+     tallyroo-report --csv [RUTA...]
+     tallyroo-report --facts [RUTA...]
+
+Muestra las partidas de cada niño en los cuadernos de notas de Tallyroo: un
+gráfico de los puntos a lo largo del tiempo, una tabla de las partidas y una
+cuadrícula de las operaciones que el niño sabe (7 X 8, 9 - 4, ...). Los
+cuadernos solo se leen, nunca se cambian.
+
+Cada RUTA es un cuaderno de notas o una carpeta. Una carpeta vale por cada
+%1 que contiene, así que un maestro puede reunir los cuadernos
+de los ordenadores de una clase en una carpeta, como
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; y así sucesivamente. Las partidas de un mismo
+nombre son de un mismo niño, vengan del archivo que vengan.
+
+Sin RUTA se lee cada cuaderno que Tallyroo escribe para este usuario:
+  %2
+
+Las operaciones vienen de %5 junto a cada cuaderno, donde
+Tallyroo guarda cada operación de una partida, y en una carpeta de cada
+%6 (las copias de un maestro). Una línea de operaciones se
+usa cuando la partida que nombra está en un cuaderno leído; sin el archivo,
+solo faltan las operaciones.
+
+Las fechas y horas se leen en las formas de este ordenador, y luego en las de
+un ordenador en inglés de Estados Unidos, sin configuración regional (C), en
+inglés británico o en otro idioma de Tallyroo (alemán, francés, español,
+italiano, portugués de Brasil, neerlandés, polaco), ya que un cuaderno puede
+haberse escrito en otro ordenador.
+
+Solo se leen archivos normales: una tubería con nombre o un dispositivo se
+rechaza. Una línea de más de %3 bytes no es una partida; se nombra acortada,
+con su longitud.
+
+Opciones:
+  --csv       Escribir las partidas como CSV en la salida estándar; no se abre
+              ninguna ventana. RFC 4180 en UTF-8, cada fila termina en CR LF: una
+              fila de cabecera y luego una fila por partida, archivo tras
+              archivo. Si se leen varios archivos, una primera columna, File,
+              nombra el archivo de cada partida. Cada fecha y hora va tal como se
+              escribió y en ISO 8601 (2024-03-09, 16:05:12), esta última vacía si
+              no se pudo leer. Los números son números simples. Un texto que
+              empieza por =, +, -, @, un tabulador o un retorno de carro, que una
+              hoja de cálculo tomaría por una fórmula, empieza en cambio por un
+              apóstrofo, entre comillas: un nombre como =HYPERLINK(...) sigue
+              siendo un nombre.
+              Cada línea no entendida se nombra en la salida de errores con su
+              número (las %4 primeras de cada archivo; las demás se cuentan), y
+              una nota allí cuenta las partidas cuya fecha u hora no se pudo
+              leer.
+  --facts     Escribir las operaciones que ha visto cada niño como CSV en la
+              salida estándar, igual que --csv escribe las partidas: una fila por
+              niño y operación, con las columnas Child, Operation (add, subtract,
+              multiply, divide), First y Second (los números tal como se
+              mostraron), Times met, Right at the first try, Median seconds
+              (hasta el primer intento) y State: known (bien a la primera en menos
+              de 3 segundos las dos últimas veces), right but slow, o still missed
+              (no bien a la primera en una de las dos últimas veces). Con varios
+              cuadernos, una primera columna, File, nombra los de las partidas de
+              la operación. La misma protección contra fórmulas; los archivos no
+              leídos y las líneas de operaciones no usadas se indican en la
+              salida de errores.
+  -h, --help  Mostrar esta ayuda.
+
+También se aceptan las opciones propias de Qt, como -platform o -style.
+
+Estado de salida: 0 si se leyeron todos los cuadernos y archivos de operaciones
+(con líneas no entendidas incluidas), 1 si uno no se pudo leer o no se encontró
+ningún cuaderno (los demás se muestran igualmente), 2 si la línea de órdenes es
+incorrecta.
+</translation>
     </message>
     <message>
         <source>reading stopped part way: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la lectura se detuvo a medias: %1</translation>
     </message>
     <message numerus="yes">
         <source>... (a line of %Ln bytes, too long to be a run)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... (una línea de %Ln byte, demasiado larga para ser una partida)</numerusform>
+            <numerusform>... (una línea de %Ln bytes, demasiado larga para ser una partida)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>... (%Ln more characters)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... (%Ln carácter más)</numerusform>
+            <numerusform>... (%Ln caracteres más)</numerusform>
         </translation>
     </message>
 </context>
@@ -682,166 +774,166 @@ found (the others are still shown), 2 when the command line is wrong.
     <name>report::ChildrenModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Última</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor</translation>
     </message>
 </context>
 <context>
     <name>report::FactGridModel</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Divided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre %1</translation>
     </message>
     <message>
         <source>Second number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo número %1</translation>
     </message>
     <message>
         <source>Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado %1</translation>
     </message>
     <message>
         <source>First number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer número %1</translation>
     </message>
 </context>
 <context>
     <name>report::FactLegend</name>
     <message>
         <source>Known: right at the first try within 3 seconds, the last two times</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabida: bien a la primera en menos de 3 segundos, las dos últimas veces</translation>
     </message>
     <message>
         <source>Right but slow: right at the first try, but not twice in a row within 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien pero lenta: bien a la primera, pero no dos veces seguidas en menos de 3 segundos</translation>
     </message>
     <message>
         <source>Still missed: not right at the first try in one of the last two times</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún falla: no bien a la primera en una de las dos últimas veces</translation>
     </message>
     <message>
         <source>Not met yet: never tried</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no vista: nunca intentada</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>En blanco</translation>
     </message>
 </context>
 <context>
     <name>report::FactsView</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumar</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Restar</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicar</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>addition</source>
-        <translation type="unfinished"></translation>
+        <translation>sumas</translation>
     </message>
     <message>
         <source>subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>restas</translation>
     </message>
     <message>
         <source>multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>multiplicaciones</translation>
     </message>
     <message>
         <source>division</source>
-        <translation type="unfinished"></translation>
+        <translation>divisiones</translation>
     </message>
     <message>
         <source>Rows: the answer. Columns: the number divided by. 56 ÷ 7 = 8 is in row 8, column 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas: el resultado. Columnas: el divisor. 56 ÷ 7 = 8 está en la fila 8, columna 7.</translation>
     </message>
     <message>
         <source>Rows: the first number. Columns: the second number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas: el primer número. Columnas: el segundo número.</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones</translation>
     </message>
     <message>
         <source>%1 facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones: %1</translation>
     </message>
     <message>
         <source>Facts to practise next</source>
-        <translation type="unfinished"></translation>
+        <translation>Para practicar ahora</translation>
     </message>
     <message>
         <source>Facts to &amp;practise next</source>
-        <translation type="unfinished"></translation>
+        <translation>Para &amp;practicar ahora</translation>
     </message>
     <message>
         <source>No child is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ningún niño.</translation>
     </message>
     <message>
         <source>No problems of %1&apos;s runs were found. Tallyroo keeps every problem of a run in %2 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron operaciones de las partidas de %1. Tallyroo guarda cada operación de una partida en %2 junto al cuaderno de notas; las partidas anteriores, o cuyo archivo se borró, no tienen.</translation>
     </message>
     <message>
         <source>Facts of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones de %1</translation>
     </message>
     <message>
         <source>No %1 met yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay %1.</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1 = %2, %3: %4. Last time: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2, %3: %4. Última vez: %5.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una operación en la cuadrícula para ver cómo fue; el puntero sobre una operación muestra cada vez.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln operación vista queda fuera de 0 a 12 (un número mayor o negativo); cuenta en la lista.</numerusform>
+            <numerusform>%Ln operaciones vistas quedan fuera de 0 a 12 (números mayores o negativos); cuentan en la lista.</numerusform>
         </translation>
     </message>
 </context>
@@ -849,29 +941,29 @@ found (the others are still shown), 2 when the command line is wrong.
     <name>report::NotUnderstoodPanel</name>
     <message>
         <source>Lines not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas no entendidas</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Lines not &amp;understood: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas no &amp;entendidas: %1</translation>
     </message>
     <message numerus="yes">
         <source>... and %Ln more lines of %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... y %Ln línea más de %1</numerusform>
+            <numerusform>... y %Ln líneas más de %1</numerusform>
         </translation>
     </message>
 </context>
@@ -879,208 +971,215 @@ found (the others are still shown), 2 when the command line is wrong.
     <name>report::ReportWindow</name>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado</translation>
     </message>
     <message>
         <source>Window size grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Asa de tamaño de la ventana</translation>
     </message>
     <message>
         <source>Tallyroo Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de Tallyroo</translation>
     </message>
     <message>
         <source>Divider between the children and the runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador entre los niños y las partidas</translation>
     </message>
     <message>
         <source>No grade book is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún cuaderno de notas abierto.</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menús</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Open Grade Books...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir cuadernos de notas...</translation>
     </message>
     <message>
         <source>Open &amp;Folder of Grade Books...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una &amp;carpeta de cuadernos...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar CSV...</translation>
     </message>
     <message>
         <source>Save &amp;Chart as PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el &amp;gráfico como PNG...</translation>
     </message>
     <message>
         <source>Save F&amp;acts as PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar las &amp;operaciones como PNG...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Sort &amp;Children By</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar &amp;niños por</translation>
     </message>
     <message>
         <source>Sort &amp;Runs By</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar &amp;partidas por</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Niños</translation>
     </message>
     <message>
         <source>C&amp;hildren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niños</translation>
     </message>
     <message>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas</translation>
     </message>
     <message>
         <source>&amp;Runs, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partidas, las más recientes primero</translation>
     </message>
     <message>
         <source>Divider between the chart and the runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador entre el gráfico y las partidas</translation>
     </message>
     <message>
         <source>Scores or facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos u operaciones</translation>
     </message>
     <message>
         <source>&amp;Scores and runs</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;untos y partidas</translation>
     </message>
     <message>
         <source>F&amp;acts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Operaciones</translation>
     </message>
     <message>
         <source>There is no grade book yet. Tallyroo writes one when a child finishes a run, at
 %1
 
 Choose one with File &gt; Open Grade Books, or a folder of them with File &gt; Open Folder of Grade Books.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ningún cuaderno de notas. Tallyroo escribe uno cuando un niño termina una partida, en
+%1
+
+Elija uno con Archivo &gt; Abrir cuadernos de notas, o una carpeta con Archivo &gt; Abrir una carpeta de cuadernos.</translation>
     </message>
     <message>
         <source>
 or, when that folder cannot be written, at
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+o, si no se puede escribir en esa carpeta, en
+</translation>
     </message>
     <message>
         <source>%1 - Tallyroo Report</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Informe de Tallyroo</translation>
     </message>
     <message>
         <source>%1
 
 Choose another grade book with File &gt; Open Grade Books.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Elija otro cuaderno con Archivo &gt; Abrir cuadernos de notas.</translation>
     </message>
     <message>
         <source>%1 holds no runs yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aún no contiene partidas.</translation>
     </message>
     <message>
         <source>These grade books hold no runs yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos cuadernos aún no contienen partidas.</translation>
     </message>
     <message>
         <source>The CSV could not be written to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el CSV en %1: %2.</translation>
     </message>
     <message>
         <source>Runs exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas exportadas a %1</translation>
     </message>
     <message>
         <source>The chart could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el gráfico como %1.</translation>
     </message>
     <message>
         <source>Chart saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico guardado como %1</translation>
     </message>
     <message>
         <source>The facts could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las operaciones como %1.</translation>
     </message>
     <message>
         <source>Facts saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones guardadas como %1</translation>
     </message>
     <message>
         <source>Open Grade Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir cuadernos de notas</translation>
     </message>
     <message>
         <source>Grade books (*.TXT *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadernos de notas (*.TXT *.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Open Folder of Grade Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una carpeta de cuadernos</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Save Chart as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el gráfico como PNG</translation>
     </message>
     <message>
         <source>Save Facts as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar las operaciones como PNG</translation>
     </message>
     <message>
         <source>%1 %2.png</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.png</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
     </message>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message numerus="yes">
         <source>%Ln grade books - Tallyroo Report</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln cuaderno de notas - Informe de Tallyroo</numerusform>
+            <numerusform>%Ln cuadernos de notas - Informe de Tallyroo</numerusform>
         </translation>
     </message>
 </context>
@@ -1088,123 +1187,125 @@ Choose another grade book with File &gt; Open Grade Books.</source>
     <name>report::RunsModel</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones</translation>
     </message>
     <message>
         <source>Negatives</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativos</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
 </context>
 <context>
     <name>report::ScoreChartView</name>
     <message>
         <source>no operation</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna operación</translation>
     </message>
     <message>
         <source>, negative numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>, números negativos</translation>
     </message>
     <message>
         <source>, times table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, tabla del %1</translation>
     </message>
     <message>
         <source>%1 %2
 %3 %: %4 of %5
 %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2
+%3 %: %4 de %5
+%6</translation>
     </message>
     <message>
         <source>Score chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de puntos</translation>
     </message>
     <message>
         <source>Run, in the file&apos;s order (dates not understood: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida, en el orden del archivo (fechas no entendidas: %1)</translation>
     </message>
     <message>
         <source>Score of each run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de cada partida: %1</translation>
     </message>
     <message>
         <source>No runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin partidas</translation>
     </message>
     <message>
         <source>%1: runs %2, from %3 to %4, latest score %5 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 partidas, del %3 al %4, últimos puntos %5 %</translation>
     </message>
 </context>
 <context>
     <name>result_window::frmHappy_Faces</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>No face</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cara</translation>
     </message>
 </context>
 </TS>

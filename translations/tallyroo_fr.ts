@@ -5,15 +5,15 @@
     <name>QObject</name>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton prénom</translation>
     </message>
     <message>
         <source>Upper limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grand nombre</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
 </context>
 <context>
@@ -35,559 +35,581 @@ one, beside the program when it is not installed, else in the user&apos;s data f
 
 Qt&apos;s standard options, such as -platform or -style, are accepted too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : tallyroo [--help | --version | --grade-book]
+
+Des cartes de calcul pour les enfants : un calcul à la fois, l&apos;enfant tape la
+réponse et appuie sur Entrée, et un score suit ses progrès.
+
+  -h, --help        afficher cette aide et quitter
+      --version     afficher la version et quitter
+      --grade-book  afficher où la prochaine partie de cet utilisateur serait notée, et quitter
+
+Le carnet de notes, Tallyroo_Grade-Book.TXT, est gardé dans le dossier que nomme
+GradeBook/Folder dans ~/.config/Tallyroo/Tallyroo.conf ou /etc/xdg/Tallyroo/Tallyroo.conf ;
+sinon à côté du programme quand il n&apos;est pas installé, ou dans le dossier de données
+de l&apos;utilisateur (~/.local/share/Tallyroo). Si un dossier n&apos;est pas accessible en
+écriture, le suivant est utilisé.
+
+Les options habituelles de Qt, comme -platform ou -style, sont aussi acceptées.
+</translation>
     </message>
     <message>
         <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tallyroo : l&apos;argument « %1 » est ignoré (voir tallyroo --help)
+</translation>
     </message>
 </context>
 <context>
     <name>faces</name>
     <message>
         <source>Plain face</source>
-        <translation type="unfinished"></translation>
+        <translation>Visage neutre</translation>
     </message>
     <message>
         <source>Smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>Visage souriant</translation>
     </message>
     <message>
         <source>Grinning face</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand sourire</translation>
     </message>
     <message>
         <source>Sad face</source>
-        <translation type="unfinished"></translation>
+        <translation>Visage triste</translation>
     </message>
     <message>
         <source>Beaming face</source>
-        <translation type="unfinished"></translation>
+        <translation>Visage rayonnant</translation>
     </message>
 </context>
 <context>
     <name>facts</name>
     <message>
         <source>negative %1</source>
-        <translation type="unfinished"></translation>
+        <translation>moins %1</translation>
     </message>
     <message>
         <source>%1 plus %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 plus %2</translation>
     </message>
     <message>
         <source>%1 minus %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 moins %2</translation>
     </message>
     <message>
         <source>%1 times %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fois %2</translation>
     </message>
     <message>
         <source>%1 divided by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 divisé par %2</translation>
     </message>
     <message>
         <source>known</source>
-        <translation type="unfinished"></translation>
+        <translation>su</translation>
     </message>
     <message>
         <source>right but slow</source>
-        <translation type="unfinished"></translation>
+        <translation>juste mais lent</translation>
     </message>
     <message>
         <source>still missed</source>
-        <translation type="unfinished"></translation>
+        <translation>encore raté</translation>
     </message>
     <message>
         <source>not met yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore vu</translation>
     </message>
 </context>
 <context>
     <name>main_window::TextToSpeechSpeaker</name>
     <message>
         <source>No speech engine is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune synthèse vocale n&apos;est installée.</translation>
     </message>
     <message>
         <source>The speech engine does not work: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La synthèse vocale ne marche pas : %1</translation>
     </message>
 </context>
 <context>
     <name>main_window::frmTallyroo</name>
     <message>
         <source>Add, Subtract, Multiply, Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Additionner, soustraire, multiplier, diviser</translation>
     </message>
     <message>
         <source>Label1</source>
-        <translation type="unfinished"></translation>
+        <translation>Label1</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>+ Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Addition</translation>
     </message>
     <message>
         <source>- Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>- Soustraction</translation>
     </message>
     <message>
         <source>x Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>x Multiplication</translation>
     </message>
     <message>
         <source>÷ Division</source>
-        <translation type="unfinished"></translation>
+        <translation>÷ Division</translation>
     </message>
     <message>
         <source>-1 Allow Negative Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 Nombres négatifs</translation>
     </message>
     <message>
         <source>Multiplication Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables de multiplication</translation>
     </message>
     <message>
         <source>Turn Off  X Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter les tables</translation>
     </message>
     <message>
         <source>%1 Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de %1</translation>
     </message>
     <message>
         <source>Set Number Upper Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le plus grand nombre</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculatrice</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Read Problems Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les calculs à voix haute</translation>
     </message>
     <message>
         <source>Says each new problem, the verdict and the score</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit chaque nouveau calcul, la réponse et le score</translation>
     </message>
 </context>
 <context>
     <name>quiz</name>
     <message>
         <source>About Tallyroo   -- Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tallyroo   -- Version %1</translation>
     </message>
     <message>
         <source>Tallyroo acts much like flash cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyroo marche comme des cartes de calcul.</translation>
     </message>
     <message>
         <source>If you want to increase the complexity, set a higher number limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour des calculs plus difficiles, choisis un plus grand nombre maximum.</translation>
     </message>
     <message>
         <source>Set it lower to reduce complexity.  The default setting is 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre plus petit les rend plus faciles.  Au départ, c&apos;est 8.</translation>
     </message>
     <message>
         <source>Individual math operations (plus, minus, multiply, divide) can be turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque opération (plus, moins, fois, divisé) peut être désactivée.</translation>
     </message>
     <message>
         <source>Negative numbers can be turned on as an option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nombres négatifs peuvent être ajoutés en option.</translation>
     </message>
     <message>
         <source>Tallyroo keeps a results grade book in the installed Directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyroo note les résultats dans un carnet de notes dans son dossier d&apos;installation.</translation>
     </message>
     <message>
         <source>Tallyroo was made by the Tallyroo developers for children learning arithmetic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyroo a été fait par les développeurs de Tallyroo pour les enfants qui apprennent à calculer.</translation>
     </message>
     <message>
         <source>Its makers hope it helps every child enjoy numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils espèrent qu&apos;il donnera à chaque enfant le goût des nombres.</translation>
     </message>
     <message>
         <source>SO, YOU WANT TO CHEAT!!</source>
-        <translation type="unfinished"></translation>
+        <translation>ALORS, ON VEUT TRICHER !!</translation>
     </message>
     <message>
         <source>Caught You!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris sur le fait !</translation>
     </message>
     <message>
         <source>Could Not Find Windows Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune calculatrice trouvée</translation>
     </message>
     <message>
         <source>The grade book could not be written in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet de notes n&apos;a pas pu être écrit dans :
+%1</translation>
     </message>
     <message>
         <source>The problems of this run could not be kept in:
 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les calculs de cette partie n&apos;ont pas pu être gardés dans :
+%1 : %2</translation>
     </message>
     <message>
         <source>This run was recorded in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie a été notée dans :
+%1</translation>
     </message>
     <message>
         <source>There is no folder to keep it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun dossier où la garder.</translation>
     </message>
     <message>
         <source>This run could not be recorded in the grade book.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie n&apos;a pas pu être notée dans le carnet de notes.
+
+%1</translation>
     </message>
     <message>
         <source>Enter Upper Limit Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris le plus grand nombre</translation>
     </message>
     <message>
         <source>Current Setting is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour l&apos;instant : %1</translation>
     </message>
     <message>
         <source>Input Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris ton prénom</translation>
     </message>
     <message>
         <source>Check Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>Check Answer *</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier *</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>OK #</source>
-        <translation type="unfinished"></translation>
+        <translation>OK #</translation>
     </message>
     <message>
         <source>%1X</source>
         <comment>a times table practised</comment>
-        <translation type="unfinished"></translation>
+        <translation>table de %1</translation>
     </message>
     <message>
         <source>Sorry, Wrong Answer, Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Dommage, c&apos;est faux, essaie encore</translation>
     </message>
     <message>
         <source>Sorry, The Correct Answer is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dommage, la bonne réponse était : %1</translation>
     </message>
     <message>
         <source>Correct, Way to Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo, c&apos;est juste !</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>%1 equals</source>
         <comment>a problem said in words</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 égale</translation>
     </message>
     <message>
         <source>Score %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Score %1 pour cent</translation>
     </message>
     <message>
         <source>Do You Want To Mix Up The %1 Problems?</source>
-        <translation type="unfinished"></translation>
+        <translation>Veux-tu mélanger les calculs de la %1 ?</translation>
     </message>
     <message>
         <source>Order or Mix Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans l&apos;ordre ou mélangés</translation>
     </message>
 </context>
 <context>
     <name>records</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it changed while it was being opened</source>
-        <translation type="unfinished"></translation>
+        <translation>il a changé pendant qu&apos;on l&apos;ouvrait</translation>
     </message>
     <message>
         <source>a link made by another user</source>
-        <translation type="unfinished"></translation>
+        <translation>un lien créé par un autre utilisateur</translation>
     </message>
     <message>
         <source>the folder is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n&apos;existe pas</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>it is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme l&apos;a verrouillé</translation>
     </message>
     <message>
         <source>, and what went out of it could not be taken back (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>, et ce qui était déjà écrit n&apos;a pas pu être retiré (%1)</translation>
     </message>
     <message>
         <source>Doing OK, Keep On Trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas mal, continue comme ça.</translation>
     </message>
     <message>
         <source>Doing Good!</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est bien !</translation>
     </message>
     <message>
         <source>Great Job!</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellent travail !</translation>
     </message>
     <message>
         <source>Excellent Almost Perfect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellent, presque parfait !</translation>
     </message>
     <message>
         <source>Perfect, Outstanding Job!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfait, travail remarquable !</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Subtr</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustr</translation>
     </message>
     <message>
         <source>Mult</source>
-        <translation type="unfinished"></translation>
+        <translation>Mult</translation>
     </message>
     <message>
         <source>Div</source>
-        <translation type="unfinished"></translation>
+        <translation>Div</translation>
     </message>
     <message>
         <source>Neg Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Nég</translation>
     </message>
 </context>
 <context>
     <name>report</name>
     <message>
         <source>Tallyroo Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan Tallyroo</translation>
     </message>
     <message>
         <source>Files read: %1   Runs: %2   Children: %3   Lines not understood: %4   Runs with dates or times not understood: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers lus : %1   Parties : %2   Enfants : %3   Lignes non comprises : %4   Parties à date ou heure non comprise : %5</translation>
     </message>
     <message>
         <source>Facts lines not used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de calculs non utilisées : %1</translation>
     </message>
     <message>
         <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de calculs non comprises : %1. Lignes de calculs dont la partie n&apos;est dans aucun carnet lu : %2.</translation>
     </message>
     <message>
         <source>Not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lu : %1</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu : %2.</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande une valeur</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <source>--csv and --facts write different tables; give one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv et --facts écrivent des tableaux différents ; n&apos;en donnez qu&apos;un</translation>
     </message>
     <message>
         <source>no grade book at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun carnet de notes à %1.</translation>
     </message>
     <message>
         <source> nor at </source>
-        <translation type="unfinished"></translation>
+        <translation> ni à </translation>
     </message>
     <message>
         <source>the CSV could not be written to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>le CSV n&apos;a pas pu être écrit sur la sortie standard.</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1</translation>
     </message>
     <message>
         <source>%1 not understood: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non comprise : %2</translation>
     </message>
     <message>
         <source>note: runs whose date or time could not be read: %1 (they are in the CSV as written)</source>
-        <translation type="unfinished"></translation>
+        <translation>remarque : parties dont la date ou l&apos;heure n&apos;a pas pu être lue : %1 (elles sont dans le CSV telles qu&apos;écrites)</translation>
     </message>
     <message>
         <source>note: facts lines not understood: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>remarque : lignes de calculs non comprises : %1</translation>
     </message>
     <message>
         <source>note: facts lines whose run is in no grade book read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>remarque : lignes de calculs dont la partie n&apos;est dans aucun carnet lu : %1</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>met once</source>
-        <translation type="unfinished"></translation>
+        <translation>vu une fois</translation>
     </message>
     <message>
         <source>%1, right at the first try %2, median %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, juste du premier coup %2, médiane %3</translation>
     </message>
     <message>
         <source>right at the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>juste du premier coup</translation>
     </message>
     <message>
         <source>right at try %1</source>
-        <translation type="unfinished"></translation>
+        <translation>juste au %1e essai</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2, %3</translation>
     </message>
     <message>
         <source>%1 = %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 : %3</translation>
     </message>
     <message>
         <source>note: no %1 beside the grade books read: their runs&apos; problems were not kept, or the file was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>remarque : pas de %1 à côté des carnets lus : les calculs de leurs parties n&apos;ont pas été gardés, ou le fichier a été supprimé.</translation>
     </message>
     <message>
         <source>the folder holds no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier ne contient aucun %1</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube nommé</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique caractère</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique bloc</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>une socket</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>(empty line)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ligne vide)</translation>
     </message>
     <message>
         <source>Start, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Début, %1</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message numerus="yes">
         <source>%1: %Ln more lines not understood</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %Ln autre ligne non comprise</numerusform>
+            <numerusform>%1 : %Ln autres lignes non comprises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>met %Ln times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vu %Ln fois</numerusform>
+            <numerusform>vu %Ln fois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>not right, %Ln tries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pas juste, %Ln essai</numerusform>
+            <numerusform>pas juste, %Ln essais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the last %Ln times:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la dernière fois :</numerusform>
+            <numerusform>les %Ln dernières fois :</numerusform>
         </translation>
     </message>
     <message>
@@ -657,24 +679,94 @@ Exit status: 0 when every grade book and facts file was read (lines not
 understood included), 1 when one could not be read or no grade book was
 found (the others are still shown), 2 when the command line is wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : tallyroo-report [CHEMIN...]
+        tallyroo-report --csv [CHEMIN...]
+        tallyroo-report --facts [CHEMIN...]
+
+Montre les parties de chaque enfant dans les carnets de notes de Tallyroo : un
+graphique des scores au fil du temps, un tableau des parties, et une grille des
+calculs que l&apos;enfant sait (7 X 8, 9 - 4, ...). Les carnets sont seulement lus,
+jamais modifiés.
+
+Chaque CHEMIN est un carnet de notes ou un dossier. Un dossier vaut pour chaque
+%1 qu&apos;il contient : un enseignant peut ainsi réunir les carnets
+des ordinateurs d&apos;une classe dans un dossier, sous les noms
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; et ainsi de suite. Les parties d&apos;un même nom
+sont celles d&apos;un même enfant, quel que soit leur fichier.
+
+Sans CHEMIN, chaque carnet que Tallyroo écrit pour cet utilisateur est lu :
+  %2
+
+Les calculs viennent de %5 à côté de chaque carnet, où
+Tallyroo garde chaque calcul d&apos;une partie, et dans un dossier de chaque
+%6 (les copies d&apos;un enseignant). Une ligne de calculs sert
+quand la partie qu&apos;elle nomme est dans un carnet lu ; sans ce fichier, seuls
+les calculs manquent.
+
+Les dates et les heures sont lues dans les formes de cet ordinateur, puis dans
+celles d&apos;un ordinateur réglé en anglais des États-Unis, sans langue (C), en
+anglais britannique ou dans une autre langue de Tallyroo (allemand, français,
+espagnol, italien, portugais du Brésil, néerlandais, polonais), car un carnet
+peut avoir été écrit sur un autre ordinateur.
+
+Seuls les fichiers ordinaires sont lus : un tube nommé ou un périphérique est
+refusé. Une ligne de plus de %3 octets n&apos;est pas une partie ; elle est citée
+raccourcie, avec sa longueur.
+
+Options :
+  --csv       Écrire les parties en CSV sur la sortie standard ; aucune fenêtre
+              ne s&apos;ouvre. RFC 4180 en UTF-8, chaque ligne finit par CR LF : une
+              ligne d&apos;en-tête, puis une ligne par partie, fichier après fichier.
+              Quand plusieurs fichiers sont lus, une première colonne, File,
+              nomme le fichier de chaque partie. Chaque date et heure figure
+              telle qu&apos;écrite et en ISO 8601 (2024-03-09, 16:05:12), cette
+              dernière vide quand elle n&apos;a pas pu être lue. Les nombres sont de
+              simples nombres. Un texte qui commence par =, +, -, @, une
+              tabulation ou un retour chariot, qu&apos;un tableur prendrait pour une
+              formule, commence plutôt par une apostrophe, entre guillemets : un
+              nom comme =HYPERLINK(...) reste un nom.
+              Chaque ligne non comprise est citée sur la sortie d&apos;erreur avec
+              son numéro (les %4 premières de chaque fichier ; les autres sont
+              comptées), et une remarque y compte les parties dont la date ou
+              l&apos;heure n&apos;a pas pu être lue.
+  --facts     Écrire les calculs vus par chaque enfant en CSV sur la sortie
+              standard, comme --csv écrit les parties : une ligne par enfant et
+              par calcul, avec les colonnes Child, Operation (add, subtract,
+              multiply, divide), First et Second (les nombres tels que montrés),
+              Times met, Right at the first try, Median seconds (jusqu&apos;au premier
+              essai) et State : known (juste du premier coup en moins de 3
+              secondes les deux dernières fois), right but slow, ou still missed
+              (pas juste du premier coup l&apos;une des deux dernières fois). Avec
+              plusieurs carnets, une première colonne, File, nomme ceux des
+              parties du calcul. La même protection contre les formules ; les
+              fichiers non lus et les lignes de calculs non utilisées sont
+              signalés sur la sortie d&apos;erreur.
+  -h, --help  Afficher cette aide.
+
+Les options propres à Qt, comme -platform ou -style, sont aussi acceptées.
+
+Code de sortie : 0 quand chaque carnet et chaque fichier de calculs a été lu
+(lignes non comprises comprises), 1 quand l&apos;un n&apos;a pas pu être lu ou qu&apos;aucun
+carnet n&apos;a été trouvé (les autres sont tout de même montrés), 2 quand la ligne
+de commande est fausse.
+</translation>
     </message>
     <message>
         <source>reading stopped part way: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la lecture s&apos;est arrêtée en cours : %1</translation>
     </message>
     <message numerus="yes">
         <source>... (a line of %Ln bytes, too long to be a run)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... (une ligne de %Ln octet, trop longue pour une partie)</numerusform>
+            <numerusform>... (une ligne de %Ln octets, trop longue pour une partie)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>... (%Ln more characters)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... (%Ln caractère de plus)</numerusform>
+            <numerusform>... (%Ln caractères de plus)</numerusform>
         </translation>
     </message>
 </context>
@@ -682,166 +774,166 @@ found (the others are still shown), 2 when the command line is wrong.
     <name>report::ChildrenModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur</translation>
     </message>
 </context>
 <context>
     <name>report::FactGridModel</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Divided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisé par %1</translation>
     </message>
     <message>
         <source>Second number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième nombre %1</translation>
     </message>
     <message>
         <source>Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat %1</translation>
     </message>
     <message>
         <source>First number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier nombre %1</translation>
     </message>
 </context>
 <context>
     <name>report::FactLegend</name>
     <message>
         <source>Known: right at the first try within 3 seconds, the last two times</source>
-        <translation type="unfinished"></translation>
+        <translation>Su : juste du premier coup en moins de 3 secondes, les deux dernières fois</translation>
     </message>
     <message>
         <source>Right but slow: right at the first try, but not twice in a row within 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste mais lent : juste du premier coup, mais pas deux fois de suite en moins de 3 secondes</translation>
     </message>
     <message>
         <source>Still missed: not right at the first try in one of the last two times</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore raté : pas juste du premier coup l&apos;une des deux dernières fois</translation>
     </message>
     <message>
         <source>Not met yet: never tried</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore vu : jamais essayé</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide</translation>
     </message>
 </context>
 <context>
     <name>report::FactsView</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustraction</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplication</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>addition</source>
-        <translation type="unfinished"></translation>
+        <translation>additions</translation>
     </message>
     <message>
         <source>subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>soustractions</translation>
     </message>
     <message>
         <source>multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>multiplications</translation>
     </message>
     <message>
         <source>division</source>
-        <translation type="unfinished"></translation>
+        <translation>divisions</translation>
     </message>
     <message>
         <source>Rows: the answer. Columns: the number divided by. 56 ÷ 7 = 8 is in row 8, column 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes : le résultat. Colonnes : le diviseur. 56 ÷ 7 = 8 est à la ligne 8, colonne 7.</translation>
     </message>
     <message>
         <source>Rows: the first number. Columns: the second number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes : le premier nombre. Colonnes : le deuxième nombre.</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations</translation>
     </message>
     <message>
         <source>%1 facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs : %1</translation>
     </message>
     <message>
         <source>Facts to practise next</source>
-        <translation type="unfinished"></translation>
+        <translation>À travailler ensuite</translation>
     </message>
     <message>
         <source>Facts to &amp;practise next</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;travailler ensuite</translation>
     </message>
     <message>
         <source>No child is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enfant choisi.</translation>
     </message>
     <message>
         <source>No problems of %1&apos;s runs were found. Tallyroo keeps every problem of a run in %2 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun calcul des parties de %1 n&apos;a été trouvé. Tallyroo garde chaque calcul d&apos;une partie dans %2 à côté du carnet de notes ; les parties plus anciennes, ou dont le fichier a été supprimé, n&apos;en ont pas.</translation>
     </message>
     <message>
         <source>Facts of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs de %1</translation>
     </message>
     <message>
         <source>No %1 met yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de %1.</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 : %3</translation>
     </message>
     <message>
         <source>%1 = %2, %3: %4. Last time: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2, %3 : %4. Dernière fois : %5.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2.</translation>
     </message>
     <message>
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis un calcul dans la grille pour voir comment il s&apos;est passé ; le pointeur sur un calcul montre chaque fois.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln calcul vu sort de 0 à 12 (un nombre plus grand ou négatif) ; il compte dans la liste.</numerusform>
+            <numerusform>%Ln calculs vus sortent de 0 à 12 (des nombres plus grands ou négatifs) ; ils comptent dans la liste.</numerusform>
         </translation>
     </message>
 </context>
@@ -849,29 +941,29 @@ found (the others are still shown), 2 when the command line is wrong.
     <name>report::NotUnderstoodPanel</name>
     <message>
         <source>Lines not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes non comprises</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Lines not &amp;understood: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes non &amp;comprises : %1</translation>
     </message>
     <message numerus="yes">
         <source>... and %Ln more lines of %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... et %Ln autre ligne de %1</numerusform>
+            <numerusform>... et %Ln autres lignes de %1</numerusform>
         </translation>
     </message>
 </context>
@@ -879,208 +971,215 @@ found (the others are still shown), 2 when the command line is wrong.
     <name>report::ReportWindow</name>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;état</translation>
     </message>
     <message>
         <source>Window size grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Poignée de taille de la fenêtre</translation>
     </message>
     <message>
         <source>Tallyroo Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan Tallyroo</translation>
     </message>
     <message>
         <source>Divider between the children and the runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur entre les enfants et les parties</translation>
     </message>
     <message>
         <source>No grade book is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun carnet de notes ouvert.</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de menus</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Open Grade Books...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir des carnets de notes...</translation>
     </message>
     <message>
         <source>Open &amp;Folder of Grade Books...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un &amp;dossier de carnets...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter en CSV...</translation>
     </message>
     <message>
         <source>Save &amp;Chart as PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le &amp;graphique en PNG...</translation>
     </message>
     <message>
         <source>Save F&amp;acts as PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les c&amp;alculs en PNG...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Sort &amp;Children By</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les &amp;enfants par</translation>
     </message>
     <message>
         <source>Sort &amp;Runs By</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les &amp;parties par</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfants</translation>
     </message>
     <message>
         <source>C&amp;hildren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enfants</translation>
     </message>
     <message>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>&amp;Runs, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parties, les plus récentes d&apos;abord</translation>
     </message>
     <message>
         <source>Divider between the chart and the runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur entre le graphique et les parties</translation>
     </message>
     <message>
         <source>Scores or facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores ou calculs</translation>
     </message>
     <message>
         <source>&amp;Scores and runs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scores et parties</translation>
     </message>
     <message>
         <source>F&amp;acts</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;alculs</translation>
     </message>
     <message>
         <source>There is no grade book yet. Tallyroo writes one when a child finishes a run, at
 %1
 
 Choose one with File &gt; Open Grade Books, or a folder of them with File &gt; Open Folder of Grade Books.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas encore de carnet de notes. Tallyroo en écrit un quand un enfant termine une partie, à
+%1
+
+Choisissez-en un avec Fichier &gt; Ouvrir des carnets de notes, ou un dossier avec Fichier &gt; Ouvrir un dossier de carnets.</translation>
     </message>
     <message>
         <source>
 or, when that folder cannot be written, at
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+ou, si ce dossier n&apos;est pas accessible en écriture, à
+</translation>
     </message>
     <message>
         <source>%1 - Tallyroo Report</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Bilan Tallyroo</translation>
     </message>
     <message>
         <source>%1
 
 Choose another grade book with File &gt; Open Grade Books.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Choisissez un autre carnet avec Fichier &gt; Ouvrir des carnets de notes.</translation>
     </message>
     <message>
         <source>%1 holds no runs yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient encore aucune partie.</translation>
     </message>
     <message>
         <source>These grade books hold no runs yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces carnets ne contiennent encore aucune partie.</translation>
     </message>
     <message>
         <source>The CSV could not be written to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le CSV n&apos;a pas pu être écrit dans %1 : %2.</translation>
     </message>
     <message>
         <source>Runs exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties exportées dans %1</translation>
     </message>
     <message>
         <source>The chart could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique n&apos;a pas pu être enregistré sous %1.</translation>
     </message>
     <message>
         <source>Chart saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique enregistré sous %1</translation>
     </message>
     <message>
         <source>The facts could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les calculs n&apos;ont pas pu être enregistrés sous %1.</translation>
     </message>
     <message>
         <source>Facts saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs enregistrés sous %1</translation>
     </message>
     <message>
         <source>Open Grade Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des carnets de notes</translation>
     </message>
     <message>
         <source>Grade books (*.TXT *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carnets de notes (*.TXT *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Open Folder of Grade Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier de carnets</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Save Chart as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique en PNG</translation>
     </message>
     <message>
         <source>Save Facts as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les calculs en PNG</translation>
     </message>
     <message>
         <source>%1 %2.png</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.png</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissant</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissant</translation>
     </message>
     <message numerus="yes">
         <source>%Ln grade books - Tallyroo Report</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln carnet de notes - Bilan Tallyroo</numerusform>
+            <numerusform>%Ln carnets de notes - Bilan Tallyroo</numerusform>
         </translation>
     </message>
 </context>
@@ -1088,123 +1187,125 @@ Choose another grade book with File &gt; Open Grade Books.</source>
     <name>report::RunsModel</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Justes</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations</translation>
     </message>
     <message>
         <source>Negatives</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatifs</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
 </context>
 <context>
     <name>report::ScoreChartView</name>
     <message>
         <source>no operation</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune opération</translation>
     </message>
     <message>
         <source>, negative numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>, nombres négatifs</translation>
     </message>
     <message>
         <source>, times table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, table de %1</translation>
     </message>
     <message>
         <source>%1 %2
 %3 %: %4 of %5
 %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2
+%3 % : %4 sur %5
+%6</translation>
     </message>
     <message>
         <source>Score chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des scores</translation>
     </message>
     <message>
         <source>Run, in the file&apos;s order (dates not understood: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie, dans l&apos;ordre du fichier (dates non comprises : %1)</translation>
     </message>
     <message>
         <source>Score of each run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de chaque partie : %1</translation>
     </message>
     <message>
         <source>No runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie</translation>
     </message>
     <message>
         <source>%1: runs %2, from %3 to %4, latest score %5 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 parties, du %3 au %4, dernier score %5 %</translation>
     </message>
 </context>
 <context>
     <name>result_window::frmHappy_Faces</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>No face</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de visage</translation>
     </message>
 </context>
 </TS>

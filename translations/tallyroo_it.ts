@@ -5,15 +5,15 @@
     <name>QObject</name>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <source>Upper limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero più alto</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta</translation>
     </message>
 </context>
 <context>
@@ -35,559 +35,581 @@ one, beside the program when it is not installed, else in the user&apos;s data f
 
 Qt&apos;s standard options, such as -platform or -style, are accepted too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tallyroo [--help | --version | --grade-book]
+
+Schede di calcolo per bambini: un&apos;operazione alla volta; il bambino scrive la
+risposta e preme Invio, e un punteggio tiene il conto.
+
+  -h, --help        mostra questo aiuto ed esce
+      --version     mostra la versione ed esce
+      --grade-book  mostra dove verrebbe annotata la prossima partita di questo utente, ed esce
+
+Il registro, Tallyroo_Grade-Book.TXT, sta nella cartella che GradeBook/Folder indica
+in ~/.config/Tallyroo/Tallyroo.conf o /etc/xdg/Tallyroo/Tallyroo.conf; altrimenti
+accanto al programma quando non è installato, se no nella cartella dei dati
+dell&apos;utente (~/.local/share/Tallyroo). Se in una cartella non si può scrivere, si usa
+la successiva.
+
+Si accettano anche le opzioni consuete di Qt, come -platform o -style.
+</translation>
     </message>
     <message>
         <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tallyroo: l&apos;argomento «%1» viene ignorato (vedi tallyroo --help)
+</translation>
     </message>
 </context>
 <context>
     <name>faces</name>
     <message>
         <source>Plain face</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccina seria</translation>
     </message>
     <message>
         <source>Smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccina sorridente</translation>
     </message>
     <message>
         <source>Grinning face</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccina che ride</translation>
     </message>
     <message>
         <source>Sad face</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccina triste</translation>
     </message>
     <message>
         <source>Beaming face</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccina raggiante</translation>
     </message>
 </context>
 <context>
     <name>facts</name>
     <message>
         <source>negative %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meno %1</translation>
     </message>
     <message>
         <source>%1 plus %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 più %2</translation>
     </message>
     <message>
         <source>%1 minus %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meno %2</translation>
     </message>
     <message>
         <source>%1 times %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 per %2</translation>
     </message>
     <message>
         <source>%1 divided by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diviso %2</translation>
     </message>
     <message>
         <source>known</source>
-        <translation type="unfinished"></translation>
+        <translation>saputa</translation>
     </message>
     <message>
         <source>right but slow</source>
-        <translation type="unfinished"></translation>
+        <translation>giusta ma lenta</translation>
     </message>
     <message>
         <source>still missed</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora sbagliata</translation>
     </message>
     <message>
         <source>not met yet</source>
-        <translation type="unfinished"></translation>
+        <translation>non ancora vista</translation>
     </message>
 </context>
 <context>
     <name>main_window::TextToSpeechSpeaker</name>
     <message>
         <source>No speech engine is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è installata nessuna sintesi vocale.</translation>
     </message>
     <message>
         <source>The speech engine does not work: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La sintesi vocale non funziona: %1</translation>
     </message>
 </context>
 <context>
     <name>main_window::frmTallyroo</name>
     <message>
         <source>Add, Subtract, Multiply, Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Addizione, sottrazione, moltiplicazione, divisione</translation>
     </message>
     <message>
         <source>Label1</source>
-        <translation type="unfinished"></translation>
+        <translation>Label1</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>+ Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Addizione</translation>
     </message>
     <message>
         <source>- Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>- Sottrazione</translation>
     </message>
     <message>
         <source>x Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>x Moltiplicazione</translation>
     </message>
     <message>
         <source>÷ Division</source>
-        <translation type="unfinished"></translation>
+        <translation>÷ Divisione</translation>
     </message>
     <message>
         <source>-1 Allow Negative Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 Numeri negativi</translation>
     </message>
     <message>
         <source>Multiplication Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelline</translation>
     </message>
     <message>
         <source>Turn Off  X Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli le tabelline</translation>
     </message>
     <message>
         <source>%1 Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellina del %1</translation>
     </message>
     <message>
         <source>Set Number Upper Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il numero più alto</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcolatrice</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>Read Problems Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi le operazioni ad alta voce</translation>
     </message>
     <message>
         <source>Says each new problem, the verdict and the score</source>
-        <translation type="unfinished"></translation>
+        <translation>Dice ogni nuova operazione, l&apos;esito e il punteggio</translation>
     </message>
 </context>
 <context>
     <name>quiz</name>
     <message>
         <source>About Tallyroo   -- Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Tallyroo   -- Versione %1</translation>
     </message>
     <message>
         <source>Tallyroo acts much like flash cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyroo funziona come delle schede di calcolo.</translation>
     </message>
     <message>
         <source>If you want to increase the complexity, set a higher number limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per operazioni più difficili, scegli un numero più alto.</translation>
     </message>
     <message>
         <source>Set it lower to reduce complexity.  The default setting is 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numero più basso le rende più facili.  All&apos;inizio è 8.</translation>
     </message>
     <message>
         <source>Individual math operations (plus, minus, multiply, divide) can be turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni operazione (più, meno, per, diviso) si può togliere.</translation>
     </message>
     <message>
         <source>Negative numbers can be turned on as an option.</source>
-        <translation type="unfinished"></translation>
+        <translation>I numeri negativi si possono aggiungere come opzione.</translation>
     </message>
     <message>
         <source>Tallyroo keeps a results grade book in the installed Directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyroo tiene un registro dei risultati nella cartella di installazione.</translation>
     </message>
     <message>
         <source>Tallyroo was made by the Tallyroo developers for children learning arithmetic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyroo è stato fatto dagli sviluppatori di Tallyroo per i bambini che imparano a contare.</translation>
     </message>
     <message>
         <source>Its makers hope it helps every child enjoy numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperano che aiuti ogni bambino ad amare i numeri.</translation>
     </message>
     <message>
         <source>SO, YOU WANT TO CHEAT!!</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLORA VUOI IMBROGLIARE!!</translation>
     </message>
     <message>
         <source>Caught You!</source>
-        <translation type="unfinished"></translation>
+        <translation>Preso!</translation>
     </message>
     <message>
         <source>Could Not Find Windows Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna calcolatrice trovata</translation>
     </message>
     <message>
         <source>The grade book could not be written in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere il registro in:
+%1</translation>
     </message>
     <message>
         <source>The problems of this run could not be kept in:
 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare le operazioni di questa partita in:
+%1: %2</translation>
     </message>
     <message>
         <source>This run was recorded in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa partita è stata annotata in:
+%1</translation>
     </message>
     <message>
         <source>There is no folder to keep it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è nessuna cartella dove salvarla.</translation>
     </message>
     <message>
         <source>This run could not be recorded in the grade book.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile annotare questa partita nel registro.
+
+%1</translation>
     </message>
     <message>
         <source>Enter Upper Limit Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi il numero più alto</translation>
     </message>
     <message>
         <source>Current Setting is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adesso è: %1</translation>
     </message>
     <message>
         <source>Input Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi il tuo nome</translation>
     </message>
     <message>
         <source>Check Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla</translation>
     </message>
     <message>
         <source>Check Answer *</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla *</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>OK #</source>
-        <translation type="unfinished"></translation>
+        <translation>OK #</translation>
     </message>
     <message>
         <source>%1X</source>
         <comment>a times table practised</comment>
-        <translation type="unfinished"></translation>
+        <translation>tabellina del %1</translation>
     </message>
     <message>
         <source>Sorry, Wrong Answer, Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Peccato, è sbagliato. Riprova</translation>
     </message>
     <message>
         <source>Sorry, The Correct Answer is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Peccato, la risposta giusta è: %1</translation>
     </message>
     <message>
         <source>Correct, Way to Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Giusto, bravo!</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 su %2</translation>
     </message>
     <message>
         <source>%1 equals</source>
         <comment>a problem said in words</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 fa</translation>
     </message>
     <message>
         <source>Score %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio %1 per cento</translation>
     </message>
     <message>
         <source>Do You Want To Mix Up The %1 Problems?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi mescolare le operazioni della %1?</translation>
     </message>
     <message>
         <source>Order or Mix Up</source>
-        <translation type="unfinished"></translation>
+        <translation>In ordine o mescolate</translation>
     </message>
 </context>
 <context>
     <name>records</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>it changed while it was being opened</source>
-        <translation type="unfinished"></translation>
+        <translation>è cambiato mentre veniva aperto</translation>
     </message>
     <message>
         <source>a link made by another user</source>
-        <translation type="unfinished"></translation>
+        <translation>un collegamento di un altro utente</translation>
     </message>
     <message>
         <source>the folder is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella non esiste</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile creare la cartella %1</translation>
     </message>
     <message>
         <source>it is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>un altro programma lo ha bloccato</translation>
     </message>
     <message>
         <source>, and what went out of it could not be taken back (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>, e quanto già scritto non si è potuto annullare (%1)</translation>
     </message>
     <message>
         <source>Doing OK, Keep On Trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Va bene, continua così.</translation>
     </message>
     <message>
         <source>Doing Good!</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto bene!</translation>
     </message>
     <message>
         <source>Great Job!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimo lavoro!</translation>
     </message>
     <message>
         <source>Excellent Almost Perfect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccellente, quasi perfetto!</translation>
     </message>
     <message>
         <source>Perfect, Outstanding Job!</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfetto, lavoro eccezionale!</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Subtr</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottr</translation>
     </message>
     <message>
         <source>Mult</source>
-        <translation type="unfinished"></translation>
+        <translation>Molt</translation>
     </message>
     <message>
         <source>Div</source>
-        <translation type="unfinished"></translation>
+        <translation>Div</translation>
     </message>
     <message>
         <source>Neg Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Neg</translation>
     </message>
 </context>
 <context>
     <name>report</name>
     <message>
         <source>Tallyroo Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Resoconto di Tallyroo</translation>
     </message>
     <message>
         <source>Files read: %1   Runs: %2   Children: %3   Lines not understood: %4   Runs with dates or times not understood: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>File letti: %1   Partite: %2   Bambini: %3   Righe non capite: %4   Partite con data o ora non capita: %5</translation>
     </message>
     <message>
         <source>Facts lines not used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe di operazioni non usate: %1</translation>
     </message>
     <message>
         <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe di operazioni non capite: %1. Righe di operazioni la cui partita non è in nessun registro letto: %2.</translation>
     </message>
     <message>
         <source>Not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non letto: %1</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non si può leggere: %2.</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un valore</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta %1</translation>
     </message>
     <message>
         <source>--csv and --facts write different tables; give one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv e --facts scrivono tabelle diverse; indicane una sola</translation>
     </message>
     <message>
         <source>no grade book at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun registro in %1.</translation>
     </message>
     <message>
         <source> nor at </source>
-        <translation type="unfinished"></translation>
+        <translation> né in </translation>
     </message>
     <message>
         <source>the CSV could not be written to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere il CSV sullo standard output.</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1</translation>
     </message>
     <message>
         <source>%1 not understood: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non capita: %2</translation>
     </message>
     <message>
         <source>note: runs whose date or time could not be read: %1 (they are in the CSV as written)</source>
-        <translation type="unfinished"></translation>
+        <translation>nota: partite la cui data o ora non si è potuta leggere: %1 (sono nel CSV come sono state scritte)</translation>
     </message>
     <message>
         <source>note: facts lines not understood: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nota: righe di operazioni non capite: %1</translation>
     </message>
     <message>
         <source>note: facts lines whose run is in no grade book read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nota: righe di operazioni la cui partita non è in nessun registro letto: %1</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>met once</source>
-        <translation type="unfinished"></translation>
+        <translation>vista una volta</translation>
     </message>
     <message>
         <source>%1, right at the first try %2, median %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, giusta al primo colpo %2, mediana %3</translation>
     </message>
     <message>
         <source>right at the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>giusta al primo colpo</translation>
     </message>
     <message>
         <source>right at try %1</source>
-        <translation type="unfinished"></translation>
+        <translation>giusta al tentativo %1</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>%1 = %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2: %3</translation>
     </message>
     <message>
         <source>note: no %1 beside the grade books read: their runs&apos; problems were not kept, or the file was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>nota: nessun %1 accanto ai registri letti: le operazioni delle loro partite non sono state salvate, o il file è stato cancellato.</translation>
     </message>
     <message>
         <source>the folder holds no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella non contiene nessun %1</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una cartella</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>una pipe con nome</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo a caratteri</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo a blocchi</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>è %1, non un file normale</translation>
     </message>
     <message>
         <source>(empty line)</source>
-        <translation type="unfinished"></translation>
+        <translation>(riga vuota)</translation>
     </message>
     <message>
         <source>Start, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio, %1</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
     <message numerus="yes">
         <source>%1: %Ln more lines not understood</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: ancora %Ln riga non capita</numerusform>
+            <numerusform>%1: ancora %Ln righe non capite</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>met %Ln times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vista %Ln volta</numerusform>
+            <numerusform>vista %Ln volte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>not right, %Ln tries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sbagliata, %Ln tentativo</numerusform>
+            <numerusform>sbagliata, %Ln tentativi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the last %Ln times:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>l&apos;ultima volta:</numerusform>
+            <numerusform>le ultime %Ln volte:</numerusform>
         </translation>
     </message>
     <message>
@@ -657,24 +679,91 @@ Exit status: 0 when every grade book and facts file was read (lines not
 understood included), 1 when one could not be read or no grade book was
 found (the others are still shown), 2 when the command line is wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tallyroo-report [PERCORSO...]
+     tallyroo-report --csv [PERCORSO...]
+     tallyroo-report --facts [PERCORSO...]
+
+Mostra le partite di ogni bambino nei registri di Tallyroo: un grafico dei
+punteggi nel tempo, una tabella delle partite e una griglia delle operazioni che
+il bambino sa (7 X 8, 9 - 4, ...). I registri vengono solo letti, mai cambiati.
+
+Ogni PERCORSO è un registro o una cartella. Una cartella vale per ogni
+%1 che contiene, così un insegnante può raccogliere i registri
+dei computer di una classe in una cartella, come
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; e così via. Le partite di uno stesso nome
+sono di uno stesso bambino, da qualunque file vengano.
+
+Senza PERCORSO si legge ogni registro che Tallyroo scrive per questo utente:
+  %2
+
+Le operazioni vengono da %5 accanto a ogni registro, dove
+Tallyroo salva ogni operazione di una partita, e in una cartella da ogni
+%6 (le copie di un insegnante). Una riga di operazioni
+conta quando la partita che nomina è in un registro letto; senza il file
+mancano solo le operazioni.
+
+Date e ore si leggono nelle forme di questo computer, poi in quelle di un
+computer in inglese degli Stati Uniti, senza impostazioni locali (C), in
+inglese britannico o in un&apos;altra lingua di Tallyroo (tedesco, francese,
+spagnolo, italiano, portoghese brasiliano, olandese, polacco), perché un
+registro può essere stato scritto su un altro computer.
+
+Si leggono solo file normali: una pipe con nome o un dispositivo viene
+rifiutato. Una riga di più di %3 byte non è una partita; viene citata
+accorciata, con la sua lunghezza.
+
+Opzioni:
+  --csv       Scrive le partite come CSV sullo standard output; non si apre
+              nessuna finestra. RFC 4180 in UTF-8, ogni riga termina con CR LF:
+              una riga di intestazione, poi una riga per partita, file dopo
+              file. Se si leggono più file, una prima colonna, File, nomina il
+              file di ogni partita. Ogni data e ora compare come scritta e in
+              ISO 8601 (2024-03-09, 16:05:12), quest&apos;ultima vuota se non si è
+              potuta leggere. I numeri sono numeri semplici. Un testo che inizia
+              con =, +, -, @, una tabulazione o un ritorno a capo, che un foglio
+              di calcolo prenderebbe per una formula, inizia invece con un
+              apostrofo, tra virgolette: un nome come =HYPERLINK(...) resta un
+              nome.
+              Ogni riga non capita viene citata sullo standard error con il suo
+              numero (le prime %4 di ogni file; le altre vengono contate), e una
+              nota lì conta le partite la cui data o ora non si è potuta leggere.
+  --facts     Scrive come CSV sullo standard output le operazioni viste da ogni
+              bambino, come --csv scrive le partite: una riga per bambino e
+              operazione, con le colonne Child, Operation (add, subtract,
+              multiply, divide), First e Second (i numeri come mostrati), Times
+              met, Right at the first try, Median seconds (fino al primo
+              tentativo) e State: known (giusta al primo colpo entro 3 secondi le
+              ultime due volte), right but slow, o still missed (non giusta al
+              primo colpo in una delle ultime due volte). Con più registri, una
+              prima colonna, File, nomina quelli delle partite dell&apos;operazione.
+              La stessa protezione dalle formule; i file non letti e le righe di
+              operazioni non usate sono segnalati sullo standard error.
+  -h, --help  Mostra questo aiuto.
+
+Si accettano anche le opzioni proprie di Qt, come -platform o -style.
+
+Codice di uscita: 0 se ogni registro e file di operazioni è stato letto (righe
+non capite comprese), 1 se uno non si è potuto leggere o non si è trovato
+nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
+è sbagliata.
+</translation>
     </message>
     <message>
         <source>reading stopped part way: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la lettura si è fermata a metà: %1</translation>
     </message>
     <message numerus="yes">
         <source>... (a line of %Ln bytes, too long to be a run)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... (una riga di %Ln byte, troppo lunga per essere una partita)</numerusform>
+            <numerusform>... (una riga di %Ln byte, troppo lunga per essere una partita)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>... (%Ln more characters)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... (ancora %Ln carattere)</numerusform>
+            <numerusform>... (ancora %Ln caratteri)</numerusform>
         </translation>
     </message>
 </context>
@@ -682,166 +771,166 @@ found (the others are still shown), 2 when the command line is wrong.
     <name>report::ChildrenModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliore</translation>
     </message>
 </context>
 <context>
     <name>report::FactGridModel</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Divided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviso %1</translation>
     </message>
     <message>
         <source>Second number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo numero %1</translation>
     </message>
     <message>
         <source>Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato %1</translation>
     </message>
     <message>
         <source>First number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo numero %1</translation>
     </message>
 </context>
 <context>
     <name>report::FactLegend</name>
     <message>
         <source>Known: right at the first try within 3 seconds, the last two times</source>
-        <translation type="unfinished"></translation>
+        <translation>Saputa: giusta al primo colpo entro 3 secondi, le ultime due volte</translation>
     </message>
     <message>
         <source>Right but slow: right at the first try, but not twice in a row within 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Giusta ma lenta: giusta al primo colpo, ma non due volte di fila entro 3 secondi</translation>
     </message>
     <message>
         <source>Still missed: not right at the first try in one of the last two times</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora sbagliata: non giusta al primo colpo in una delle ultime due volte</translation>
     </message>
     <message>
         <source>Not met yet: never tried</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora vista: mai provata</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuota</translation>
     </message>
 </context>
 <context>
     <name>report::FactsView</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Addizione</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottrazione</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicazione</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione</translation>
     </message>
     <message>
         <source>addition</source>
-        <translation type="unfinished"></translation>
+        <translation>addizioni</translation>
     </message>
     <message>
         <source>subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>sottrazioni</translation>
     </message>
     <message>
         <source>multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>moltiplicazioni</translation>
     </message>
     <message>
         <source>division</source>
-        <translation type="unfinished"></translation>
+        <translation>divisioni</translation>
     </message>
     <message>
         <source>Rows: the answer. Columns: the number divided by. 56 ÷ 7 = 8 is in row 8, column 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe: il risultato. Colonne: il divisore. 56 ÷ 7 = 8 è nella riga 8, colonna 7.</translation>
     </message>
     <message>
         <source>Rows: the first number. Columns: the second number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe: il primo numero. Colonne: il secondo numero.</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni</translation>
     </message>
     <message>
         <source>%1 facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni: %1</translation>
     </message>
     <message>
         <source>Facts to practise next</source>
-        <translation type="unfinished"></translation>
+        <translation>Da esercitare ora</translation>
     </message>
     <message>
         <source>Facts to &amp;practise next</source>
-        <translation type="unfinished"></translation>
+        <translation>Da &amp;esercitare ora</translation>
     </message>
     <message>
         <source>No child is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun bambino scelto.</translation>
     </message>
     <message>
         <source>No problems of %1&apos;s runs were found. Tallyroo keeps every problem of a run in %2 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono state trovate operazioni delle partite di %1. Tallyroo salva ogni operazione di una partita in %2 accanto al registro; le partite precedenti, o il cui file è stato cancellato, non ne hanno.</translation>
     </message>
     <message>
         <source>Facts of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni di %1</translation>
     </message>
     <message>
         <source>No %1 met yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna %1.</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1 = %2, %3: %4. Last time: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2, %3: %4. Ultima volta: %5.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;operazione nella griglia per vedere com&apos;è andata; il puntatore su un&apos;operazione mostra ogni volta.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln operazione vista è fuori da 0 a 12 (un numero più grande o negativo); conta nell&apos;elenco.</numerusform>
+            <numerusform>%Ln operazioni viste sono fuori da 0 a 12 (numeri più grandi o negativi); contano nell&apos;elenco.</numerusform>
         </translation>
     </message>
 </context>
@@ -849,29 +938,29 @@ found (the others are still shown), 2 when the command line is wrong.
     <name>report::NotUnderstoodPanel</name>
     <message>
         <source>Lines not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe non capite</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, riga %2</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Lines not &amp;understood: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe non &amp;capite: %1</translation>
     </message>
     <message numerus="yes">
         <source>... and %Ln more lines of %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... e ancora %Ln riga di %1</numerusform>
+            <numerusform>... e ancora %Ln righe di %1</numerusform>
         </translation>
     </message>
 </context>
@@ -879,208 +968,215 @@ found (the others are still shown), 2 when the command line is wrong.
     <name>report::ReportWindow</name>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di stato</translation>
     </message>
     <message>
         <source>Window size grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Maniglia delle dimensioni della finestra</translation>
     </message>
     <message>
         <source>Tallyroo Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Resoconto di Tallyroo</translation>
     </message>
     <message>
         <source>Divider between the children and the runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisore tra i bambini e le partite</translation>
     </message>
     <message>
         <source>No grade book is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun registro aperto.</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra dei menu</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Open Grade Books...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri registri...</translation>
     </message>
     <message>
         <source>Open &amp;Folder of Grade Books...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;cartella di registri...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta CSV...</translation>
     </message>
     <message>
         <source>Save &amp;Chart as PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;grafico come PNG...</translation>
     </message>
     <message>
         <source>Save F&amp;acts as PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;operazioni come PNG...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>Sort &amp;Children By</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina &amp;bambini per</translation>
     </message>
     <message>
         <source>Sort &amp;Runs By</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina &amp;partite per</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Bambini</translation>
     </message>
     <message>
         <source>C&amp;hildren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bambini</translation>
     </message>
     <message>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite</translation>
     </message>
     <message>
         <source>&amp;Runs, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partite, prima le più recenti</translation>
     </message>
     <message>
         <source>Divider between the chart and the runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisore tra il grafico e le partite</translation>
     </message>
     <message>
         <source>Scores or facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggi od operazioni</translation>
     </message>
     <message>
         <source>&amp;Scores and runs</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;unteggi e partite</translation>
     </message>
     <message>
         <source>F&amp;acts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Operazioni</translation>
     </message>
     <message>
         <source>There is no grade book yet. Tallyroo writes one when a child finishes a run, at
 %1
 
 Choose one with File &gt; Open Grade Books, or a folder of them with File &gt; Open Folder of Grade Books.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è ancora nessun registro. Tallyroo ne scrive uno quando un bambino finisce una partita, in
+%1
+
+Scegline uno con File &gt; Apri registri, o una cartella con File &gt; Apri cartella di registri.</translation>
     </message>
     <message>
         <source>
 or, when that folder cannot be written, at
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+oppure, se in quella cartella non si può scrivere, in
+</translation>
     </message>
     <message>
         <source>%1 - Tallyroo Report</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Resoconto di Tallyroo</translation>
     </message>
     <message>
         <source>%1
 
 Choose another grade book with File &gt; Open Grade Books.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Scegli un altro registro con File &gt; Apri registri.</translation>
     </message>
     <message>
         <source>%1 holds no runs yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene ancora partite.</translation>
     </message>
     <message>
         <source>These grade books hold no runs yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi registri non contengono ancora partite.</translation>
     </message>
     <message>
         <source>The CSV could not be written to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere il CSV in %1: %2.</translation>
     </message>
     <message>
         <source>Runs exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite esportate in %1</translation>
     </message>
     <message>
         <source>The chart could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare il grafico come %1.</translation>
     </message>
     <message>
         <source>Chart saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico salvato come %1</translation>
     </message>
     <message>
         <source>The facts could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare le operazioni come %1.</translation>
     </message>
     <message>
         <source>Facts saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni salvate come %1</translation>
     </message>
     <message>
         <source>Open Grade Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri registri</translation>
     </message>
     <message>
         <source>Grade books (*.TXT *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registri (*.TXT *.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Open Folder of Grade Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella di registri</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>Save Chart as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva grafico come PNG</translation>
     </message>
     <message>
         <source>Save Facts as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva operazioni come PNG</translation>
     </message>
     <message>
         <source>%1 %2.png</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.png</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini PNG (*.png)</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già. Sostituirlo?</translation>
     </message>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Crescente</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Decrescente</translation>
     </message>
     <message numerus="yes">
         <source>%Ln grade books - Tallyroo Report</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln registro - Resoconto di Tallyroo</numerusform>
+            <numerusform>%Ln registri - Resoconto di Tallyroo</numerusform>
         </translation>
     </message>
 </context>
@@ -1088,123 +1184,125 @@ Choose another grade book with File &gt; Open Grade Books.</source>
     <name>report::RunsModel</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 su %2</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Giuste</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni</translation>
     </message>
     <message>
         <source>Negatives</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativi</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellina</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
 </context>
 <context>
     <name>report::ScoreChartView</name>
     <message>
         <source>no operation</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna operazione</translation>
     </message>
     <message>
         <source>, negative numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>, numeri negativi</translation>
     </message>
     <message>
         <source>, times table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, tabellina del %1</translation>
     </message>
     <message>
         <source>%1 %2
 %3 %: %4 of %5
 %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2
+%3 %: %4 su %5
+%6</translation>
     </message>
     <message>
         <source>Score chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico dei punteggi</translation>
     </message>
     <message>
         <source>Run, in the file&apos;s order (dates not understood: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita, nell&apos;ordine del file (date non capite: %1)</translation>
     </message>
     <message>
         <source>Score of each run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio di ogni partita: %1</translation>
     </message>
     <message>
         <source>No runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna partita</translation>
     </message>
     <message>
         <source>%1: runs %2, from %3 to %4, latest score %5 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 partite, dal %3 al %4, ultimo punteggio %5 %</translation>
     </message>
 </context>
 <context>
     <name>result_window::frmHappy_Faces</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>No face</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna faccina</translation>
     </message>
 </context>
 </TS>
