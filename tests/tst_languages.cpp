@@ -1,20 +1,29 @@
 #include "language/translations.h"
 #include "main_window/frm_tallyroo.h"
+#include "quiz/button_mode.h"
+#include "quiz/grading.h"
+#include "quiz/prompts.h"
 #include "records/clock_text.h"
 #include "records/grade_book_line.h"
+#include "records/shown_words.h"
 #include "report_window/report_window.h"
 #include "report_window/runs_model.h"
+#include "result_window/frm_happy_faces.h"
+#include "support/fake_platform.h"
 #include "support/fake_speaker.h"
 #include "support/modal_closer.h"
 #include "support/played_runs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 // Each language the programs speak: the game starts in it and still records in English;
 // the report reads grade books written in any of them.
@@ -28,6 +37,8 @@ private slots:
     void gameStartsInEachLanguage();
     void reportReadsGradeBooksOfOtherLanguages_data();
     void reportReadsGradeBooksOfOtherLanguages();
+    void longestTextsFitTheFixedWindows_data();
+    void longestTextsFitTheFixedWindows();
 
 private:
     QTemporaryDir home_;
@@ -248,6 +259,56 @@ void LanguagesTest::reportReadsGradeBooksOfOtherLanguages() {
         QCOMPARE(runs->index(row, report::RunsModel::Comment).data().toString(), comment);
         QCOMPARE(runs->index(row, report::RunsModel::Operations).data().toString(), operations);
     }
+}
+
+void LanguagesTest::longestTextsFitTheFixedWindows_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "es", "pt_BR", "it", "nl", "pl"})
+        QTest::newRow(language) << language;
+}
+
+void LanguagesTest::longestTextsFitTheFixedWindows() {
+    QFETCH(QString, language);
+    language::installTranslations(QLocale(language));
+    test_support::FakeSpeaker speaker;
+    main_window::frmTallyroo window(nullptr, &speaker);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Every caption of the button, whole.
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("cmdNxtProb"));
+    for (const auto mode : {quiz::ButtonMode::Check, quiz::ButtonMode::TableCheck,
+                            quiz::ButtonMode::NameEntry, quiz::ButtonMode::LimitEntry}) {
+        window.setButtonCaption(quiz::captionOf(mode));
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+    }
+    // Both prompts at the size asked for: the label shrinks only what does not fit.
+    auto* problem = window.findChild<QLabel*>(QStringLiteral("lblProblem"));
+    window.setProblemFontSize(quiz::kPromptPoints);
+    for (const QString& prompt : {quiz::namePrompt(), quiz::limitPrompt(-32768)}) {
+        window.setProblemText(prompt);
+        QVERIFY2(problem->font().pointSize() == quiz::kPromptPoints, qPrintable(prompt));
+    }
+    // Every verdict, with the longest number and each comment, in the result window's box.
+    QStringList verdicts{quiz::kVerdictTryAgain, quiz::kVerdictCorrectAnswerIs + u"-32768"};
+    for (const QString& comment :
+         {records::kCommentOk, records::kCommentGood, records::kCommentGreat,
+          records::kCommentExcellent, records::kCommentPerfect})
+        verdicts << quiz::kVerdictCorrect + quiz::kCrLf + comment;
+    test_support::FakePlatform platform;
+    result_window::frmHappy_Faces result(
+        &window, [] { return QString(); }, platform);
+    result.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&result));
+    auto* box = result.findChild<QPlainTextEdit*>(QStringLiteral("txtResult"));
+    for (const QString& verdict : std::as_const(verdicts)) {
+        result.setVerdict(verdict);
+        qreal height = 0;
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+            height += box->document()->documentLayout()->blockBoundingRect(block).height();
+        QVERIFY2(height <= box->viewport()->height(), qPrintable(result.verdict()));
+    }
+    result.hide();
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -183,17 +183,19 @@ void MainWindowTest::menusHoldTheirItems_data() {
         << "mnuFile"
         << QStringList{"mnuFile_Addition", "mnuFile_Subtraction", "mnuFile_Multiplication",
                        "mnuFile_Division", "mnuFile_Neg_Numb",    "mnuMult_Tables",
-                       "mnuFile_Dash",     "mnuSet_Upper_Limit",  "mnuFile_Exit"}
+                       "mnuRead_Aloud",    "mnuFile_Dash",        "mnuSet_Upper_Limit",
+                       "mnuFile_Exit"}
         << QStringList{"+ Addition",
                        "- Subtraction",
                        "x Multiplication",
                        "\u00F7 Division",
                        "-1 Allow Negative Numbers",
                        "Multiplication Tables",
+                       "Read Problems Aloud",
                        "",
                        "Set Number Upper Limit",
                        "E&xit"}
-        << QList<int>{1, 1, 1, 1, 0, -1, -1, -1, -1};
+        << QList<int>{1, 1, 1, 1, 0, -1, 0, -1, -1, -1};
 }
 
 void MainWindowTest::menusHoldTheirItems() {
