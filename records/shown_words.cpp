@@ -10,6 +10,7 @@ namespace records {
 
 namespace {
 
+// The context of every text here; lupdate finds a text only by a literal context.
 constexpr const char* kContext = "records";
 
 // Looked up only when the text is one of the grade book's own words: a child called
@@ -44,7 +45,7 @@ QString shownOptionWord(const QString& word) {
 
 QString shownName(const QString& name) {
     if (name == kNameNotEntered)
-        return QCoreApplication::translate(kContext, "Name Not Entered");
+        return QCoreApplication::translate("records", "Name Not Entered");
     return name;
 }
 

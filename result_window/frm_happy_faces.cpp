@@ -8,6 +8,8 @@
 #include "window_style/window_style.h"
 
 #include <QAccessible>
+#include <QtMath>
+#include <limits>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,6 +19,10 @@
 namespace result_window {
 
 using window_style::twipsRect;
+
+namespace {
+constexpr int kVerdictPoints = 12;
+} // namespace
 
 frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
                                quiz::Platform& platform)
@@ -42,7 +48,7 @@ frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
     txtResult->setObjectName(QStringLiteral("txtResult"));
     txtResult->setGeometry(twipsRect(1200, 360, 3255, 855));
     txtResult->setFrameShape(QFrame::NoFrame);
-    txtResult->setFont(window_style::sansSerifBold(12));
+    txtResult->setFont(window_style::sansSerifBold(kVerdictPoints));
     txtResult->setReadOnly(true);
     txtResult->setFocusPolicy(Qt::NoFocus);
     txtResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,9 +69,28 @@ void frmHappy_Faces::setVerdict(const QString& verdict) {
     verdict_ = verdict;
     const QString shown = quiz::shownVerdict(verdict);
     txtResult->setPlainText(window_style::withLineBreaks(shown));
+    fitVerdictToBox();
     // Screen readers announce the focused OK button with its description.
     setAccessibleDescription(shown);
     cmdOK->setAccessibleDescription(shown);
+}
+
+void frmHappy_Faces::fitVerdictToBox() {
+    // The verdict shows at 12 points unless it would be cut off: a verdict and a comment
+    // in a language of longer words take a smaller size in the fixed window.
+    constexpr int kSmallest = 8;
+    QFont font = window_style::sansSerifBold(kVerdictPoints);
+    const int margin = qCeil(txtResult->document()->documentMargin());
+    const QRect room = txtResult->contentsRect().adjusted(margin, margin, -margin, -margin);
+    while (font.pointSize() > kSmallest) {
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(0, 0, room.width(), std::numeric_limits<int>::max() / 2), Qt::TextWordWrap,
+            txtResult->toPlainText());
+        if (needed.height() <= room.height())
+            break;
+        font.setPointSize(font.pointSize() - 1);
+    }
+    txtResult->setFont(font);
 }
 
 QString frmHappy_Faces::verdict() const {

@@ -44,6 +44,7 @@ private:
     void activate();
     void centreOverOwner();
     void setFace(int position);
+    void fitVerdictToBox();
 
     ScoreLabelReader readScoreLabel_;
     quiz::Platform& platform_;

@@ -290,7 +290,7 @@ void LanguagesTest::longestTextsFitTheFixedWindows() {
         QVERIFY2(problem->font().pointSize() == quiz::kPromptPoints, qPrintable(prompt));
     }
     // Every verdict, with the longest number and each comment, in the result window's box.
-    QStringList verdicts{quiz::kVerdictTryAgain, quiz::kVerdictCorrectAnswerIs + u"-32768"};
+    QStringList verdicts{quiz::kVerdictTryAgain, quiz::kVerdictCorrectAnswerIs + QStringLiteral("-32768")};
     for (const QString& comment :
          {records::kCommentOk, records::kCommentGood, records::kCommentGreat,
           records::kCommentExcellent, records::kCommentPerfect})

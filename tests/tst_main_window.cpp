@@ -273,8 +273,8 @@ void MainWindowTest::everyItemIsReachableFromTheKeyboard_data() {
     QTest::newRow("12 Times") << "mnuTimesTable" << 12 << file
                               << downs(5, {Qt::Key_Right, Qt::Key_Up, Qt::Key_Return});
     QTest::newRow("Set Number Upper Limit")
-        << "mnuSet_Upper_Limit" << -1 << file << downs(6, {Qt::Key_Return});
-    QTest::newRow("Exit by arrows") << "mnuFile_Exit" << -1 << file << downs(7, {Qt::Key_Return});
+        << "mnuSet_Upper_Limit" << -1 << file << downs(7, {Qt::Key_Return});
+    QTest::newRow("Exit by arrows") << "mnuFile_Exit" << -1 << file << downs(8, {Qt::Key_Return});
     QTest::newRow("Exit by its access key")
         << "mnuFile_Exit" << -1 << file << QList<int>{Qt::Key_X};
     QTest::newRow("Calculator") << "mnuCalculator" << -1 << QKeySequence(Qt::ALT | Qt::Key_C)

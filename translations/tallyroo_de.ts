@@ -429,6 +429,10 @@ Die üblichen Qt-Optionen wie -platform oder -style werden ebenfalls angenommen.
         <source>Neg Num</source>
         <translation>Negativ</translation>
     </message>
+    <message>
+        <source>Name Not Entered</source>
+        <translation>Kein Name eingegeben</translation>
+    </message>
 </context>
 <context>
     <name>report</name>

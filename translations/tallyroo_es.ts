@@ -429,6 +429,10 @@ También se aceptan las opciones habituales de Qt, como -platform o -style.
         <source>Neg Num</source>
         <translation>Neg</translation>
     </message>
+    <message>
+        <source>Name Not Entered</source>
+        <translation>Sin nombre</translation>
+    </message>
 </context>
 <context>
     <name>report</name>

@@ -429,6 +429,10 @@ Les options habituelles de Qt, comme -platform ou -style, sont aussi acceptées.
         <source>Neg Num</source>
         <translation>Nég</translation>
     </message>
+    <message>
+        <source>Name Not Entered</source>
+        <translation>Nom non saisi</translation>
+    </message>
 </context>
 <context>
     <name>report</name>

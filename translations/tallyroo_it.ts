@@ -429,6 +429,10 @@ Si accettano anche le opzioni consuete di Qt, come -platform o -style.
         <source>Neg Num</source>
         <translation>Neg</translation>
     </message>
+    <message>
+        <source>Name Not Entered</source>
+        <translation>Nome non inserito</translation>
+    </message>
 </context>
 <context>
     <name>report</name>

@@ -429,6 +429,10 @@ De gewone opties van Qt, zoals -platform of -style, worden ook aanvaard.
         <source>Neg Num</source>
         <translation>Neg</translation>
     </message>
+    <message>
+        <source>Name Not Entered</source>
+        <translation>Geen naam ingevuld</translation>
+    </message>
 </context>
 <context>
     <name>report</name>

@@ -429,6 +429,10 @@ Przyjmowane są też zwykłe opcje Qt, takie jak -platform czy -style.
         <source>Neg Num</source>
         <translation>Ujem</translation>
     </message>
+    <message>
+        <source>Name Not Entered</source>
+        <translation>Nie wpisano imienia</translation>
+    </message>
 </context>
 <context>
     <name>report</name>

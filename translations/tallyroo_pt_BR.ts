@@ -429,6 +429,10 @@ As opções comuns do Qt, como -platform ou -style, também são aceitas.
         <source>Neg Num</source>
         <translation>Neg</translation>
     </message>
+    <message>
+        <source>Name Not Entered</source>
+        <translation>Nome não digitado</translation>
+    </message>
 </context>
 <context>
     <name>report</name>

@@ -7,7 +7,7 @@
 #   The module holds each text back until the test lets it go: the answer is typed and the
 #   verdict comes up while the first problem is still being "said", so the window never
 #   waits for the speech. Then the spoken problem is checked against the first problem the
-#   facts file records, and the sound is measured with sox.
+#   facts file records, and the sound of the last text said is measured with sox.
 # Usage: read_aloud_end_to_end.sh PATH_TO_TALLYROO
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,12 +39,25 @@ printf '[GradeBook]\nFolder=%s\n\n[Speech]\nReadProblemsAloud=true\n' "$root/cla
 
 said="$root/said"
 hold="$said/hold"
+# No sound card: libao's null output keeps the service up; the module writes files.
 cat >"$root/speechd/speechd.conf" <<CONF
+AudioOutputMethod "libao"
 AddModule "recorder" "sd_generic" "recorder.conf"
 DefaultModule recorder
 CONF
+# Each text is noted with its language, held while the hold file is there, then made into
+# sound apart from the module, which stops a text it no longer waits for part way.
+cat >"$root/recorder.sh" <<'SCRIPT'
+#!/bin/sh
+# Usage: recorder.sh LANGUAGE TEXT FOLDER
+printf '%s|%s\n' "$1" "$2" >>"$3/said.txt"
+n=$(wc -l <"$3/said.txt")
+while [ -e "$3/hold" ]; do sleep 0.1; done
+setsid sh -c 'printf %s "$2" | espeak-ng -v "$1" -w "$3/said-$4.wav" --stdin; touch "$3/said-$4.done"' \
+  sh "$1" "$2" "$3" "$n" </dev/null >/dev/null 2>&1 &
+SCRIPT
 cat >"$root/speechd/modules/recorder.conf" <<CONF
-GenericExecuteSynth "printf '%s|%s\\\\n' \"\$LANGUAGE\" \\'\$DATA\\' >> $said/said.txt; while [ -e $hold ]; do sleep 0.1; done; n=\$(wc -l < $said/said.txt); espeak-ng -v \$LANGUAGE -w $said/said-\$n.wav \\'\$DATA\\'"
+GenericExecuteSynth "sh $root/recorder.sh \"\$LANGUAGE\" \\'\$DATA\\' $said"
 GenericLanguage "de" "de" "utf-8"
 GenericLanguage "en" "en-us" "utf-8"
 AddVoice "de" "MALE1" "de"
@@ -88,27 +101,38 @@ echo "verdict shown while the problem was still being said"
 wait_for_focus "$result" || fail "the result window did not take the keyboard"
 xdotool key Return
 wait_for_no_window 'Ergebnis' || fail "Enter did not close the result window"
+wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
 
-# Let the speech go: the problem's sound is written.
+# Let the speech go. The verdict and then the score came while the problem was held, and
+# each cut short what was still being said, as a child who has answered needs no more of
+# it: the sound made is that of the last.
 rm "$hold"
+last=
 for _ in $(seq 200); do
-  [ -s "$said/said-1.wav" ] && break
-  sleep 0.1
+  lines=$(wc -l <"$said/said.txt")
+  if [ -e "$said/said-$lines.done" ] && [ "$lines" = "$last" ]; then
+    break
+  fi
+  last=$lines
+  sleep 0.2
 done
-[ -s "$said/said-1.wav" ] || fail "no sound was made of the problem"
-# Once espeak-ng has finished writing it.
-for _ in $(seq 50); do
-  length=$(sox "$said/said-1.wav" -n stat 2>&1 | sed -n 's/^Length (seconds): *//p')
-  [ -n "$length" ] && break
-  sleep 0.1
-done
-rms=$(sox "$said/said-1.wav" -n stat 2>&1 | sed -n 's/^RMS *amplitude: *//p')
-echo "the problem's sound: $length s, RMS amplitude $rms"
+echo "given to the speech engine, in turn:"
+cat "$said/said.txt"
+sed -n 2p "$said/said.txt" | grep -qx 'de|Leider falsch, versuch es noch einmal' ||
+  fail "the verdict was not said in German"
+wav="$said/said-$last.wav"
+[ -s "$wav" ] || { ls -la "$said"; fail "no sound was made"; }
+length=$(sox "$wav" -n stat 2>&1 | sed -n 's/^Length (seconds): *//p')
+rms=$(sox "$wav" -n stat 2>&1 | sed -n 's/^RMS *amplitude: *//p')
+echo "the sound of \"$(sed -n "${last}p" "$said/said.txt")\": $length s, RMS amplitude $rms"
 awk -v l="$length" -v r="$rms" 'BEGIN { exit !(l > 0.5 && r > 0.01) }' ||
-  fail "the problem's sound is too short or silent"
+  fail "the sound is too short or silent"
 
 # Name prompt, a name, and the run's facts: the first problem shown is the one said.
-choose_exit
+# Datei > Beenden by their access keys, as a German child's menus have them.
+keys_until_windows 2 alt+d || fail "Alt+D did not open the Datei menu"
+keys_until_windows 1 b || fail "b did not choose Beenden"
+wait_for_focus "$main" || fail "the keyboard did not come back to the main window"
 xdotool type --delay 50 -- 'Ana'
 xdotool key Return
 wait_for_the_end "after the name"
