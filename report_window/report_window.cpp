@@ -30,6 +30,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -62,11 +63,26 @@ ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
     createSortMenus();
     status_ = std::make_unique<ReportStatus>(statusBar());
     resize(1000, 640);
-    splitter->setSizes({360, 640});
+    const int childrenWidth = std::max(360, childrenPanelWidth());
+    splitter->setSizes({childrenWidth, 1000 - childrenWidth});
     showMessage(tr("No grade book is open."));
 }
 
 ReportWindow::~ReportWindow() = default;
+
+int ReportWindow::childrenPanelWidth() const {
+    // The counts' columns as wide as their headings, which some languages make longer,
+    // and room left for a name of ten letters.
+    const QHeaderView* header = childrenView_->horizontalHeader();
+    int width = header->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM"));
+    for (int column = 0; column < header->count(); ++column)
+        if (column != ChildrenModel::Name)
+            width += header->sectionSizeHint(column);
+    return width + 2 * childrenView_->frameWidth() +
+           childrenView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+           childrenView_->parentWidget()->contentsMargins().left() +
+           childrenView_->parentWidget()->contentsMargins().right();
+}
 
 void ReportWindow::createActions() {
     menuBar()->setAccessibleName(tr("Menu bar"));

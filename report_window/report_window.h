@@ -50,6 +50,8 @@ public:
     bool saveFacts(const QString& path);
 
 private:
+    // Wide enough for the children's table in the language shown.
+    [[nodiscard]] int childrenPanelWidth() const;
     void createActions();
     void createSortMenus();
     QWidget* createChildrenPanel();

@@ -8,13 +8,13 @@
 #include "window_style/window_style.h"
 
 #include <QAccessible>
-#include <QtMath>
-#include <limits>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QtMath>
+#include <limits>
 
 namespace result_window {
 

@@ -38,6 +38,7 @@ mkdir -p "$root/bin" "$root/share"
 cp "$build/app/tallyroo" "$build/app/tallyroo-report" "$root/bin/"
 cp -r "$build/share/tallyroo" "$root/share/"
 export XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data"
+mkdir -p "$root/book"
 "$here/sample-grade-book.py" --facts "$root/book/Tallyroo_Grade-Book.TXT" >/dev/null
 
 for lang in "$@"; do
@@ -48,9 +49,6 @@ for lang in "$@"; do
   xdotool windowactivate --sync "$main"
   sleep 0.5
   import -frame -window "$main" "$out/${lang}_main_window.png"
-  xdotool key alt+f
-  screen_shot "${lang}_file_menu.png"
-  xdotool key Escape Escape
   for try in 1 2 3; do
     xdotool type --delay 50 -- '-999'
     xdotool key Return
@@ -60,6 +58,12 @@ for lang in "$@"; do
     xdotool key Return
     sleep 0.5
   done
+  # The File menu, the first of the bar, by the pointer: its access key is the language's.
+  xdotool mousemove --window "$main" 20 10 click 1
+  screen_shot "${lang}_file_menu.png"
+  xdotool key Escape
+  xdotool mousemove 0 0
+  xdotool windowactivate --sync "$main"
   xdotool key alt+F4
   sleep 0.7
   import -frame -window "$main" "$out/${lang}_name_prompt.png"
