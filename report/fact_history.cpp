@@ -28,7 +28,7 @@ QString seconds(double value) {
 QString howItWent(const facts::MetFact& fact) {
     const QString met = fact.times.size() == 1
                             ? tr("met once")
-                            : tr("met %Ln times", nullptr, static_cast<int>(fact.times.size()));
+                            : tr("met %n times", nullptr, static_cast<int>(fact.times.size()));
     return tr("%1, right at the first try %2, median %3")
         .arg(met, QLocale().toString(fact.rightAtFirstTry), seconds(fact.medianSeconds));
 }
@@ -46,7 +46,7 @@ QString timeText(const facts::FactTime& time) {
     else if (problem.right)
         how = tr("right at try %1").arg(problem.tries);
     else
-        how = tr("not right, %Ln tries", nullptr, problem.tries);
+        how = tr("not right, %n tries", nullptr, problem.tries);
     return tr("%1: %2, %3").arg(when, how, seconds(problem.lastTryMs / 1000.0));
 }
 
@@ -58,7 +58,7 @@ QString historyText(const facts::MetFact& fact) {
     const auto listed =
         std::min<qsizetype>(static_cast<qsizetype>(fact.times.size()), kMostTimesListed);
     if (static_cast<qsizetype>(fact.times.size()) > listed)
-        lines << tr("the last %Ln times:", nullptr, static_cast<int>(listed));
+        lines << tr("the last %n times:", nullptr, static_cast<int>(listed));
     for (auto time = fact.times.cend() - listed; time != fact.times.cend(); ++time)
         lines << timeText(*time);
     return lines.join(u'\n');

@@ -34,10 +34,10 @@ QString shownLineText(QStringView line, qint64 bytesOfTooLongLine) {
     if (bytesOfTooLongLine >= 0) {
         const int bytes = static_cast<int>(std::min<qint64>(bytesOfTooLongLine, INT_MAX));
         shown += QCoreApplication::translate(
-            "report", "... (a line of %Ln bytes, too long to be a run)", "", bytes);
+            "report", "... (a line of %n bytes, too long to be a run)", "", bytes);
     } else if (kept.size() < line.size()) {
         const int more = static_cast<int>(line.size() - kept.size());
-        shown += QCoreApplication::translate("report", "... (%Ln more characters)", "", more);
+        shown += QCoreApplication::translate("report", "... (%n more characters)", "", more);
     }
     return shown;
 }

@@ -68,7 +68,7 @@ QString axesNote(FactOperation operation) {
 }
 
 QString metBeyond(qsizetype beyond) {
-    return FactsView::tr("%Ln facts met lie beyond 0 to 12 (larger numbers or negative ones); "
+    return FactsView::tr("%n facts met lie beyond 0 to 12 (larger numbers or negative ones); "
                          "they count in the list.",
                          nullptr, static_cast<int>(beyond));
 }

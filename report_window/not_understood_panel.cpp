@@ -36,7 +36,7 @@ void NotUnderstoodPanel::showLines(const GradeBook& book) {
     for (qsizetype file = 0; file < book.files.size(); ++file)
         if (const qint64 more = book.linesNotUnderstood[file] - GradeBook::kMostLinesListedPerFile;
             more > 0)
-            items << tr("... and %Ln more lines of %1", nullptr, static_cast<int>(more))
+            items << tr("... and %n more lines of %1", nullptr, static_cast<int>(more))
                          .arg(QFileInfo(book.files[file]).fileName());
     list_->addItems(items);
     label_->setText(tr("Lines not &understood: %1").arg(book.allLinesNotUnderstood()));

@@ -214,7 +214,7 @@ void ReportWindow::openGradeBooks(const QStringList& paths) {
         title = tr("%1 - Tallyroo Report").arg(QFileInfo(book.files.constFirst()).fileName());
     else if (book.files.size() > 1)
         title =
-            tr("%Ln grade books - Tallyroo Report", nullptr, static_cast<int>(book.files.size()));
+            tr("%n grade books - Tallyroo Report", nullptr, static_cast<int>(book.files.size()));
     showBook(std::move(book), title);
 
     if (book_.files.isEmpty()) {

@@ -36,8 +36,8 @@ done
 # the first of LANGUAGE that Tallyroo speaks, English for one it does not.
 for case in "LANG=de_DE.UTF-8|Aufruf: tallyroo" "LANGUAGE=sv:pl|Użycie: tallyroo" \
   "LANG=pt_BR.UTF-8|Uso: tallyroo" "LANGUAGE=en:fr|Usage: tallyroo" "LANG=ja_JP.UTF-8|Usage: tallyroo"; do
-  out=$(env -u DISPLAY -u LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${case%%|*}" "$program" --help |
-    head -n 1)
+  out=$(env -u DISPLAY -u LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${case%%|*}" "$program" --help)
+  out=${out%%$'\n'*}
   [ "${out%% [*}" = "${case#*|}" ] || fail "with ${case%%|*}, --help began: $out"
 done
 

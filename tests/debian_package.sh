@@ -120,8 +120,10 @@ built=("$built_translations"/tallyroo_*.qm)
 for qm in "${built[@]}"; do
   cmp -s "$qm" "$packaged/$(basename "$qm")" || fail "$(basename "$qm") is not the build's"
 done
+# The whole help read, then its first line: a reader that stops early would cut it off.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE= LC_ALL= LC_MESSAGES= \
-  LANG=de_DE.UTF-8 "$root/usr/bin/tallyroo-report" --help | head -n 1)
+  LANG=de_DE.UTF-8 "$root/usr/bin/tallyroo-report" --help)
+answer=${answer%%$'\n'*}
 [ "$answer" = "Aufruf: tallyroo-report [PFAD...]" ] ||
   fail "the packaged tallyroo-report --help in German said: $answer"
 

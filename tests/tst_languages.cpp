@@ -37,6 +37,8 @@ private slots:
     void gameStartsInEachLanguage();
     void reportReadsGradeBooksOfOtherLanguages_data();
     void reportReadsGradeBooksOfOtherLanguages();
+    void countsTakeTheLanguagesPluralForms_data();
+    void countsTakeTheLanguagesPluralForms();
     void longestTextsFitTheFixedWindows_data();
     void longestTextsFitTheFixedWindows();
 
@@ -259,6 +261,30 @@ void LanguagesTest::reportReadsGradeBooksOfOtherLanguages() {
         QCOMPARE(runs->index(row, report::RunsModel::Comment).data().toString(), comment);
         QCOMPARE(runs->index(row, report::RunsModel::Operations).data().toString(), operations);
     }
+}
+
+void LanguagesTest::countsTakeTheLanguagesPluralForms_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    // English, the code's own language, has its plural forms from a file of its own.
+    QTest::newRow("English one") << "en" << 1 << "not right, 1 try";
+    QTest::newRow("English three") << "en" << 3 << "not right, 3 tries";
+    QTest::newRow("no language Tallyroo speaks") << "ja" << 1 << "not right, 1 try";
+    QTest::newRow("German one") << "de" << 1 << "nicht richtig, 1 Versuch";
+    // Polish has three forms: one, a few (2 to 4, 22 to 24...), many.
+    QTest::newRow("Polish one") << "pl" << 1 << "źle, 1 próba";
+    QTest::newRow("Polish few") << "pl" << 23 << "źle, 23 próby";
+    QTest::newRow("Polish many") << "pl" << 5 << "źle, 5 prób";
+    QTest::newRow("Polish teens") << "pl" << 12 << "źle, 12 prób";
+}
+
+void LanguagesTest::countsTakeTheLanguagesPluralForms() {
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    language::installTranslations(QLocale(language));
+    QCOMPARE(QCoreApplication::translate("report", "not right, %n tries", "", count), text);
 }
 
 void LanguagesTest::longestTextsFitTheFixedWindows_data() {

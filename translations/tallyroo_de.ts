@@ -588,34 +588,6 @@ Die üblichen Qt-Optionen wie -platform oder -style werden ebenfalls angenommen.
         <source>Score</source>
         <translation>Punkte</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %Ln more lines not understood</source>
-        <translation>
-            <numerusform>%1: %Ln weitere Zeile nicht verstanden</numerusform>
-            <numerusform>%1: %Ln weitere Zeilen nicht verstanden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>met %Ln times</source>
-        <translation>
-            <numerusform>%Ln-mal geübt</numerusform>
-            <numerusform>%Ln-mal geübt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>not right, %Ln tries</source>
-        <translation>
-            <numerusform>nicht richtig, %Ln Versuch</numerusform>
-            <numerusform>nicht richtig, %Ln Versuche</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the last %Ln times:</source>
-        <translation>
-            <numerusform>das letzte Mal:</numerusform>
-            <numerusform>die letzten %Ln Male:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Usage: tallyroo-report [PATH...]
        tallyroo-report --csv [PATH...]
@@ -760,17 +732,45 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
         <translation>das Lesen brach mittendrin ab: %1</translation>
     </message>
     <message numerus="yes">
-        <source>... (a line of %Ln bytes, too long to be a run)</source>
+        <source>%1: %n more lines not understood</source>
         <translation>
-            <numerusform>... (eine Zeile von %Ln Byte, zu lang für eine Runde)</numerusform>
-            <numerusform>... (eine Zeile von %Ln Byte, zu lang für eine Runde)</numerusform>
+            <numerusform>%1: %n weitere Zeile nicht verstanden</numerusform>
+            <numerusform>%1: %n weitere Zeilen nicht verstanden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>... (%Ln more characters)</source>
+        <source>met %n times</source>
         <translation>
-            <numerusform>... (%Ln weiteres Zeichen)</numerusform>
-            <numerusform>... (%Ln weitere Zeichen)</numerusform>
+            <numerusform>%n-mal geübt</numerusform>
+            <numerusform>%n-mal geübt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not right, %n tries</source>
+        <translation>
+            <numerusform>nicht richtig, %n Versuch</numerusform>
+            <numerusform>nicht richtig, %n Versuche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the last %n times:</source>
+        <translation>
+            <numerusform>das letzte Mal:</numerusform>
+            <numerusform>die letzten %n Male:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (a line of %n bytes, too long to be a run)</source>
+        <translation>
+            <numerusform>... (eine Zeile von %n Byte, zu lang für eine Runde)</numerusform>
+            <numerusform>... (eine Zeile von %n Byte, zu lang für eine Runde)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (%n more characters)</source>
+        <translation>
+            <numerusform>... (%n weiteres Zeichen)</numerusform>
+            <numerusform>... (%n weitere Zeichen)</numerusform>
         </translation>
     </message>
 </context>
@@ -934,10 +934,10 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
         <translation>Wähle eine Aufgabe im Raster, um zu sehen, wie sie lief; der Mauszeiger auf einer Aufgabe zeigt jedes Mal.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
         <translation>
-            <numerusform>%Ln geübte Aufgabe liegt außerhalb von 0 bis 12 (eine größere oder negative Zahl); sie zählt in der Liste mit.</numerusform>
-            <numerusform>%Ln geübte Aufgaben liegen außerhalb von 0 bis 12 (größere oder negative Zahlen); sie zählen in der Liste mit.</numerusform>
+            <numerusform>%n geübte Aufgabe liegt außerhalb von 0 bis 12 (eine größere oder negative Zahl); sie zählt in der Liste mit.</numerusform>
+            <numerusform>%n geübte Aufgaben liegen außerhalb von 0 bis 12 (größere oder negative Zahlen); sie zählen in der Liste mit.</numerusform>
         </translation>
     </message>
 </context>
@@ -964,10 +964,10 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
         <translation>Zeilen nicht &amp;verstanden: %1</translation>
     </message>
     <message numerus="yes">
-        <source>... and %Ln more lines of %1</source>
+        <source>... and %n more lines of %1</source>
         <translation>
-            <numerusform>... und %Ln weitere Zeile von %1</numerusform>
-            <numerusform>... und %Ln weitere Zeilen von %1</numerusform>
+            <numerusform>... und %n weitere Zeile von %1</numerusform>
+            <numerusform>... und %n weitere Zeilen von %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1180,10 +1180,10 @@ Wähle ein anderes Notenbuch mit Datei &gt; Notenbücher öffnen.</translation>
         <translation>Absteigend</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln grade books - Tallyroo Report</source>
+        <source>%n grade books - Tallyroo Report</source>
         <translation>
-            <numerusform>%Ln Notenbuch - Tallyroo-Bericht</numerusform>
-            <numerusform>%Ln Notenbücher - Tallyroo-Bericht</numerusform>
+            <numerusform>%n Notenbuch - Tallyroo-Bericht</numerusform>
+            <numerusform>%n Notenbücher - Tallyroo-Bericht</numerusform>
         </translation>
     </message>
 </context>

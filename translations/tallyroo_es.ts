@@ -588,34 +588,6 @@ También se aceptan las opciones habituales de Qt, como -platform o -style.
         <source>Score</source>
         <translation>Puntos</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %Ln more lines not understood</source>
-        <translation>
-            <numerusform>%1: %Ln línea más no entendida</numerusform>
-            <numerusform>%1: %Ln líneas más no entendidas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>met %Ln times</source>
-        <translation>
-            <numerusform>vista %Ln vez</numerusform>
-            <numerusform>vista %Ln veces</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>not right, %Ln tries</source>
-        <translation>
-            <numerusform>mal, %Ln intento</numerusform>
-            <numerusform>mal, %Ln intentos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the last %Ln times:</source>
-        <translation>
-            <numerusform>la última vez:</numerusform>
-            <numerusform>las últimas %Ln veces:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Usage: tallyroo-report [PATH...]
        tallyroo-report --csv [PATH...]
@@ -760,17 +732,45 @@ incorrecta.
         <translation>la lectura se detuvo a medias: %1</translation>
     </message>
     <message numerus="yes">
-        <source>... (a line of %Ln bytes, too long to be a run)</source>
+        <source>%1: %n more lines not understood</source>
         <translation>
-            <numerusform>... (una línea de %Ln byte, demasiado larga para ser una partida)</numerusform>
-            <numerusform>... (una línea de %Ln bytes, demasiado larga para ser una partida)</numerusform>
+            <numerusform>%1: %n línea más no entendida</numerusform>
+            <numerusform>%1: %n líneas más no entendidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>... (%Ln more characters)</source>
+        <source>met %n times</source>
         <translation>
-            <numerusform>... (%Ln carácter más)</numerusform>
-            <numerusform>... (%Ln caracteres más)</numerusform>
+            <numerusform>vista %n vez</numerusform>
+            <numerusform>vista %n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not right, %n tries</source>
+        <translation>
+            <numerusform>mal, %n intento</numerusform>
+            <numerusform>mal, %n intentos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the last %n times:</source>
+        <translation>
+            <numerusform>la última vez:</numerusform>
+            <numerusform>las últimas %n veces:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (a line of %n bytes, too long to be a run)</source>
+        <translation>
+            <numerusform>... (una línea de %n byte, demasiado larga para ser una partida)</numerusform>
+            <numerusform>... (una línea de %n bytes, demasiado larga para ser una partida)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (%n more characters)</source>
+        <translation>
+            <numerusform>... (%n carácter más)</numerusform>
+            <numerusform>... (%n caracteres más)</numerusform>
         </translation>
     </message>
 </context>
@@ -934,10 +934,10 @@ incorrecta.
         <translation>Elige una operación en la cuadrícula para ver cómo fue; el puntero sobre una operación muestra cada vez.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
         <translation>
-            <numerusform>%Ln operación vista queda fuera de 0 a 12 (un número mayor o negativo); cuenta en la lista.</numerusform>
-            <numerusform>%Ln operaciones vistas quedan fuera de 0 a 12 (números mayores o negativos); cuentan en la lista.</numerusform>
+            <numerusform>%n operación vista queda fuera de 0 a 12 (un número mayor o negativo); cuenta en la lista.</numerusform>
+            <numerusform>%n operaciones vistas quedan fuera de 0 a 12 (números mayores o negativos); cuentan en la lista.</numerusform>
         </translation>
     </message>
 </context>
@@ -964,10 +964,10 @@ incorrecta.
         <translation>Líneas no &amp;entendidas: %1</translation>
     </message>
     <message numerus="yes">
-        <source>... and %Ln more lines of %1</source>
+        <source>... and %n more lines of %1</source>
         <translation>
-            <numerusform>... y %Ln línea más de %1</numerusform>
-            <numerusform>... y %Ln líneas más de %1</numerusform>
+            <numerusform>... y %n línea más de %1</numerusform>
+            <numerusform>... y %n líneas más de %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1180,10 +1180,10 @@ Elija otro cuaderno con Archivo &gt; Abrir cuadernos de notas.</translation>
         <translation>Descendente</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln grade books - Tallyroo Report</source>
+        <source>%n grade books - Tallyroo Report</source>
         <translation>
-            <numerusform>%Ln cuaderno de notas - Informe de Tallyroo</numerusform>
-            <numerusform>%Ln cuadernos de notas - Informe de Tallyroo</numerusform>
+            <numerusform>%n cuaderno de notas - Informe de Tallyroo</numerusform>
+            <numerusform>%n cuadernos de notas - Informe de Tallyroo</numerusform>
         </translation>
     </message>
 </context>

@@ -588,34 +588,6 @@ Les options habituelles de Qt, comme -platform ou -style, sont aussi acceptées.
         <source>Score</source>
         <translation>Score</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %Ln more lines not understood</source>
-        <translation>
-            <numerusform>%1 : %Ln autre ligne non comprise</numerusform>
-            <numerusform>%1 : %Ln autres lignes non comprises</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>met %Ln times</source>
-        <translation>
-            <numerusform>vu %Ln fois</numerusform>
-            <numerusform>vu %Ln fois</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>not right, %Ln tries</source>
-        <translation>
-            <numerusform>pas juste, %Ln essai</numerusform>
-            <numerusform>pas juste, %Ln essais</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the last %Ln times:</source>
-        <translation>
-            <numerusform>la dernière fois :</numerusform>
-            <numerusform>les %Ln dernières fois :</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Usage: tallyroo-report [PATH...]
        tallyroo-report --csv [PATH...]
@@ -760,17 +732,45 @@ de commande est fausse.
         <translation>la lecture s&apos;est arrêtée en cours : %1</translation>
     </message>
     <message numerus="yes">
-        <source>... (a line of %Ln bytes, too long to be a run)</source>
+        <source>%1: %n more lines not understood</source>
         <translation>
-            <numerusform>... (une ligne de %Ln octet, trop longue pour une partie)</numerusform>
-            <numerusform>... (une ligne de %Ln octets, trop longue pour une partie)</numerusform>
+            <numerusform>%1 : %n autre ligne non comprise</numerusform>
+            <numerusform>%1 : %n autres lignes non comprises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>... (%Ln more characters)</source>
+        <source>met %n times</source>
         <translation>
-            <numerusform>... (%Ln caractère de plus)</numerusform>
-            <numerusform>... (%Ln caractères de plus)</numerusform>
+            <numerusform>vu %n fois</numerusform>
+            <numerusform>vu %n fois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not right, %n tries</source>
+        <translation>
+            <numerusform>pas juste, %n essai</numerusform>
+            <numerusform>pas juste, %n essais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the last %n times:</source>
+        <translation>
+            <numerusform>la dernière fois :</numerusform>
+            <numerusform>les %n dernières fois :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (a line of %n bytes, too long to be a run)</source>
+        <translation>
+            <numerusform>... (une ligne de %n octet, trop longue pour une partie)</numerusform>
+            <numerusform>... (une ligne de %n octets, trop longue pour une partie)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (%n more characters)</source>
+        <translation>
+            <numerusform>... (%n caractère de plus)</numerusform>
+            <numerusform>... (%n caractères de plus)</numerusform>
         </translation>
     </message>
 </context>
@@ -934,10 +934,10 @@ de commande est fausse.
         <translation>Choisis un calcul dans la grille pour voir comment il s&apos;est passé ; le pointeur sur un calcul montre chaque fois.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
         <translation>
-            <numerusform>%Ln calcul vu sort de 0 à 12 (un nombre plus grand ou négatif) ; il compte dans la liste.</numerusform>
-            <numerusform>%Ln calculs vus sortent de 0 à 12 (des nombres plus grands ou négatifs) ; ils comptent dans la liste.</numerusform>
+            <numerusform>%n calcul vu sort de 0 à 12 (un nombre plus grand ou négatif) ; il compte dans la liste.</numerusform>
+            <numerusform>%n calculs vus sortent de 0 à 12 (des nombres plus grands ou négatifs) ; ils comptent dans la liste.</numerusform>
         </translation>
     </message>
 </context>
@@ -964,10 +964,10 @@ de commande est fausse.
         <translation>Lignes non &amp;comprises : %1</translation>
     </message>
     <message numerus="yes">
-        <source>... and %Ln more lines of %1</source>
+        <source>... and %n more lines of %1</source>
         <translation>
-            <numerusform>... et %Ln autre ligne de %1</numerusform>
-            <numerusform>... et %Ln autres lignes de %1</numerusform>
+            <numerusform>... et %n autre ligne de %1</numerusform>
+            <numerusform>... et %n autres lignes de %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1180,10 +1180,10 @@ Choisissez un autre carnet avec Fichier &gt; Ouvrir des carnets de notes.</trans
         <translation>Décroissant</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln grade books - Tallyroo Report</source>
+        <source>%n grade books - Tallyroo Report</source>
         <translation>
-            <numerusform>%Ln carnet de notes - Bilan Tallyroo</numerusform>
-            <numerusform>%Ln carnets de notes - Bilan Tallyroo</numerusform>
+            <numerusform>%n carnet de notes - Bilan Tallyroo</numerusform>
+            <numerusform>%n carnets de notes - Bilan Tallyroo</numerusform>
         </translation>
     </message>
 </context>

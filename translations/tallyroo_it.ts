@@ -588,34 +588,6 @@ Si accettano anche le opzioni consuete di Qt, come -platform o -style.
         <source>Score</source>
         <translation>Punteggio</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %Ln more lines not understood</source>
-        <translation>
-            <numerusform>%1: ancora %Ln riga non capita</numerusform>
-            <numerusform>%1: ancora %Ln righe non capite</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>met %Ln times</source>
-        <translation>
-            <numerusform>vista %Ln volta</numerusform>
-            <numerusform>vista %Ln volte</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>not right, %Ln tries</source>
-        <translation>
-            <numerusform>sbagliata, %Ln tentativo</numerusform>
-            <numerusform>sbagliata, %Ln tentativi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the last %Ln times:</source>
-        <translation>
-            <numerusform>l&apos;ultima volta:</numerusform>
-            <numerusform>le ultime %Ln volte:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Usage: tallyroo-report [PATH...]
        tallyroo-report --csv [PATH...]
@@ -757,17 +729,45 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
         <translation>la lettura si è fermata a metà: %1</translation>
     </message>
     <message numerus="yes">
-        <source>... (a line of %Ln bytes, too long to be a run)</source>
+        <source>%1: %n more lines not understood</source>
         <translation>
-            <numerusform>... (una riga di %Ln byte, troppo lunga per essere una partita)</numerusform>
-            <numerusform>... (una riga di %Ln byte, troppo lunga per essere una partita)</numerusform>
+            <numerusform>%1: ancora %n riga non capita</numerusform>
+            <numerusform>%1: ancora %n righe non capite</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>... (%Ln more characters)</source>
+        <source>met %n times</source>
         <translation>
-            <numerusform>... (ancora %Ln carattere)</numerusform>
-            <numerusform>... (ancora %Ln caratteri)</numerusform>
+            <numerusform>vista %n volta</numerusform>
+            <numerusform>vista %n volte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not right, %n tries</source>
+        <translation>
+            <numerusform>sbagliata, %n tentativo</numerusform>
+            <numerusform>sbagliata, %n tentativi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the last %n times:</source>
+        <translation>
+            <numerusform>l&apos;ultima volta:</numerusform>
+            <numerusform>le ultime %n volte:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (a line of %n bytes, too long to be a run)</source>
+        <translation>
+            <numerusform>... (una riga di %n byte, troppo lunga per essere una partita)</numerusform>
+            <numerusform>... (una riga di %n byte, troppo lunga per essere una partita)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (%n more characters)</source>
+        <translation>
+            <numerusform>... (ancora %n carattere)</numerusform>
+            <numerusform>... (ancora %n caratteri)</numerusform>
         </translation>
     </message>
 </context>
@@ -931,10 +931,10 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
         <translation>Scegli un&apos;operazione nella griglia per vedere com&apos;è andata; il puntatore su un&apos;operazione mostra ogni volta.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
         <translation>
-            <numerusform>%Ln operazione vista è fuori da 0 a 12 (un numero più grande o negativo); conta nell&apos;elenco.</numerusform>
-            <numerusform>%Ln operazioni viste sono fuori da 0 a 12 (numeri più grandi o negativi); contano nell&apos;elenco.</numerusform>
+            <numerusform>%n operazione vista è fuori da 0 a 12 (un numero più grande o negativo); conta nell&apos;elenco.</numerusform>
+            <numerusform>%n operazioni viste sono fuori da 0 a 12 (numeri più grandi o negativi); contano nell&apos;elenco.</numerusform>
         </translation>
     </message>
 </context>
@@ -961,10 +961,10 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
         <translation>Righe non &amp;capite: %1</translation>
     </message>
     <message numerus="yes">
-        <source>... and %Ln more lines of %1</source>
+        <source>... and %n more lines of %1</source>
         <translation>
-            <numerusform>... e ancora %Ln riga di %1</numerusform>
-            <numerusform>... e ancora %Ln righe di %1</numerusform>
+            <numerusform>... e ancora %n riga di %1</numerusform>
+            <numerusform>... e ancora %n righe di %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1177,10 +1177,10 @@ Scegli un altro registro con File &gt; Apri registri.</translation>
         <translation>Decrescente</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln grade books - Tallyroo Report</source>
+        <source>%n grade books - Tallyroo Report</source>
         <translation>
-            <numerusform>%Ln registro - Resoconto di Tallyroo</numerusform>
-            <numerusform>%Ln registri - Resoconto di Tallyroo</numerusform>
+            <numerusform>%n registro - Resoconto di Tallyroo</numerusform>
+            <numerusform>%n registri - Resoconto di Tallyroo</numerusform>
         </translation>
     </message>
 </context>

@@ -588,34 +588,6 @@ De gewone opties van Qt, zoals -platform of -style, worden ook aanvaard.
         <source>Score</source>
         <translation>Score</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %Ln more lines not understood</source>
-        <translation>
-            <numerusform>%1: nog %Ln regel niet begrepen</numerusform>
-            <numerusform>%1: nog %Ln regels niet begrepen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>met %Ln times</source>
-        <translation>
-            <numerusform>%Ln keer gezien</numerusform>
-            <numerusform>%Ln keer gezien</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>not right, %Ln tries</source>
-        <translation>
-            <numerusform>niet goed, %Ln poging</numerusform>
-            <numerusform>niet goed, %Ln pogingen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the last %Ln times:</source>
-        <translation>
-            <numerusform>de laatste keer:</numerusform>
-            <numerusform>de laatste %Ln keer:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Usage: tallyroo-report [PATH...]
        tallyroo-report --csv [PATH...]
@@ -758,17 +730,45 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
         <translation>het lezen stopte halverwege: %1</translation>
     </message>
     <message numerus="yes">
-        <source>... (a line of %Ln bytes, too long to be a run)</source>
+        <source>%1: %n more lines not understood</source>
         <translation>
-            <numerusform>... (een regel van %Ln byte, te lang voor een ronde)</numerusform>
-            <numerusform>... (een regel van %Ln bytes, te lang voor een ronde)</numerusform>
+            <numerusform>%1: nog %n regel niet begrepen</numerusform>
+            <numerusform>%1: nog %n regels niet begrepen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>... (%Ln more characters)</source>
+        <source>met %n times</source>
         <translation>
-            <numerusform>... (nog %Ln teken)</numerusform>
-            <numerusform>... (nog %Ln tekens)</numerusform>
+            <numerusform>%n keer gezien</numerusform>
+            <numerusform>%n keer gezien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not right, %n tries</source>
+        <translation>
+            <numerusform>niet goed, %n poging</numerusform>
+            <numerusform>niet goed, %n pogingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the last %n times:</source>
+        <translation>
+            <numerusform>de laatste keer:</numerusform>
+            <numerusform>de laatste %n keer:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (a line of %n bytes, too long to be a run)</source>
+        <translation>
+            <numerusform>... (een regel van %n byte, te lang voor een ronde)</numerusform>
+            <numerusform>... (een regel van %n bytes, te lang voor een ronde)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (%n more characters)</source>
+        <translation>
+            <numerusform>... (nog %n teken)</numerusform>
+            <numerusform>... (nog %n tekens)</numerusform>
         </translation>
     </message>
 </context>
@@ -932,10 +932,10 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
         <translation>Kies een som in het rooster om te zien hoe het ging; de aanwijzer op een som toont elke keer.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
         <translation>
-            <numerusform>%Ln geziene som valt buiten 0 tot 12 (een groter of negatief getal); ze telt mee in de lijst.</numerusform>
-            <numerusform>%Ln geziene sommen vallen buiten 0 tot 12 (grotere of negatieve getallen); ze tellen mee in de lijst.</numerusform>
+            <numerusform>%n geziene som valt buiten 0 tot 12 (een groter of negatief getal); ze telt mee in de lijst.</numerusform>
+            <numerusform>%n geziene sommen vallen buiten 0 tot 12 (grotere of negatieve getallen); ze tellen mee in de lijst.</numerusform>
         </translation>
     </message>
 </context>
@@ -962,10 +962,10 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
         <translation>Regels niet &amp;begrepen: %1</translation>
     </message>
     <message numerus="yes">
-        <source>... and %Ln more lines of %1</source>
+        <source>... and %n more lines of %1</source>
         <translation>
-            <numerusform>... en nog %Ln regel van %1</numerusform>
-            <numerusform>... en nog %Ln regels van %1</numerusform>
+            <numerusform>... en nog %n regel van %1</numerusform>
+            <numerusform>... en nog %n regels van %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1178,10 +1178,10 @@ Kies een ander cijferboek met Bestand &gt; Cijferboeken openen.</translation>
         <translation>Aflopend</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln grade books - Tallyroo Report</source>
+        <source>%n grade books - Tallyroo Report</source>
         <translation>
-            <numerusform>%Ln cijferboek - Tallyroo-overzicht</numerusform>
-            <numerusform>%Ln cijferboeken - Tallyroo-overzicht</numerusform>
+            <numerusform>%n cijferboek - Tallyroo-overzicht</numerusform>
+            <numerusform>%n cijferboeken - Tallyroo-overzicht</numerusform>
         </translation>
     </message>
 </context>

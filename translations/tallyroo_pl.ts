@@ -588,38 +588,6 @@ Przyjmowane są też zwykłe opcje Qt, takie jak -platform czy -style.
         <source>Score</source>
         <translation>Wynik</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %Ln more lines not understood</source>
-        <translation>
-            <numerusform>%1: jeszcze %Ln niezrozumiały wiersz</numerusform>
-            <numerusform>%1: jeszcze %Ln niezrozumiałe wiersze</numerusform>
-            <numerusform>%1: jeszcze %Ln niezrozumiałych wierszy</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>met %Ln times</source>
-        <translation>
-            <numerusform>było %Ln raz</numerusform>
-            <numerusform>było %Ln razy</numerusform>
-            <numerusform>było %Ln razy</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>not right, %Ln tries</source>
-        <translation>
-            <numerusform>źle, %Ln próba</numerusform>
-            <numerusform>źle, %Ln próby</numerusform>
-            <numerusform>źle, %Ln prób</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the last %Ln times:</source>
-        <translation>
-            <numerusform>ostatni raz:</numerusform>
-            <numerusform>ostatnie %Ln razy:</numerusform>
-            <numerusform>ostatnie %Ln razy:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Usage: tallyroo-report [PATH...]
        tallyroo-report --csv [PATH...]
@@ -763,19 +731,51 @@ poleceń jest błędny.
         <translation>czytanie przerwało się w połowie: %1</translation>
     </message>
     <message numerus="yes">
-        <source>... (a line of %Ln bytes, too long to be a run)</source>
+        <source>%1: %n more lines not understood</source>
         <translation>
-            <numerusform>... (wiersz %Ln bajtu, za długi na rundę)</numerusform>
-            <numerusform>... (wiersz %Ln bajtów, za długi na rundę)</numerusform>
-            <numerusform>... (wiersz %Ln bajtów, za długi na rundę)</numerusform>
+            <numerusform>%1: jeszcze %n niezrozumiały wiersz</numerusform>
+            <numerusform>%1: jeszcze %n niezrozumiałe wiersze</numerusform>
+            <numerusform>%1: jeszcze %n niezrozumiałych wierszy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>... (%Ln more characters)</source>
+        <source>met %n times</source>
         <translation>
-            <numerusform>... (jeszcze %Ln znak)</numerusform>
-            <numerusform>... (jeszcze %Ln znaki)</numerusform>
-            <numerusform>... (jeszcze %Ln znaków)</numerusform>
+            <numerusform>było %n raz</numerusform>
+            <numerusform>było %n razy</numerusform>
+            <numerusform>było %n razy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not right, %n tries</source>
+        <translation>
+            <numerusform>źle, %n próba</numerusform>
+            <numerusform>źle, %n próby</numerusform>
+            <numerusform>źle, %n prób</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the last %n times:</source>
+        <translation>
+            <numerusform>ostatni raz:</numerusform>
+            <numerusform>ostatnie %n razy:</numerusform>
+            <numerusform>ostatnie %n razy:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (a line of %n bytes, too long to be a run)</source>
+        <translation>
+            <numerusform>... (wiersz %n bajtu, za długi na rundę)</numerusform>
+            <numerusform>... (wiersz %n bajtów, za długi na rundę)</numerusform>
+            <numerusform>... (wiersz %n bajtów, za długi na rundę)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (%n more characters)</source>
+        <translation>
+            <numerusform>... (jeszcze %n znak)</numerusform>
+            <numerusform>... (jeszcze %n znaki)</numerusform>
+            <numerusform>... (jeszcze %n znaków)</numerusform>
         </translation>
     </message>
 </context>
@@ -939,11 +939,11 @@ poleceń jest błędny.
         <translation>Wybierz działanie w siatce, aby zobaczyć, jak poszło; wskaźnik na działaniu pokazuje każdy raz.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
         <translation>
-            <numerusform>%Ln działanie wychodzi poza 0 do 12 (większa lub ujemna liczba); liczy się na liście.</numerusform>
-            <numerusform>%Ln działania wychodzą poza 0 do 12 (większe lub ujemne liczby); liczą się na liście.</numerusform>
-            <numerusform>%Ln działań wychodzi poza 0 do 12 (większe lub ujemne liczby); liczą się na liście.</numerusform>
+            <numerusform>%n działanie wychodzi poza 0 do 12 (większa lub ujemna liczba); liczy się na liście.</numerusform>
+            <numerusform>%n działania wychodzą poza 0 do 12 (większe lub ujemne liczby); liczą się na liście.</numerusform>
+            <numerusform>%n działań wychodzi poza 0 do 12 (większe lub ujemne liczby); liczą się na liście.</numerusform>
         </translation>
     </message>
 </context>
@@ -970,11 +970,11 @@ poleceń jest błędny.
         <translation>&amp;Niezrozumiałe wiersze: %1</translation>
     </message>
     <message numerus="yes">
-        <source>... and %Ln more lines of %1</source>
+        <source>... and %n more lines of %1</source>
         <translation>
-            <numerusform>... i jeszcze %Ln wiersz z %1</numerusform>
-            <numerusform>... i jeszcze %Ln wiersze z %1</numerusform>
-            <numerusform>... i jeszcze %Ln wierszy z %1</numerusform>
+            <numerusform>... i jeszcze %n wiersz z %1</numerusform>
+            <numerusform>... i jeszcze %n wiersze z %1</numerusform>
+            <numerusform>... i jeszcze %n wierszy z %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1187,11 +1187,11 @@ Wybierz inny dziennik przez Plik &gt; Otwórz dzienniki.</translation>
         <translation>Malejąco</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln grade books - Tallyroo Report</source>
+        <source>%n grade books - Tallyroo Report</source>
         <translation>
-            <numerusform>%Ln dziennik - Raport Tallyroo</numerusform>
-            <numerusform>%Ln dzienniki - Raport Tallyroo</numerusform>
-            <numerusform>%Ln dzienników - Raport Tallyroo</numerusform>
+            <numerusform>%n dziennik - Raport Tallyroo</numerusform>
+            <numerusform>%n dzienniki - Raport Tallyroo</numerusform>
+            <numerusform>%n dzienników - Raport Tallyroo</numerusform>
         </translation>
     </message>
 </context>

@@ -588,34 +588,6 @@ As opções comuns do Qt, como -platform ou -style, também são aceitas.
         <source>Score</source>
         <translation>Pontos</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %Ln more lines not understood</source>
-        <translation>
-            <numerusform>%1: mais %Ln linha não entendida</numerusform>
-            <numerusform>%1: mais %Ln linhas não entendidas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>met %Ln times</source>
-        <translation>
-            <numerusform>vista %Ln vez</numerusform>
-            <numerusform>vista %Ln vezes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>not right, %Ln tries</source>
-        <translation>
-            <numerusform>errada, %Ln tentativa</numerusform>
-            <numerusform>errada, %Ln tentativas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the last %Ln times:</source>
-        <translation>
-            <numerusform>a última vez:</numerusform>
-            <numerusform>as últimas %Ln vezes:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Usage: tallyroo-report [PATH...]
        tallyroo-report --csv [PATH...]
@@ -756,17 +728,45 @@ está errada.
         <translation>a leitura parou no meio: %1</translation>
     </message>
     <message numerus="yes">
-        <source>... (a line of %Ln bytes, too long to be a run)</source>
+        <source>%1: %n more lines not understood</source>
         <translation>
-            <numerusform>... (uma linha de %Ln byte, longa demais para ser uma rodada)</numerusform>
-            <numerusform>... (uma linha de %Ln bytes, longa demais para ser uma rodada)</numerusform>
+            <numerusform>%1: mais %n linha não entendida</numerusform>
+            <numerusform>%1: mais %n linhas não entendidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>... (%Ln more characters)</source>
+        <source>met %n times</source>
         <translation>
-            <numerusform>... (mais %Ln caractere)</numerusform>
-            <numerusform>... (mais %Ln caracteres)</numerusform>
+            <numerusform>vista %n vez</numerusform>
+            <numerusform>vista %n vezes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not right, %n tries</source>
+        <translation>
+            <numerusform>errada, %n tentativa</numerusform>
+            <numerusform>errada, %n tentativas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the last %n times:</source>
+        <translation>
+            <numerusform>a última vez:</numerusform>
+            <numerusform>as últimas %n vezes:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (a line of %n bytes, too long to be a run)</source>
+        <translation>
+            <numerusform>... (uma linha de %n byte, longa demais para ser uma rodada)</numerusform>
+            <numerusform>... (uma linha de %n bytes, longa demais para ser uma rodada)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... (%n more characters)</source>
+        <translation>
+            <numerusform>... (mais %n caractere)</numerusform>
+            <numerusform>... (mais %n caracteres)</numerusform>
         </translation>
     </message>
 </context>
@@ -930,10 +930,10 @@ está errada.
         <translation>Escolha uma conta na grade para ver como foi; o ponteiro sobre uma conta mostra cada vez.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
         <translation>
-            <numerusform>%Ln conta vista fica fora de 0 a 12 (um número maior ou negativo); ela conta na lista.</numerusform>
-            <numerusform>%Ln contas vistas ficam fora de 0 a 12 (números maiores ou negativos); elas contam na lista.</numerusform>
+            <numerusform>%n conta vista fica fora de 0 a 12 (um número maior ou negativo); ela conta na lista.</numerusform>
+            <numerusform>%n contas vistas ficam fora de 0 a 12 (números maiores ou negativos); elas contam na lista.</numerusform>
         </translation>
     </message>
 </context>
@@ -960,10 +960,10 @@ está errada.
         <translation>Linhas não &amp;entendidas: %1</translation>
     </message>
     <message numerus="yes">
-        <source>... and %Ln more lines of %1</source>
+        <source>... and %n more lines of %1</source>
         <translation>
-            <numerusform>... e mais %Ln linha de %1</numerusform>
-            <numerusform>... e mais %Ln linhas de %1</numerusform>
+            <numerusform>... e mais %n linha de %1</numerusform>
+            <numerusform>... e mais %n linhas de %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1176,10 +1176,10 @@ Escolha outro caderno com Arquivo &gt; Abrir cadernos de notas.</translation>
         <translation>Decrescente</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln grade books - Tallyroo Report</source>
+        <source>%n grade books - Tallyroo Report</source>
         <translation>
-            <numerusform>%Ln caderno de notas - Relatório do Tallyroo</numerusform>
-            <numerusform>%Ln cadernos de notas - Relatório do Tallyroo</numerusform>
+            <numerusform>%n caderno de notas - Relatório do Tallyroo</numerusform>
+            <numerusform>%n cadernos de notas - Relatório do Tallyroo</numerusform>
         </translation>
     </message>
 </context>
