@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "language/translations.h"
 #include "qt_options/qt_options.h"
 #include "records/record_places.h"
 
@@ -11,7 +12,8 @@ namespace command_line {
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "command_line",
     "Usage: tallyroo [--help | --version | --grade-book]\n"
     "\n"
     "Arithmetic flash cards for children: one problem at a time, the child types the\n"
@@ -30,7 +32,15 @@ constexpr const char* kHelp =
     "\n"
     "Qt's own options, such as -platform, -style, -display or -session with their values,\n"
     "are passed to Qt. Any other argument is an error (exit status 2), told before any\n"
-    "display is asked for.\n";
+    "display is asked for.\n");
+
+// A text of the command line's in the user's language: looked up with an application
+// object of its own, as no window system may be asked for yet.
+QString translated(int& argc, char* argv[], const char* text) {
+    const QCoreApplication application(argc, argv);
+    language::installTranslations();
+    return QCoreApplication::translate("command_line", text);
+}
 
 // A write to a closed or full standard output must not pass for an answer.
 int finish() {
@@ -38,9 +48,12 @@ int finish() {
 }
 
 // A command line that is wrong, told on standard error; the exit status for it.
-int refuse(const QString& what) {
-    std::fputs(qPrintable(QStringLiteral("tallyroo: %1\nTry tallyroo --help.\n").arg(what)),
-               stderr);
+int refuse(int& argc, char* argv[], const char* what, const QString& argument) {
+    const QCoreApplication application(argc, argv);
+    language::installTranslations();
+    const QString told = QCoreApplication::translate("command_line", what).arg(argument);
+    const QString hint = QCoreApplication::translate("command_line", "Try tallyroo --help.");
+    std::fputs(qPrintable(QStringLiteral("tallyroo: %1\n%2\n").arg(told, hint)), stderr);
     return 2;
 }
 
@@ -73,19 +86,22 @@ std::optional<int> answerOnTerminal(int& argc, char* argv[]) {
         } else if (const int taken = qt_options::argumentsTaken(argument); taken > 0) {
             // Qt's own, for QApplication to take: a value it lacks is told here.
             if (i + taken > argc)
-                return refuse(QStringLiteral("%1 needs a value").arg(argument));
+                return refuse(argc, argv, QT_TRANSLATE_NOOP("command_line", "%1 needs a value"),
+                              argument);
             i += taken - 1;
         } else {
-            return refuse(argument.startsWith(u'-') && argument.size() > 1
-                              ? QStringLiteral("unknown option %1").arg(argument)
-                              : QStringLiteral("unexpected argument %1").arg(argument));
+            return refuse(argc, argv,
+                          argument.startsWith(u'-') && argument.size() > 1
+                              ? QT_TRANSLATE_NOOP("command_line", "unknown option %1")
+                              : QT_TRANSLATE_NOOP("command_line", "unexpected argument %1"),
+                          argument);
         }
         if (answer == Answer::None)
             answer = asked;
     }
     switch (answer) {
     case Answer::Help:
-        std::fputs(kHelp, stdout);
+        std::fputs(qPrintable(translated(argc, argv, kHelp)), stdout);
         return finish();
     case Answer::Version:
         std::fputs("tallyroo " PROJECT_VERSION "\n", stdout);
@@ -100,8 +116,11 @@ std::optional<int> answerOnTerminal(int& argc, char* argv[]) {
 
 void warnAboutIgnoredArguments(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i)
-        std::fprintf(stderr, "tallyroo: ignoring the argument \"%s\" (see tallyroo --help)\n",
-                     qPrintable(arguments.at(i)));
+        std::fputs(qPrintable(QCoreApplication::translate(
+                                  "command_line",
+                                  "tallyroo: ignoring the argument \"%1\" (see tallyroo --help)\n")
+                                  .arg(arguments.at(i))),
+                   stderr);
 }
 
 } // namespace command_line

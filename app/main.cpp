@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/display_loss_watch.h"
 #include "app/termination_signals.h"
+#include "language/translations.h"
 #include "main_window/frm_tallyroo.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyroo"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    language::installTranslations();
     command_line::warnAboutIgnoredArguments(QApplication::arguments());
 
     main_window::frmTallyroo window;

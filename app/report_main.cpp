@@ -1,3 +1,4 @@
+#include "language/translations.h"
 #include "report/command_line.h"
 #include "report/csv_mode.h"
 #include "report/default_grade_books.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     if (line.help || line.csv || line.facts) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("tallyroo-report"));
+        language::installTranslations();
         if (line.help) {
             std::fputs(qPrintable(report::helpText(report::defaultGradeBookPaths())), stdout);
             return 0;
@@ -42,7 +44,9 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyroo-report"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tallyroo Report"));
+    language::installTranslations();
+    QApplication::setApplicationDisplayName(
+        QCoreApplication::translate("report", "Tallyroo Report"));
     report::ReportWindow window(report::defaultGradeBookPaths());
     if (line.paths.isEmpty())
         window.openDefaultGradeBooks();

@@ -17,5 +17,9 @@ set(CPACK_STRIP_FILES ON)
 # The libraries come from dpkg-shlibdeps (on Debian the X11 platform plugin ships with
 # libqt6gui6); the windows ask for Arial by name, which Liberation Sans stands in for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# What no library link shows: Qt's speech plugin, which reads the problems aloud, and
+# Qt's own translations, whose dialog buttons speak the child's language. The speech
+# service and its voice are recommended: without them the item is only greyed out.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-speech-speechd-plugin, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, speech-dispatcher, espeak-ng")
 include(CPack)

@@ -7,7 +7,7 @@ namespace facts {
 namespace {
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("facts::Facts", text);
+    return QCoreApplication::translate("facts", text);
 }
 
 } // namespace
@@ -54,20 +54,32 @@ QString spokenFact(const FactKey& key) {
     return words.arg(spokenNumber(key.first), spokenNumber(key.second));
 }
 
-QString stateWords(FactState state) {
+namespace {
+
+const char* stateSource(FactState state) {
     switch (state) {
     case FactState::Known:
-        return tr("known");
+        return QT_TRANSLATE_NOOP("facts", "known");
     case FactState::RightButSlow:
-        return tr("right but slow");
+        return QT_TRANSLATE_NOOP("facts", "right but slow");
     case FactState::RightOnce:
-        return tr("right once");
+        return QT_TRANSLATE_NOOP("facts", "right once");
     case FactState::StillMissed:
-        return tr("still missed");
+        return QT_TRANSLATE_NOOP("facts", "still missed");
     case FactState::NotMet:
         break;
     }
-    return tr("not met yet");
+    return QT_TRANSLATE_NOOP("facts", "not met yet");
+}
+
+} // namespace
+
+QString stateWords(FactState state) {
+    return tr(stateSource(state));
+}
+
+QString stateWordsInEnglish(FactState state) {
+    return QString::fromLatin1(stateSource(state));
 }
 
 } // namespace facts

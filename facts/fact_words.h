@@ -19,5 +19,7 @@ namespace facts {
 [[nodiscard]] QString spokenFact(const FactKey& key);
 // "known", "right once", "right but slow", "still missed", "not met yet".
 [[nodiscard]] QString stateWords(FactState state);
+// The same whatever the language, for data such as the CSV.
+[[nodiscard]] QString stateWordsInEnglish(FactState state);
 
 } // namespace facts

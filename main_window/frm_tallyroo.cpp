@@ -1,8 +1,13 @@
 #include "main_window/frm_tallyroo.h"
 
+#include "language/translations.h"
 #include "main_window/answer_box_voice.h"
 #include "main_window/quit_request_watch.h"
+#include "main_window/read_aloud.h"
+#include "main_window/read_aloud_setting.h"
+#include "main_window/text_to_speech_speaker.h"
 #include "quiz/button_mode.h"
+#include "quiz/shown_text.h"
 #include "quiz/spoken_text.h"
 #include "result_window/frm_happy_faces.h"
 #include "window_style/drawing_tools_icon.h"
@@ -27,10 +32,14 @@ constexpr int kClientWidth = window_style::fromTwips(7080);
 constexpr int kClientHeight = window_style::fromTwips(3090);
 } // namespace
 
-frmTallyroo::frmTallyroo(QWidget* parent)
+frmTallyroo::frmTallyroo(QWidget* parent, Speaker* speaker)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
-      platform_(this), quiz_(*this, platform_, random_) {
+      platform_(this), quiz_(*this, platform_, random_),
+      speaker_(speaker ? speaker : new TextToSpeechSpeaker(this)),
+      readAloud_(new ReadAloud(*speaker_, language::spokenLanguage(), this)),
+      buttonCaption_(quiz::captionOf(quiz::ButtonMode::Check)),
+      caption_(QStringLiteral("Add, Subtract, Multiply, Divide")) {
     setObjectName(QStringLiteral("frmTallyroo"));
     setWindowTitle(tr("Add, Subtract, Multiply, Divide"));
     setWindowIcon(window_style::drawingToolsIcon());
@@ -90,7 +99,7 @@ void frmTallyroo::createControls() {
     txtAnswer->setAccessibleName(tr("Answer"));
     answerVoice_ = new AnswerBoxVoice(txtAnswer);
 
-    cmdNxtProb = new QPushButton(quiz::captionOf(quiz::ButtonMode::Check), client);
+    cmdNxtProb = new QPushButton(quiz::shownButtonCaption(buttonCaption_), client);
     cmdNxtProb->setObjectName(QStringLiteral("cmdNxtProb"));
     cmdNxtProb->setGeometry(twipsRect(5160, 2400, 1695, 495));
     cmdNxtProb->setAutoDefault(false);
@@ -148,6 +157,8 @@ void frmTallyroo::createMenus() {
         onChosen(item, [this, index] { quiz_.mnuTimesTableClick(index); });
     }
 
+    createReadAloudItem(mnuFile);
+
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFile_Dash"));
     mnuSet_Upper_Limit =
         addMenuItem(mnuFile, QStringLiteral("mnuSet_Upper_Limit"), tr("Set Number Upper Limit"));
@@ -161,6 +172,33 @@ void frmTallyroo::createMenus() {
     QAction* mnuAbout = menuBar()->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     onChosen(mnuAbout, [this] { quiz_.mnuAboutClick(); });
+}
+
+void frmTallyroo::createReadAloudItem(QMenu* menu) {
+    // Not an option of the quiz: it stays in the menu whatever the quiz shows, and this
+    // user's choice is kept for the next time.
+    mnuRead_Aloud = addMenuItem(menu, QStringLiteral("mnuRead_Aloud"), tr("Read Problems Aloud"));
+    mnuRead_Aloud->setCheckable(true);
+    mnuRead_Aloud->setChecked(readAloudSetting());
+    menu->setToolTipsVisible(true);
+    connect(mnuRead_Aloud, &QAction::triggered, this, [this](bool checked) {
+        storeReadAloudSetting(checked);
+        readAloud_->setOn(checked);
+    });
+    connect(speaker_, &Speaker::availabilityChanged, this, &frmTallyroo::showWhetherSpeechWorks);
+    showWhetherSpeechWorks();
+}
+
+void frmTallyroo::showWhetherSpeechWorks() {
+    const QString unavailable = speaker_->unavailableReason();
+    mnuRead_Aloud->setEnabled(unavailable.isEmpty());
+    mnuRead_Aloud->setToolTip(unavailable.isEmpty()
+                                  ? tr("Says each new problem, the verdict and the score")
+                                  : unavailable);
+    // A greyed-out item shows no check mark; the choice stays kept for when speech works.
+    const bool on = unavailable.isEmpty() && readAloudSetting();
+    mnuRead_Aloud->setChecked(on);
+    readAloud_->setOn(on);
 }
 
 void frmTallyroo::onChosen(QAction* item, std::function<void()> handler) {
@@ -282,6 +320,7 @@ QString frmTallyroo::problemText() const {
 
 void frmTallyroo::setProblemText(const QString& text) {
     problemText_ = text;
+    readAloud_->problemShown(text);
     lblProblem->setText(window_style::withLineBreaks(text));
     lblProblem->setAccessibleName(quiz::spokenProblem(text));
     describeAnswerBox();
@@ -291,7 +330,7 @@ void frmTallyroo::setProblemText(const QString& text) {
 void frmTallyroo::describeAnswerBox() {
     // Read with the answer box whenever it takes the focus, so a child who cannot see
     // hears the score and the problem without looking for them.
-    answerVoice_->update(cmdNxtProb->text(), lblScore->text(), lblScore->toolTip(), problemText_);
+    answerVoice_->update(buttonCaption_, lblScore->text(), scoreToolTip_, problemText_);
 }
 
 int frmTallyroo::problemFontSize() const {
@@ -359,11 +398,12 @@ void frmTallyroo::setTimesTableChecked(int index, bool checked) {
 }
 
 QString frmTallyroo::buttonCaption() const {
-    return cmdNxtProb->text();
+    return buttonCaption_;
 }
 
 void frmTallyroo::setButtonCaption(const QString& caption) {
-    cmdNxtProb->setText(caption);
+    buttonCaption_ = caption;
+    cmdNxtProb->setText(quiz::shownButtonCaption(caption));
     describeAnswerBox();
 }
 
@@ -373,25 +413,29 @@ QString frmTallyroo::scoreText() const {
 
 void frmTallyroo::setScoreText(const QString& text) {
     lblScore->setText(text);
+    readAloud_->scoreShown(text, scoreToolTip_);
     describeAnswerBox();
 }
 
 QString frmTallyroo::scoreToolTip() const {
-    return lblScore->toolTip();
+    return scoreToolTip_;
 }
 
 void frmTallyroo::setScoreToolTip(const QString& text) {
+    scoreToolTip_ = text;
     // A screen reader reads the tooltip, the counts and comment, after the score.
-    lblScore->setToolTip(text);
+    lblScore->setToolTip(quiz::shownScoreToolTip(text));
+    readAloud_->scoreShown(lblScore->text(), text);
     describeAnswerBox();
 }
 
 QString frmTallyroo::caption() const {
-    return windowTitle();
+    return caption_;
 }
 
 void frmTallyroo::setCaption(const QString& caption) {
-    setWindowTitle(caption);
+    caption_ = caption;
+    setWindowTitle(quiz::shownCaption(caption));
 }
 
 void frmTallyroo::showVerdict(const QString& verdict) {
@@ -405,6 +449,7 @@ void frmTallyroo::showVerdict(const QString& verdict) {
         resultWindow = new frmHappy_Faces(
             this, [this] { return lblScore->text(); }, platform_);
     resultWindow->setVerdict(verdict);
+    readAloud_->verdictShown(verdict);
     resultWindow->exec();
     // Take the keyboard back even where no window manager hands it over when a dialog
     // closes, so the answer box can have the focus again.

@@ -19,6 +19,8 @@ class QPushButton;
 namespace main_window {
 
 class AnswerBoxVoice;
+class ReadAloud;
+class Speaker;
 
 // The main window: the problem in large type, the score, the answer box and the button,
 // with every option in the menu bar. It keeps the quiz's visible state in its widgets and
@@ -27,7 +29,9 @@ class frmTallyroo final : public QMainWindow, public quiz::QuizView {
     Q_OBJECT
 
 public:
-    explicit frmTallyroo(QWidget* parent = nullptr);
+    // Problems are read aloud through speaker, or the system's speech engine when none is
+    // given.
+    explicit frmTallyroo(QWidget* parent = nullptr, Speaker* speaker = nullptr);
     ~frmTallyroo() override;
 
     [[nodiscard]] quiz::Quiz& quiz() { return quiz_; }
@@ -80,6 +84,9 @@ private:
     void describeAnswerBox();
     // Runs handler when item is chosen from the menu or by its shortcut.
     void onChosen(QAction* item, std::function<void()> handler);
+    void createReadAloudItem(QMenu* menu);
+    // Greys the item out, saying why, while nothing can be spoken.
+    void showWhetherSpeechWorks();
 
     quiz::ClockRandomSource random_;
     QtPlatform platform_;
@@ -95,10 +102,17 @@ private:
     QPushButton* cmdNxtProb = nullptr;
     QLabel* lblScore = nullptr;
     AnswerBoxVoice* answerVoice_ = nullptr;
+    Speaker* speaker_ = nullptr;
+    ReadAloud* readAloud_ = nullptr;
+    // The quiz's own texts, in English, which the widgets show translated.
+    QString buttonCaption_;
+    QString caption_;
+    QString scoreToolTip_;
 
     std::array<QAction*, 5> optionItems_{}; // in the order of quiz::OptionItem
     std::array<QAction*, quiz::kTimesTableItems> mnuTimesTable{};
     QAction* mnuSet_Upper_Limit = nullptr;
+    QAction* mnuRead_Aloud = nullptr;
 };
 
 } // namespace main_window

@@ -2,29 +2,44 @@
 
 #include "quiz/number_text.h"
 
+#include <QCoreApplication>
+
 namespace quiz {
 
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("quiz", text);
+}
+
+// A sentence of the About box and the two blanks that follow it in every language.
+QString sentence(const QString& text) {
+    return text + QStringLiteral("  ");
+}
+
+} // namespace
+
 QString aboutTitle(const ProgramVersion& version) {
-    return QStringLiteral("About Tallyroo   -- Version ") + QString::number(version.majorVersion) +
-           u'.' + QString::number(version.minorVersion) + u'.' + QString::number(version.revision);
+    return tr("About Tallyroo   -- Version %1")
+        .arg(QString::number(version.majorVersion) + u'.' + QString::number(version.minorVersion) +
+             u'.' + QString::number(version.revision));
 }
 
 QString aboutText(const QString& gradeBook) {
-    return QStringLiteral(" ") + QStringLiteral("Tallyroo acts much like flash cards.  ") +
-           QStringLiteral("If you want to increase the complexity, set a higher number limit.  ") +
-           QStringLiteral("Set it lower to reduce complexity.  The default setting is 8.  ") +
-           QStringLiteral("Individual math operations (plus, minus, multiply, divide) can be "
-                          "turned off.  ") +
-           QStringLiteral("Negative numbers can be turned on as an option.  ") + kCrLf + kCrLf +
-           (gradeBook.isEmpty()
-                ? QStringLiteral("Tallyroo keeps a results grade book, but there is no folder "
-                                 "to keep it in.  ")
-                : QStringLiteral("Tallyroo keeps a results grade book in ") + gradeBook +
-                      QStringLiteral(".  ")) +
+    return QStringLiteral(" ") + sentence(tr("Tallyroo acts much like flash cards.")) +
+           sentence(tr("If you want to increase the complexity, set a higher number limit.")) +
+           sentence(tr("Set it lower to reduce complexity.  The default setting is 8.")) +
+           sentence(tr("Individual math operations (plus, minus, multiply, divide) can be "
+                       "turned off.")) +
+           sentence(tr("Negative numbers can be turned on as an option.")) + kCrLf + kCrLf +
+           sentence(gradeBook.isEmpty()
+                        ? tr("Tallyroo keeps a results grade book, but there is no folder to "
+                             "keep it in.")
+                        : tr("Tallyroo keeps a results grade book in %1.").arg(gradeBook)) +
            QStringLiteral("  ") + QStringLiteral("  ") +
-           QStringLiteral("Tallyroo was made by the Tallyroo developers for children learning "
-                          "arithmetic.  ") +
-           QStringLiteral("Its makers hope it helps every child enjoy numbers.  ");
+           sentence(tr("Tallyroo was made by the Tallyroo developers for children learning "
+                       "arithmetic.")) +
+           sentence(tr("Its makers hope it helps every child enjoy numbers."));
 }
 
 } // namespace quiz

@@ -1,5 +1,6 @@
 #include "quiz/quiz.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace quiz {
@@ -26,12 +27,13 @@ void Quiz::mnuCalculatorClick() {
     }
     // The joke comes first and prevents nothing.
     if (!path.isEmpty())
-        platform_.messageBox(QStringLiteral("SO, YOU WANT TO CHEAT!!"),
-                             QStringLiteral("Caught You!"), MessageIcon::Information,
-                             MessageButtons::Ok);
+        platform_.messageBox(QCoreApplication::translate("quiz", "SO, YOU WANT TO CHEAT!!"),
+                             QCoreApplication::translate("quiz", "Caught You!"),
+                             MessageIcon::Information, MessageButtons::Ok);
     if (path.isEmpty() || !platform_.startProgram(path))
-        platform_.messageBox(QStringLiteral("Could Not Find Windows Calculator"), QString(),
-                             MessageIcon::None, MessageButtons::Ok);
+        platform_.messageBox(
+            QCoreApplication::translate("quiz", "Could Not Find Windows Calculator"), QString(),
+            MessageIcon::None, MessageButtons::Ok);
 }
 
 } // namespace quiz

@@ -53,7 +53,7 @@ bool Quiz::formUnload() {
 void Quiz::showNamePrompt() {
     view_.setOptionItemsVisible(false);
     view_.setProblemFontSize(kPromptPoints);
-    view_.setProblemText(kNamePrompt);
+    view_.setProblemText(namePrompt());
     view_.setScoreText(QString());
     view_.setButtonCaption(captionOf(ButtonMode::NameEntry));
     // Whatever is in the answer box stays: it is part of the name unless replaced, and

@@ -5,6 +5,8 @@
 #include "quiz/quiz.h"
 #include "records/grade_book_line.h"
 
+#include <QCoreApplication>
+
 namespace quiz {
 
 void Quiz::SaveGradeBook() {
@@ -66,14 +68,16 @@ void Quiz::writeRecords(const QString& line, records::RunFacts facts, TellWhereI
         // business otherwise.
         QStringList notes;
         if (!failed.isEmpty())
-            notes << QStringLiteral("The grade book could not be written in:\n%1")
+            notes << QCoreApplication::translate("quiz",
+                                                 "The grade book could not be written in:\n%1")
                          .arg(failed.join(u'\n'));
         if (!factsResult.written)
-            notes << QStringLiteral("The problems of this run could not be kept in:\n%1: %2")
+            notes << QCoreApplication::translate(
+                         "quiz", "The problems of this run could not be kept in:\n%1: %2")
                          .arg(factsPath, factsResult.error);
         if (notes.isEmpty())
             return;
-        notes << QStringLiteral("This run was recorded in:\n%1").arg(path);
+        notes << QCoreApplication::translate("quiz", "This run was recorded in:\n%1").arg(path);
         platform_.messageBox(notes.join(QStringLiteral("\n\n")), QString(),
                              MessageIcon::Information, MessageButtons::Ok);
         return;
@@ -82,10 +86,12 @@ void Quiz::writeRecords(const QString& line, records::RunFacts facts, TellWhereI
         return;
     // No place at all: no home folder, so no data folder, and nothing configured.
     const QString why =
-        places.isEmpty() ? QStringLiteral("There is no folder to keep it in.") : failed.join(u'\n');
-    platform_.messageBox(
-        QStringLiteral("This run could not be recorded in the grade book.\n\n%1").arg(why),
-        QString(), MessageIcon::Warning, MessageButtons::Ok);
+        places.isEmpty() ? QCoreApplication::translate("quiz", "There is no folder to keep it in.")
+                         : failed.join(u'\n');
+    platform_.messageBox(QCoreApplication::translate(
+                             "quiz", "This run could not be recorded in the grade book.\n\n%1")
+                             .arg(why),
+                         QString(), MessageIcon::Warning, MessageButtons::Ok);
 }
 
 } // namespace quiz

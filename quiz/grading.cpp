@@ -2,21 +2,24 @@
 
 #include "quiz/number_text.h"
 #include "quiz/rounding.h"
+#include "records/shown_words.h"
+
+#include <QStringList>
 
 namespace quiz {
 
 QString gradeComment(Int16 score, const QString& current) {
     QString comment = current;
     if (score >= 70)
-        comment = QStringLiteral("Doing OK, Keep On Trying.");
+        comment = records::kCommentOk;
     if (score >= 80)
-        comment = QStringLiteral("Doing Good!");
+        comment = records::kCommentGood;
     if (score >= 90)
-        comment = QStringLiteral("Great Job!");
+        comment = records::kCommentGreat;
     if (score >= 95)
-        comment = QStringLiteral("Excellent Almost Perfect!");
+        comment = records::kCommentExcellent;
     if (score == 100)
-        comment = QStringLiteral("Perfect, Outstanding Job!");
+        comment = records::kCommentPerfect;
     return comment;
 }
 
@@ -28,6 +31,20 @@ Int16 percentScore(Int16 correct, Int16 total) {
 QString scoreToolTip(Int16 correct, Int16 total, const QString& comment) {
     return u' ' + numberToText(correct) + QStringLiteral(" of ") + numberToText(total) + u' ' +
            comment + u' ';
+}
+
+std::optional<ScoreCounts> readScoreToolTip(const QString& toolTip) {
+    QStringList words = toolTip.simplified().split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 3 || words[1] != u"of")
+        return std::nullopt;
+    bool correctRead = false;
+    bool totalRead = false;
+    const Int16 correct = words[0].toShort(&correctRead);
+    const Int16 total = words[2].toShort(&totalRead);
+    if (!correctRead || !totalRead)
+        return std::nullopt;
+    words.remove(0, 3);
+    return ScoreCounts{correct, total, words.join(u' ')};
 }
 
 } // namespace quiz

@@ -4,6 +4,7 @@
 #include "quiz/number_text.h"
 
 #include <QString>
+#include <optional>
 
 namespace quiz {
 
@@ -23,5 +24,14 @@ inline constexpr Int16 kProblemsBeforeComments = 15;
 
 // " <correct> of <total> <comment> "
 [[nodiscard]] QString scoreToolTip(Int16 correct, Int16 total, const QString& comment);
+
+// The counts and the comment of a score tooltip, read back for showing it in another
+// language or saying it; nothing for a text that is not one.
+struct ScoreCounts {
+    Int16 correct = 0;
+    Int16 total = 0;
+    QString comment;
+};
+[[nodiscard]] std::optional<ScoreCounts> readScoreToolTip(const QString& toolTip);
 
 } // namespace quiz

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/number_text.h"
+#include "quiz/int16.h"
 
 #include <QString>
 
@@ -10,12 +10,10 @@ namespace quiz {
 inline constexpr int kProblemPoints = 60;
 inline constexpr int kPromptPoints = 20;
 
-// The upper-limit prompt, with the limit in force.
-[[nodiscard]] inline QString limitPrompt(Int16 limit) {
-    return QStringLiteral("    Enter Upper Limit Number") + kCrLf +
-           QStringLiteral("     Current Setting is: ") + numberToText(limit);
-}
+// The upper-limit prompt, with the limit in force, in the child's language.
+[[nodiscard]] QString limitPrompt(Int16 limit);
 
-inline const QString kNamePrompt = QStringLiteral("    Input Your Name");
+// The name prompt, in the child's language.
+[[nodiscard]] QString namePrompt();
 
 } // namespace quiz

@@ -1,10 +1,14 @@
 #include "quiz/spoken_text.h"
 
 #include "facts/fact_words.h"
+#include "quiz/grading.h"
+#include "quiz/number_text.h"
+#include "quiz/shown_text.h"
+#include "records/shown_words.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
-#include <optional>
 
 namespace quiz {
 
@@ -27,22 +31,32 @@ std::optional<records::FactOperation> operationOfSign(const QString& sign) {
     return std::nullopt;
 }
 
+bool endsSentence(const QString& text) {
+    return text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?');
+}
+
 } // namespace
 
-QString spokenProblem(const QString& problemText) {
-    const QString shown = problemText.simplified();
-    const QStringList parts = shown.split(u' ');
+std::optional<facts::FactKey> factOfProblem(const QString& problemText) {
+    const QStringList parts = problemText.simplified().split(u' ');
     if (parts.size() != 4 || parts[3] != u"=" || !isWholeNumber(parts[0]) ||
         !isWholeNumber(parts[2]))
-        return shown;
+        return std::nullopt;
     const std::optional<records::FactOperation> operation = operationOfSign(parts[1]);
     bool firstFits = false;
     bool secondFits = false;
     const facts::FactKey fact{operation.value_or(records::FactOperation::Addition),
                               parts[0].toShort(&firstFits), parts[2].toShort(&secondFits)};
     if (!operation || !firstFits || !secondFits)
-        return shown;
-    return facts::spokenFact(fact) + QStringLiteral(" equals");
+        return std::nullopt;
+    return fact;
+}
+
+QString spokenProblem(const QString& problemText) {
+    if (const std::optional<facts::FactKey> fact = factOfProblem(problemText))
+        return QCoreApplication::translate("quiz", "%1 equals", "a problem said in words")
+            .arg(facts::spokenFact(*fact));
+    return problemText.simplified();
 }
 
 QString spokenScore(const QString& scoreText, const QString& scoreToolTip) {
@@ -56,30 +70,43 @@ QString spokenScore(const QString& scoreText, const QString& scoreToolTip) {
     if (!isWholeNumber(percent) || !isNumber)
         return {};
     QString spoken =
-        QStringLiteral("Score ") + facts::spokenNumber(number) + QStringLiteral(" percent");
+        QCoreApplication::translate("quiz", "Score %1 percent").arg(facts::spokenNumber(number));
 
     // " 14 of 16 Great Job! ": the counts, then the comment as a phrase of its own.
-    QStringList words = scoreToolTip.simplified().split(u' ', Qt::SkipEmptyParts);
-    const bool counts = words.size() >= 3 && isWholeNumber(words[0]) && words[1] == u"of" &&
-                        isWholeNumber(words[2]);
-    if (counts) {
-        spoken += QStringLiteral(", ") + words.mid(0, 3).join(u' ');
-        words.remove(0, 3);
+    QString comment = scoreToolTip.simplified();
+    if (const std::optional<ScoreCounts> counts = readScoreToolTip(scoreToolTip)) {
+        spoken += QStringLiteral(", ") +
+                  QCoreApplication::translate("quiz", "%1 of %2")
+                      .arg(numberToText(counts->correct), numberToText(counts->total));
+        comment = records::shownComment(counts->comment);
     }
-    if (!words.isEmpty())
-        spoken += QStringLiteral(", ") + words.join(u' ');
+    if (!comment.isEmpty())
+        spoken += QStringLiteral(", ") + comment;
     return spoken;
 }
 
 QString spokenScoreAndProblem(const QString& scoreText, const QString& scoreToolTip,
                               const QString& problemText) {
-    const QString score = spokenScore(scoreText, scoreToolTip);
-    const QString problem = spokenProblem(problemText);
-    if (score.isEmpty() || problem.isEmpty())
-        return score + problem;
+    return sentences(spokenScore(scoreText, scoreToolTip), spokenProblem(problemText));
+}
+
+QString spokenVerdict(const QString& verdict) {
+    if (verdict.startsWith(kVerdictCorrectAnswerIs)) {
+        const QString answer = verdict.mid(kVerdictCorrectAnswerIs.size());
+        bool isNumber = false;
+        const std::int16_t number = answer.toShort(&isNumber);
+        return QCoreApplication::translate("quiz", "Sorry, The Correct Answer is: %1")
+            .arg(isNumber ? facts::spokenNumber(number) : answer);
+    }
+    const QStringList lines = shownVerdict(verdict).split(kCrLf, Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : sentences(lines.front(), lines.mid(1).join(u' '));
+}
+
+QString sentences(const QString& first, const QString& second) {
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
     // A comment such as "Great Job!" already ends its sentence.
-    const bool ended = score.endsWith(u'.') || score.endsWith(u'!') || score.endsWith(u'?');
-    return score + (ended ? QStringLiteral(" ") : QStringLiteral(". ")) + problem;
+    return first + (endsSentence(first) ? QStringLiteral(" ") : QStringLiteral(". ")) + second;
 }
 
 } // namespace quiz

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "facts/fact_key.h"
+
 #include <QString>
+#include <optional>
 
 namespace quiz {
 
-// What a screen reader says for the texts on screen, which are made to be seen: it reads
-// " 7 X 5 = " as the letter X and " -3 - -4 = " as a row of dashes.
+// What is said of the texts on screen, which are made to be seen: a screen reader reads
+// " 7 X 5 = " as the letter X and " -3 - -4 = " as a row of dashes. All in the child's
+// language, from the quiz's own texts as it keeps them.
+
+// The fact of a problem text (" 7 X 5 = "); nothing for any other text (a prompt).
+[[nodiscard]] std::optional<facts::FactKey> factOfProblem(const QString& problemText);
 
 // A problem in words: "7 times 5 equals", "negative 3 minus negative 4 equals". Any other
 // text (a prompt) comes back with its blanks and line breaks made single spaces.
@@ -18,5 +25,12 @@ namespace quiz {
 // The score, then the problem, as one sentence or two.
 [[nodiscard]] QString spokenScoreAndProblem(const QString& scoreText, const QString& scoreToolTip,
                                             const QString& problemText);
+
+// A verdict as the quiz gives it, in words: the answer of "Sorry, The Correct Answer is: -5"
+// as "negative 5", the grade comment after a full stop.
+[[nodiscard]] QString spokenVerdict(const QString& verdict);
+
+// The two as one: a full stop between them unless the first ends its sentence already.
+[[nodiscard]] QString sentences(const QString& first, const QString& second);
 
 } // namespace quiz

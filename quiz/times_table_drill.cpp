@@ -4,6 +4,7 @@
 #include "quiz/number_text.h"
 #include "quiz/quiz.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -35,8 +36,9 @@ void Quiz::mnuTimesTableClick(int index) {
     state_.pMultTable = static_cast<Int16>(index);
     const QString table = numberToText(state_.pMultTable) + u'X';
     const int answer = platform_.messageBox(
-        QStringLiteral("Do You Want To Mix Up The ") + table + QStringLiteral(" Problems?"),
-        QStringLiteral("Order or Mix Up"), MessageIcon::Information, MessageButtons::YesNo);
+        QCoreApplication::translate("quiz", "Do You Want To Mix Up The %1 Problems?").arg(table),
+        QCoreApplication::translate("quiz", "Order or Mix Up"), MessageIcon::Information,
+        MessageButtons::YesNo);
     state_.pRandomTT = toFlag(answer == kAnswerYes);
     state_.pLastPrb = 0;
     view_.setButtonCaption(captionOf(ButtonMode::TableCheck));

@@ -1,5 +1,6 @@
 #include "records/append_target.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,9 +16,23 @@ namespace records {
 
 namespace {
 
-const QString kNotRegular = QStringLiteral("not a regular file");
-const QString kChanged = QStringLiteral("it changed while it was being opened");
-const QString kFolderNotThere = QStringLiteral("the folder is not there");
+// Said in the reader's language, so looked up when said, never before a translation is
+// loaded.
+QString tr(const char* text) {
+    return QCoreApplication::translate("records", text);
+}
+
+QString notRegular() {
+    return tr("not a regular file");
+}
+
+QString changedWhileOpened() {
+    return tr("it changed while it was being opened");
+}
+
+QString folderNotThere() {
+    return tr("the folder is not there");
+}
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -66,35 +81,35 @@ std::optional<Target> resolve(const QString& path, QString& error) {
     if (S_ISREG(target.entry.st_mode))
         return target;
     if (!S_ISLNK(target.entry.st_mode)) {
-        error = kNotRegular;
+        error = notRegular();
         return std::nullopt;
     }
     // An admin may link the grade book to a shared folder; in a folder others can write,
     // only a link of the user's own, root's or the folder owner's is followed.
     const uid_t linkOwner = target.entry.st_uid;
     if (linkOwner != ::geteuid() && linkOwner != 0 && linkOwner != ownerOfFolder(path)) {
-        error = QStringLiteral("a link made by another user");
+        error = tr("a link made by another user");
         return std::nullopt;
     }
     // That one link and no further: whoever can write where it points could otherwise put a
     // link of their own there, to any file of ours.
     const std::optional<QString> to = linkTarget(path);
     if (!to) {
-        error = kNotRegular;
+        error = notRegular();
         return std::nullopt;
     }
     target.name = QFile::encodeName(*to);
     if (::lstat(target.name.constData(), &target.entry) != 0) {
         // Nothing is created through a link: where it points is someone else's choice.
-        error = kNotRegular;
+        error = notRegular();
         return std::nullopt;
     }
     if (S_ISLNK(target.entry.st_mode)) {
-        error = QStringLiteral("a link to another link");
+        error = tr("a link to another link");
         return std::nullopt;
     }
     if (!S_ISREG(target.entry.st_mode)) {
-        error = kNotRegular;
+        error = notRegular();
         return std::nullopt;
     }
     return target;
@@ -138,17 +153,17 @@ int openExisting(const QByteArray& name) {
 bool isTheFileLookedAt(int fd, const Target& target, FileUse use, QString& error) {
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        error = kNotRegular;
+        error = notRegular();
         return false;
     }
     if (opened.st_dev != target.entry.st_dev || opened.st_ino != target.entry.st_ino) {
-        error = kChanged;
+        error = changedWhileOpened();
         return false;
     }
     // In a hand-in folder a classmate could make a file of this user's name first, and
     // read whatever this user then adds to it.
     if (use == FileUse::OwnFile && opened.st_uid != ::geteuid()) {
-        error = QStringLiteral("it belongs to another user");
+        error = tr("it belongs to another user");
         return false;
     }
     return true;
@@ -175,7 +190,7 @@ int openOrProbe(const QString& path, const AppendRules& rules, bool create, QStr
         const mode_t mode = rules.use == FileUse::OwnFile ? 0640 : 0666;
         const int fd = ::open(target->name.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, mode);
         if (fd < 0) {
-            error = errno == EEXIST ? kChanged : systemError(errno);
+            error = errno == EEXIST ? changedWhileOpened() : systemError(errno);
             return -1;
         }
         giveTheFoldersGroupItsRights(fd, path, rules.use);
@@ -184,7 +199,7 @@ int openOrProbe(const QString& path, const AppendRules& rules, bool create, QStr
     const int fd = openExisting(target->name);
     if (fd < 0) {
         // Changed since it was looked at: made a link meanwhile, or a pipe with no reader.
-        error = errno == ELOOP || errno == ENXIO ? kChanged : systemError(errno);
+        error = errno == ELOOP || errno == ENXIO ? changedWhileOpened() : systemError(errno);
         return -1;
     }
     if (!isTheFileLookedAt(fd, *target, rules.use, error)) {
@@ -209,11 +224,11 @@ int openAppendTarget(const QString& path, const AppendRules& rules, QString& err
     if (!QFileInfo(folder).isDir()) {
         // A classroom's share not mounted: its mount point is no place for the record.
         if (rules.folderMissing == FolderMissing::Fail) {
-            error = kFolderNotThere;
+            error = folderNotThere();
             return -1;
         }
         if (!QDir().mkpath(folder)) {
-            error = QStringLiteral("the folder %1 could not be created").arg(folder);
+            error = tr("the folder %1 could not be created").arg(folder);
             return -1;
         }
     }
@@ -224,10 +239,10 @@ QString appendRefusal(const QString& path, const AppendRules& rules) {
     const QString folder = folderOf(path);
     if (!QFileInfo(folder).isDir()) {
         if (rules.folderMissing == FolderMissing::Fail)
-            return kFolderNotThere;
+            return folderNotThere();
         return ::access(QFile::encodeName(nearestFolderThere(folder)).constData(), W_OK | X_OK) == 0
                    ? QString()
-                   : QStringLiteral("the folder %1 could not be created").arg(folder);
+                   : tr("the folder %1 could not be created").arg(folder);
     }
     QString error;
     const int fd = openOrProbe(path, rules, false, error);

@@ -2,6 +2,8 @@
 
 #include "records/format_pieces.h"
 
+#include <QRegularExpression>
+
 namespace records {
 
 namespace {
@@ -24,6 +26,12 @@ QString shortDateFormat(const QLocale& locale) {
         if (piece.kind == Kind::Field && piece.text == u"yy")
             piece.text = QStringLiteral("yyyy");
     return joinFormat(pieces);
+}
+
+QString hoursAndMinutesFormat(const QLocale& locale) {
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    return format;
 }
 
 QString longTimeFormat(const QLocale& locale) {

@@ -18,6 +18,10 @@ namespace records {
 // and blanks that stand around the field (16:05:12 (CET) becomes 16:05:12).
 [[nodiscard]] QString longTimeFormat(const QLocale& locale);
 
+// The locale's short time format without seconds, which some locales keep ("HH:mm:ss"),
+// for what is shown rather than written.
+[[nodiscard]] QString hoursAndMinutesFormat(const QLocale& locale);
+
 [[nodiscard]] QString shortDateText(const QDate& date, const QLocale& locale);
 [[nodiscard]] QString longTimeText(const QTime& time, const QLocale& locale);
 

@@ -2,6 +2,7 @@
 
 #include "records/append_target.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -81,9 +82,10 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
     // Only under the lock is the size noted below the file's own: without it, taking a
     // failed write back could take another copy's line with it.
     if (!lockWithin(fd, lockWait)) {
-        outcome.error = errno == EACCES || errno == EAGAIN || errno == EINTR
-                            ? QStringLiteral("it is locked by another program")
-                            : systemError(errno);
+        outcome.error =
+            errno == EACCES || errno == EAGAIN || errno == EINTR
+                ? QCoreApplication::translate("records", "it is locked by another program")
+                : systemError(errno);
         ::close(fd);
         return outcome;
     }
@@ -107,7 +109,8 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
         outcome.error = systemError(error);
         if (::ftruncate(fd, before.st_size) != 0 || ::fsync(fd) != 0)
             outcome.error +=
-                QStringLiteral(", and what went out of it could not be taken back (%1)")
+                QCoreApplication::translate(
+                    "records", ", and what went out of it could not be taken back (%1)")
                     .arg(systemError(errno));
         ::close(fd);
         return outcome;

@@ -3,30 +3,32 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace report {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("report::ReportWindow", text);
+QString tr(const char* text, const char* disambiguation = nullptr, int n = -1) {
+    return QCoreApplication::translate("report", text, disambiguation, n);
 }
 
 } // namespace
 
 QString countsText(const GradeBook& book, qsizetype children) {
+    const QLocale locale;
     return tr("Files read: %1   Runs: %2   Children: %3   Lines not understood: %4   Runs with "
               "dates or times not understood: %5")
-        .arg(QString::number(book.files.size()), QString::number(book.runs.size()),
-             QString::number(children), QString::number(book.allLinesNotUnderstood()),
-             QString::number(book.runsWithTimesNotUnderstood));
+        .arg(locale.toString(book.files.size()), locale.toString(book.runs.size()),
+             locale.toString(children), locale.toString(book.allLinesNotUnderstood()),
+             locale.toString(book.runsWithTimesNotUnderstood));
 }
 
 QString factsNotUsedText(const BookFacts& facts) {
     const qint64 notUsed = facts.linesNotUnderstood + facts.linesWithoutRun;
     if (notUsed == 0)
         return {};
-    return tr("Facts lines not used: %1").arg(notUsed);
+    return tr("Facts lines not used: %1").arg(QLocale().toString(notUsed));
 }
 
 QString factsNotUsedDetails(const BookFacts& facts) {

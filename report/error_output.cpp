@@ -21,8 +21,8 @@ void printBookProblems(const GradeBook& book, RunTimesNote note) {
     for (qsizetype file = 0; file < book.files.size(); ++file)
         if (const qint64 more = book.linesNotUnderstood[file] - GradeBook::kMostLinesListedPerFile;
             more > 0)
-            printError(tr("%1: %2 more lines not understood")
-                           .arg(book.files[file], QString::number(more)));
+            printError(tr("%1: %n more lines not understood", nullptr, static_cast<int>(more))
+                           .arg(book.files[file]));
     if (note == RunTimesNote::Yes && book.runsWithTimesNotUnderstood > 0)
         printError(tr("note: runs whose date or time could not be read: %1 (they are in the "
                       "CSV as written)")

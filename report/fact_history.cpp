@@ -2,8 +2,10 @@
 
 #include "facts/fact_words.h"
 #include "facts/run_start.h"
+#include "records/clock_text.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace report {
@@ -13,12 +15,12 @@ namespace {
 // No tooltip lists more times; the rest are counted.
 constexpr qsizetype kMostTimesListed = 10;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("report::Facts", text);
+QString tr(const char* text, const char* disambiguation = nullptr, int n = -1) {
+    return QCoreApplication::translate("report", text, disambiguation, n);
 }
 
 QString seconds(double value) {
-    return tr("%1 s").arg(QString::number(value, 'f', 1));
+    return tr("%1 s").arg(QLocale().toString(value, 'f', 1));
 }
 
 } // namespace
@@ -26,9 +28,9 @@ QString seconds(double value) {
 QString howItWent(const facts::MetFact& fact) {
     const QString met = fact.times.size() == 1
                             ? tr("met once")
-                            : tr("met %1 times").arg(QString::number(fact.times.size()));
+                            : tr("met %n times", nullptr, static_cast<int>(fact.times.size()));
     return tr("%1, right at the first try %2, median %3")
-        .arg(met, QString::number(fact.rightAtFirstTry), seconds(fact.medianSeconds));
+        .arg(met, QLocale().toString(fact.rightAtFirstTry), seconds(fact.medianSeconds));
 }
 
 QString practiseText(const facts::MetFact& fact) {
@@ -37,18 +39,19 @@ QString practiseText(const facts::MetFact& fact) {
 }
 
 QString timeText(const facts::FactTime& time) {
-    const QString when =
-        facts::runStartDateTime(time.runStart).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    // The reader's own forms, whatever those of the computer that kept the facts.
+    const QLocale locale;
+    const QDateTime start = facts::runStartDateTime(time.runStart);
+    const QString when = records::shortDateText(start.date(), locale) + u' ' +
+                         locale.toString(start.time(), records::hoursAndMinutesFormat(locale));
     const facts::MetProblem& problem = time.problem;
     QString how;
     if (problem.rightAtFirstTry)
         how = tr("right at the first try");
     else if (problem.right)
         how = tr("right at try %1").arg(problem.tries);
-    else if (problem.tries == 1)
-        how = tr("not right, 1 try");
     else
-        how = tr("not right, %1 tries").arg(problem.tries);
+        how = tr("not right, %n tries", nullptr, problem.tries);
     return tr("%1: %2, %3").arg(when, how, seconds(problem.lastTryMs / 1000.0));
 }
 
@@ -60,7 +63,7 @@ QString historyText(const facts::MetFact& fact) {
     const auto listed =
         std::min<qsizetype>(static_cast<qsizetype>(fact.times.size()), kMostTimesListed);
     if (static_cast<qsizetype>(fact.times.size()) > listed)
-        lines << tr("the last %1 times:").arg(listed);
+        lines << tr("the last %n times:", nullptr, static_cast<int>(listed));
     for (auto time = fact.times.cend() - listed; time != fact.times.cend(); ++time)
         lines << timeText(*time);
     return lines.join(u'\n');

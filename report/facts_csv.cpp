@@ -66,7 +66,7 @@ bool writeFactsCsv(const GradeBook& book, QIODevice& out) {
             csv.addNumber(static_cast<qint64>(fact.times.size()));
             csv.addNumber(fact.rightAtFirstTry);
             csv.addDecimal(fact.medianSeconds, 3);
-            csv.addText(facts::stateWords(fact.state));
+            csv.addText(facts::stateWordsInEnglish(fact.state));
             csv.endRow();
             if (csv.written().size() >= kBlockBytes)
                 writeOut();

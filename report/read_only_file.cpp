@@ -50,7 +50,7 @@ ReadOnlyFile::ReadOnlyFile(const QString& path) : path_(path) {
     if (::fstat(descriptor_, &status) != 0)
         error_ = systemError(errno);
     else if (!S_ISREG(status.st_mode))
-        error_ = tr("it is %1, not a regular file").arg(kindOf(status.st_mode));
+        error_ = report::tr("it is %1, not a regular file").arg(kindOf(status.st_mode));
     bytes_ = status.st_size;
 }
 
@@ -68,7 +68,7 @@ QString ReadOnlyFile::readBlocks(const std::function<void(QByteArrayView block)>
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return tr("reading stopped part way: %1").arg(systemError(errno));
+            return report::tr("reading stopped part way: %1").arg(systemError(errno));
         if (got == 0)
             return {};
         take(QByteArrayView(block.data(), got));

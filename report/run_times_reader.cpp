@@ -9,9 +9,13 @@ namespace report {
 RunTimesReader::RunTimesReader(const QLocale& locale) {
     readers_.emplace_back(locale);
     // The order settles the rare line that reads in two of them: the most common setting
-    // first.
+    // first, then the languages Tallyroo speaks. A date reads only with the time of the
+    // same forms, so 09/03/2024 with 16:05:12 is French, not United States English.
     static const QStringList kOtherLocales{QStringLiteral("en_US"), QStringLiteral("C"),
-                                           QStringLiteral("en_GB"), QStringLiteral("de_DE")};
+                                           QStringLiteral("en_GB"), QStringLiteral("de_DE"),
+                                           QStringLiteral("fr_FR"), QStringLiteral("es_ES"),
+                                           QStringLiteral("it_IT"), QStringLiteral("pt_BR"),
+                                           QStringLiteral("nl_NL"), QStringLiteral("pl_PL")};
     for (const QString& name : kOtherLocales) {
         const QLocale other(name);
         if (other.name() != locale.name())

@@ -1,6 +1,8 @@
 #include "report/shown_line_text.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <climits>
 
 namespace report {
 
@@ -28,13 +30,15 @@ QString shownLineText(QStringView line, qint64 bytesOfTooLongLine) {
         else
             shown += c;
     }
-    if (bytesOfTooLongLine >= 0)
-        shown +=
-            QCoreApplication::translate("report", "... (a line of %1 bytes, too long to be a run)")
-                .arg(bytesOfTooLongLine);
-    else if (kept.size() < line.size())
-        shown += QCoreApplication::translate("report", "... (%1 more characters)")
-                     .arg(line.size() - kept.size());
+    // Counts as plain ints: lupdate passes over a translation whose count is a cast.
+    if (bytesOfTooLongLine >= 0) {
+        const int bytes = static_cast<int>(std::min<qint64>(bytesOfTooLongLine, INT_MAX));
+        shown += QCoreApplication::translate(
+            "report", "... (a line of %n bytes, too long to be a run)", "", bytes);
+    } else if (kept.size() < line.size()) {
+        const int more = static_cast<int>(line.size() - kept.size());
+        shown += QCoreApplication::translate("report", "... (%n more characters)", "", more);
+    }
     return shown;
 }
 

@@ -1,10 +1,16 @@
 #include "report/shown_name.h"
 
+#include "records/grade_book_line.h"
+#include "records/shown_words.h"
+
 #include <QTextBoundaryFinder>
 
 namespace report {
 
 QString shownName(QStringView name) {
+    // The grade book's own words for no name are said in the reader's language.
+    if (name == records::kNameNotEntered)
+        return records::shownName(records::kNameNotEntered);
     if (name.size() <= kLongestShownName)
         return name.toString();
     // The last whole character (a letter with its accents, say) that fits.

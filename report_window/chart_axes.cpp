@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QValueAxis>
 
 namespace report {
@@ -17,15 +16,8 @@ constexpr qint64 kDay = 24 * kHour;
 // More labels would crowd a chart of the window's width.
 constexpr qint64 kMostTickSteps = 4;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("report::ScoreChartView", text);
-}
-
-// The locale's short time format without seconds, which some locales' keep ("HH:mm:ss").
-QString hoursAndMinutesFormat(const QLocale& locale) {
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
-    return format;
+QString tr(const char* text, const char* disambiguation = nullptr, int n = -1) {
+    return QCoreApplication::translate("report", text, disambiguation, n);
 }
 
 qint64 floorDiv(qint64 a, qint64 b) {
@@ -65,7 +57,7 @@ QDateTimeAxis* createStartAxis(const QDateTime& first, const QDateTime& last,
             if (steps.count <= kMostTickSteps)
                 break;
         }
-        axis->setFormat(hoursAndMinutesFormat(locale));
+        axis->setFormat(records::hoursAndMinutesFormat(locale));
         axis->setTitleText(tr("Start, %1").arg(records::shortDateText(first.date(), locale)));
     } else {
         // Days, each tick at noon: a clock change moves it an hour, never onto another date.

@@ -55,9 +55,9 @@ QVariant ChildrenModel::data(const QModelIndex& index, int role) const {
     case Name:
         return shownName(child.name);
     case Runs:
-        return QString::number(child.runs.size());
+        return QLocale().toString(child.runs.size());
     case Problems:
-        return QString::number(child.problems);
+        return QLocale().toString(child.problems);
     case Latest:
         return QStringLiteral("%1 %").arg(child.latestScore);
     case Best:

@@ -36,8 +36,8 @@ void NotUnderstoodPanel::showLines(const GradeBook& book) {
     for (qsizetype file = 0; file < book.files.size(); ++file)
         if (const qint64 more = book.linesNotUnderstood[file] - GradeBook::kMostLinesListedPerFile;
             more > 0)
-            items << tr("... and %1 more lines of %2")
-                         .arg(QString::number(more), QFileInfo(book.files[file]).fileName());
+            items << tr("... and %n more lines of %1", nullptr, static_cast<int>(more))
+                         .arg(QFileInfo(book.files[file]).fileName());
     list_->addItems(items);
     label_->setText(tr("Lines not &understood: %1").arg(book.allLinesNotUnderstood()));
     setVisible(book.allLinesNotUnderstood() > 0);

@@ -6,8 +6,8 @@ namespace report {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("report::FactsView", text);
+QString tr(const char* text, const char* comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("report", text, comment, n);
 }
 
 } // namespace
@@ -48,11 +48,10 @@ QString axesNote(records::FactOperation operation) {
 }
 
 QString metBeyond(qsizetype beyond) {
-    return beyond == 1 ? tr("One fact met lies beyond 0 to 12 (a larger number or a negative "
-                            "one); it counts in the list.")
-                       : tr("%1 facts met lie beyond 0 to 12 (larger numbers or negative ones); "
-                            "they count in the list.")
-                             .arg(beyond);
+    const int count = static_cast<int>(beyond);
+    return tr("%n facts met lie beyond 0 to 12 (larger numbers or negative ones); "
+              "they count in the list.",
+              nullptr, count);
 }
 
 } // namespace report

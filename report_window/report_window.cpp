@@ -39,6 +39,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -70,16 +71,33 @@ ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
     setCentralWidget(splitter);
     createSortMenus();
     status_ = std::make_unique<ReportStatus>(statusBar());
-    // Room for the children's columns beside the class's grid where the screen has it.
+    // Room for the children's columns beside the class's grid where the screen has it, and
+    // never less than the children's headings need in the reader's language.
     const QScreen* shown = screen();
     const bool roomy = shown && shown->availableGeometry().width() >= 1366 &&
                        shown->availableGeometry().height() >= 800;
-    resize(roomy ? QSize(1340, 760) : QSize(1000, 640));
-    splitter->setSizes(roomy ? QList<int>{590, 750} : QList<int>{360, 640});
+    const QSize size = roomy ? QSize(1340, 760) : QSize(1000, 640);
+    resize(size);
+    const int childrenWidth = std::max(roomy ? 590 : 360, childrenPanelWidth());
+    splitter->setSizes({childrenWidth, size.width() - childrenWidth});
     showMessage(tr("No grade book is open."));
 }
 
 ReportWindow::~ReportWindow() = default;
+
+int ReportWindow::childrenPanelWidth() const {
+    // The counts' columns as wide as their headings, which some languages make longer,
+    // and room left for a name of ten letters.
+    const QHeaderView* header = childrenView_->horizontalHeader();
+    int width = header->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM"));
+    for (int column = 0; column < header->count(); ++column)
+        if (column != ChildrenModel::Name)
+            width += header->sectionSizeHint(column);
+    return width + 2 * childrenView_->frameWidth() +
+           childrenView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+           childrenView_->parentWidget()->contentsMargins().left() +
+           childrenView_->parentWidget()->contentsMargins().right();
+}
 
 void ReportWindow::createActions() {
     menuBar()->setAccessibleName(tr("Menu bar"));
@@ -227,7 +245,8 @@ void ReportWindow::openGradeBooks(const QStringList& paths) {
     if (book.files.size() == 1)
         title = tr("%1 - Tallyroo Report").arg(QFileInfo(book.files.constFirst()).fileName());
     else if (book.files.size() > 1)
-        title = tr("%1 grade books - Tallyroo Report").arg(book.files.size());
+        title =
+            tr("%n grade books - Tallyroo Report", nullptr, static_cast<int>(book.files.size()));
     showBook(std::move(book), title);
 
     if (book_.files.isEmpty()) {

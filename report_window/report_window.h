@@ -61,6 +61,8 @@ public:
     bool drawPaper(QPagedPaintDevice& device, PaperContent content);
 
 private:
+    // Wide enough for the children's table in the language shown.
+    [[nodiscard]] int childrenPanelWidth() const;
     void createActions();
     void createSortMenus();
     QWidget* createChildrenPanel();

@@ -1,5 +1,8 @@
 #include "report_window/runs_model.h"
 
+#include "records/shown_words.h"
+#include "report/shown_run_times.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -73,29 +76,29 @@ int RunsModel::columnCount(const QModelIndex& parent) const {
 QString RunsModel::text(const ReportRun& run, int column) const {
     switch (column) {
     case Date:
-        return book_->startDate(run);
+        return shownStartDate(*book_, run);
     case Start:
-        return book_->startTime(run).toString();
+        return shownStartTime(*book_, run);
     case Finish:
-        return book_->finishTime(run).toString();
+        return shownFinishTime(*book_, run);
     case Minutes:
         if (const auto seconds = durationSeconds(run))
-            return QString::number((*seconds + 30) / 60);
+            return QLocale().toString((*seconds + 30) / 60);
         return {};
     case Score:
         return QStringLiteral("%1 %").arg(run.score);
     case Correct:
-        return tr("%1 of %2").arg(QString::number(run.correct), QString::number(run.total));
+        return tr("%1 of %2").arg(QLocale().toString(run.correct), QLocale().toString(run.total));
     case Limit:
-        return QString::number(run.limit);
+        return QLocale().toString(run.limit);
     case Operations:
-        return book_->optionsOf(run).operations;
+        return shownOperations(book_->optionsOf(run).operations);
     case Negatives:
         return book_->optionsOf(run).options.negatives ? tr("yes") : tr("no");
     case Table:
         return book_->optionsOf(run).timesTables;
     case Comment:
-        return book_->comment(run);
+        return records::shownComment(book_->comment(run));
     case File:
         return fileLabels_.value(run.file);
     default:

@@ -2,6 +2,7 @@
 
 #include "report/drawn_runs.h"
 #include "report/shown_name.h"
+#include "report/shown_run_times.h"
 #include "report_window/chart_axes.h"
 
 #include <QChart>
@@ -27,7 +28,7 @@ constexpr qsizetype kMostPoints = 4000;
 // What the tooltip says of a run; plain text, as the date and time are the file's.
 QString runSummary(const GradeBook& book, const ReportRun& run) {
     const OptionsOfRuns& of = book.optionsOf(run);
-    QString operations = of.operations;
+    QString operations = shownOperations(of.operations);
     if (operations.isEmpty())
         operations = ScoreChartView::tr("no operation");
     if (of.options.negatives)
@@ -35,8 +36,8 @@ QString runSummary(const GradeBook& book, const ReportRun& run) {
     if (!of.options.timesTables.isEmpty())
         operations += ScoreChartView::tr(", times table %1").arg(of.timesTables);
     return ScoreChartView::tr("%1 %2\n%3 %: %4 of %5\n%6")
-        .arg(book.startDate(run), book.startTime(run).toString(), QString::number(run.score),
-             QString::number(run.correct), QString::number(run.total), operations);
+        .arg(shownStartDate(book, run), shownStartTime(book, run), QLocale().toString(run.score),
+             QLocale().toString(run.correct), QLocale().toString(run.total), operations);
 }
 
 } // namespace
@@ -127,10 +128,10 @@ void ScoreChartView::showRuns(const GradeBook& book, const QString& name,
         setAccessibleDescription(tr("No runs"));
     } else {
         setAccessibleDescription(tr("%1: runs %2, from %3 to %4, latest score %5 %")
-                                     .arg(shown, QString::number(runs.size()),
+                                     .arg(shown, QLocale().toString(runs.size()),
                                           book.startDate(run(0)),
                                           book.startDate(run(runs.size() - 1)),
-                                          QString::number(run(runs.size() - 1).score)));
+                                          QLocale().toString(run(runs.size() - 1).score)));
     }
 }
 

@@ -1,8 +1,9 @@
 #include "result_window/frm_happy_faces.h"
 
+#include "quiz/platform.h"
+#include "quiz/shown_text.h"
 #include "result_window/face_icons.h"
 #include "result_window/face_rule.h"
-#include "quiz/platform.h"
 #include "result_window/tick_icon.h"
 #include "window_style/window_style.h"
 
@@ -12,10 +13,16 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QtMath>
+#include <limits>
 
 namespace result_window {
 
 using window_style::twipsRect;
+
+namespace {
+constexpr int kVerdictPoints = 12;
+} // namespace
 
 frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
                                quiz::Platform& platform)
@@ -41,13 +48,13 @@ frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
     txtResult->setObjectName(QStringLiteral("txtResult"));
     txtResult->setGeometry(twipsRect(1200, 360, 3255, 855));
     txtResult->setFrameShape(QFrame::NoFrame);
-    txtResult->setFont(window_style::sansSerifBold(12));
+    txtResult->setFont(window_style::sansSerifBold(kVerdictPoints));
     txtResult->setReadOnly(true);
     txtResult->setFocusPolicy(Qt::NoFocus);
     txtResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtResult->setAccessibleName(tr("Verdict"));
-    setVerdict(QStringLiteral("Result\r\n"));
+    setVerdict(tr("Result") + QStringLiteral("\r\n"));
 
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(4560, 480, 975, 495));
@@ -59,10 +66,31 @@ frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
 }
 
 void frmHappy_Faces::setVerdict(const QString& verdict) {
-    txtResult->setPlainText(window_style::withLineBreaks(verdict));
+    verdict_ = verdict;
+    const QString shown = quiz::shownVerdict(verdict);
+    txtResult->setPlainText(window_style::withLineBreaks(shown));
+    fitVerdictToBox();
     // Screen readers announce the focused OK button with its description.
-    setAccessibleDescription(verdict);
-    cmdOK->setAccessibleDescription(verdict);
+    setAccessibleDescription(shown);
+    cmdOK->setAccessibleDescription(shown);
+}
+
+void frmHappy_Faces::fitVerdictToBox() {
+    // The verdict shows at 12 points unless it would be cut off: a verdict and a comment
+    // in a language of longer words take a smaller size in the fixed window.
+    constexpr int kSmallest = 8;
+    QFont font = window_style::sansSerifBold(kVerdictPoints);
+    const int margin = qCeil(txtResult->document()->documentMargin());
+    const QRect room = txtResult->contentsRect().adjusted(margin, margin, -margin, -margin);
+    while (font.pointSize() > kSmallest) {
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(0, 0, room.width(), std::numeric_limits<int>::max() / 2), Qt::TextWordWrap,
+            txtResult->toPlainText());
+        if (needed.height() <= room.height())
+            break;
+        font.setPointSize(font.pointSize() - 1);
+    }
+    txtResult->setFont(font);
 }
 
 QString frmHappy_Faces::verdict() const {
@@ -125,7 +153,8 @@ void frmHappy_Faces::activate() {
     Picture1->clear();
     Picture1->setAccessibleName(tr("No face"));
     face_ = 0;
-    const int face = faceFor(verdict(), readScoreLabel_());
+    // From the verdict as the quiz gave it: "Sorry" is English in every language.
+    const int face = faceFor(verdict_, readScoreLabel_());
     if (face > 0)
         setFace(face);
     platform_.beep();

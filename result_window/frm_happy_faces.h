@@ -25,7 +25,9 @@ public:
 
     frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel, quiz::Platform& platform);
 
+    // The verdict as the quiz gives it, in English; shown in the child's language.
     void setVerdict(const QString& verdict);
+    // As shown.
     [[nodiscard]] QString verdict() const;
     // The face on show, 1 to 5, or 0 for none.
     [[nodiscard]] int face() const { return face_; }
@@ -42,12 +44,14 @@ private:
     void activate();
     void centreOverOwner();
     void setFace(int position);
+    void fitVerdictToBox();
 
     ScoreLabelReader readScoreLabel_;
     quiz::Platform& platform_;
     QLabel* Picture1;
     QPlainTextEdit* txtResult;
     QPushButton* cmdOK;
+    QString verdict_; // as the quiz gave it
     int face_ = 0;
     bool activated_ = false;
 };

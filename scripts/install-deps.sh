@@ -13,6 +13,8 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   dpkg-dev file desktop-file-utils appstream lintian help2man man-db
   clang-14 libclang-rt-14-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher espeak-ng sox
   python3 hyperfine
   poppler-utils
   acl x11-xserver-utils passwd util-linux

@@ -39,4 +39,17 @@ result=$(window '^Result$')
 sleep 0.5
 import -frame -window "$result" "$out/result_window.png"
 xdotool key Return
+kill $pid 2>/dev/null || true
+wait $pid 2>/dev/null || true
+
+# The same window in German, with the translations beside the copy as the build has them.
+mkdir -p "$root/bin" "$root/share"
+cp "$program" "$root/bin/tallyroo"
+cp -r "$(dirname "$program")/../share/tallyroo" "$root/share/"
+LANGUAGE=de "$root/bin/tallyroo" &
+pid=$!
+main=$(window '^Tallyroo:')
+xdotool windowactivate --sync "$main"
+sleep 0.5
+import -frame -window "$main" "$out/main_window_de.png"
 echo "screenshots in $out"

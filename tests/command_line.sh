@@ -32,6 +32,15 @@ for help in --help -h; do
   [ -z "$err" ] || fail "$help wrote to stderr: $err"
 done
 
+# In the user's language, from the translations the build lays out beside the program;
+# the first of LANGUAGE that Tallyroo speaks, English for one it does not.
+for case in "LANG=de_DE.UTF-8|Aufruf: tallyroo" "LANGUAGE=sv:pl|Użycie: tallyroo" \
+  "LANG=pt_BR.UTF-8|Uso: tallyroo" "LANGUAGE=en:fr|Usage: tallyroo" "LANG=ja_JP.UTF-8|Usage: tallyroo"; do
+  out=$(env -u DISPLAY -u LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${case%%|*}" "$program" --help)
+  out=${out%%$'\n'*}
+  [ "${out%% [*}" = "${case#*|}" ] || fail "with ${case%%|*}, --help began: $out"
+done
+
 # Where the next run would be recorded, for this user, with no display: beside the program
 # (not installed, its folder writable), or the folder a classroom's settings name.
 export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"

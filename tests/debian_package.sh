@@ -3,12 +3,15 @@
 # holds: the program, and for each desktop entry a valid entry, its icon in every hicolor
 # size and valid metainfo, all named by the same application id; the copyright, the
 # changelog and a manual page for each program; and that lintian finds no error in it.
-# Usage: debian_package.sh CPACK_CONFIG WORK_DIR VERSION ICON_SIZE...
+# The translations it installs are the build's own lrelease output, each language's, and
+# the packaged programs speak them.
+# Usage: debian_package.sh CPACK_CONFIG WORK_DIR VERSION BUILT_TRANSLATIONS_DIR ICON_SIZE...
 set -euo pipefail
 config=$1
 work=$2
 version=$3
-shift 3
+built_translations=$4
+shift 4
 sizes=("$@")
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -28,8 +31,14 @@ grep -v -e '^/usr/' -e '^/$' "$work/files" && fail "files outside /usr"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6texttospeech6 \
+  qt6-speech-speechd-plugin qt6-translations-l10n; do
   grep -q "$needed" <<<"$depends" || fail "$needed is not a dependency"
+done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "recommends: $recommends"
+for wanted in speech-dispatcher espeak-ng; do
+  grep -q "$wanted" <<<"$recommends" || fail "$wanted is not recommended"
 done
 
 root=$work/root
@@ -101,5 +110,21 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/tal
 [ "$answer" = "tallyroo $version" ] || fail "the packaged tallyroo --version said: $answer"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/tallyroo-report" --help |
   grep -q -- '--csv' || fail "the packaged tallyroo-report --help does not explain --csv"
+
+# Every language's .qm, byte for byte what lrelease made in the build, and nothing else.
+packaged=$root/usr/share/tallyroo/translations
+built=("$built_translations"/tallyroo_*.qm)
+[ -f "${built[0]}" ] || fail "no .qm files built in $built_translations"
+[ "$(ls "$packaged")" = "$(cd "$built_translations" && ls tallyroo_*.qm)" ] ||
+  fail "the package's translations are $(ls "$packaged" | tr '\n' ' ')"
+for qm in "${built[@]}"; do
+  cmp -s "$qm" "$packaged/$(basename "$qm")" || fail "$(basename "$qm") is not the build's"
+done
+# The whole help read, then its first line: a reader that stops early would cut it off.
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE= LC_ALL= LC_MESSAGES= \
+  LANG=de_DE.UTF-8 "$root/usr/bin/tallyroo-report" --help)
+answer=${answer%%$'\n'*}
+[ "$answer" = "Aufruf: tallyroo-report [PFAD...]" ] ||
+  fail "the packaged tallyroo-report --help in German said: $answer"
 
 echo "debian package: all checks passed"

@@ -183,17 +183,19 @@ void MainWindowTest::menusHoldTheirItems_data() {
         << "mnuFile"
         << QStringList{"mnuFile_Addition", "mnuFile_Subtraction", "mnuFile_Multiplication",
                        "mnuFile_Division", "mnuFile_Neg_Numb",    "mnuMult_Tables",
-                       "mnuFile_Dash",     "mnuSet_Upper_Limit",  "mnuFile_Exit"}
+                       "mnuRead_Aloud",    "mnuFile_Dash",        "mnuSet_Upper_Limit",
+                       "mnuFile_Exit"}
         << QStringList{"+ Addition",
                        "- Subtraction",
                        "x Multiplication",
                        "\u00F7 Division",
                        "-1 Allow Negative Numbers",
                        "Multiplication Tables",
+                       "Read Problems Aloud",
                        "",
                        "Set Number Upper Limit",
                        "E&xit"}
-        << QList<int>{1, 1, 1, 1, 0, -1, -1, -1, -1};
+        << QList<int>{1, 1, 1, 1, 0, -1, 0, -1, -1, -1};
 }
 
 void MainWindowTest::menusHoldTheirItems() {
@@ -271,8 +273,8 @@ void MainWindowTest::everyItemIsReachableFromTheKeyboard_data() {
     QTest::newRow("12 Times") << "mnuTimesTable" << 12 << file
                               << downs(5, {Qt::Key_Right, Qt::Key_Up, Qt::Key_Return});
     QTest::newRow("Set Number Upper Limit")
-        << "mnuSet_Upper_Limit" << -1 << file << downs(6, {Qt::Key_Return});
-    QTest::newRow("Exit by arrows") << "mnuFile_Exit" << -1 << file << downs(7, {Qt::Key_Return});
+        << "mnuSet_Upper_Limit" << -1 << file << downs(7, {Qt::Key_Return});
+    QTest::newRow("Exit by arrows") << "mnuFile_Exit" << -1 << file << downs(8, {Qt::Key_Return});
     QTest::newRow("Exit by its access key")
         << "mnuFile_Exit" << -1 << file << QList<int>{Qt::Key_X};
     QTest::newRow("Calculator") << "mnuCalculator" << -1 << QKeySequence(Qt::ALT | Qt::Key_C)

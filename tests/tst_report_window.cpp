@@ -596,19 +596,25 @@ void ReportWindowTest::factsGridShowsEachFactsState() {
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), QLatin1String(cell.spoken));
     }
-    // The history on the pointer: each time, earliest first.
+    // The history on the pointer: each time, earliest first, when in the reader's forms.
+    const auto when = [](int day) {
+        const QLocale here;
+        return records::shortDateText(QDate(2024, 3, day), here) + u' ' +
+               here.toString(QTime(16, 5), records::hoursAndMinutesFormat(here));
+    };
     QCOMPARE(model->index(4, 5).data(Qt::ToolTipRole).toString(),
              QStringLiteral("7 X 8 = 56: still missed\n"
                             "met 2 times, right at the first try 1, median 3.5 s\n"
-                            "2024-03-09 16:05: not right, 3 tries, 10.0 s\n"
-                            "2024-03-10 16:05: right at the first try, 1.0 s"));
+                            "%1: not right, 3 tries, 10.0 s\n"
+                            "%2: right at the first try, 1.0 s")
+                 .arg(when(9), when(10)));
     QVERIFY(find<QLabel>("factDetail")->text().startsWith(QStringLiteral("Choose a fact")));
     grid->setFocus();
     grid->setCurrentIndex(model->index(3, 6));
     QCOMPARE(find<QLabel>("factDetail")->text(),
              QStringLiteral("6 X 9 = 54, right but slow: met 2 times, right at the first try 2, "
-                            "median 7.5 s. Last time: 2024-03-10 16:05: right at the first try, "
-                            "7.0 s."));
+                            "median 7.5 s. Last time: %1: right at the first try, 7.0 s.")
+                 .arg(when(10)));
 
     // Division by its answer and the number divided by; addition not met at all.
     operations->setCurrentIndex(3);

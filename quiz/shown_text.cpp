@@ -1,0 +1,72 @@
+#include "quiz/shown_text.h"
+
+#include "quiz/button_mode.h"
+#include "quiz/grading.h"
+#include "quiz/number_text.h"
+#include "quiz/options_caption.h"
+#include "records/shown_words.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace quiz {
+
+QString shownButtonCaption(const QString& caption) {
+    const std::optional<ButtonMode> mode = modeOfCaption(caption);
+    if (!mode)
+        return caption;
+    switch (*mode) {
+    case ButtonMode::Check:
+        return QCoreApplication::translate("quiz", "Check Answer");
+    case ButtonMode::TableCheck:
+        return QCoreApplication::translate("quiz", "Check Answer *");
+    case ButtonMode::NameEntry:
+        return QCoreApplication::translate("quiz", "OK");
+    case ButtonMode::LimitEntry:
+        return QCoreApplication::translate("quiz", "OK #");
+    }
+    return caption;
+}
+
+QString shownCaption(const QString& caption) {
+    if (!caption.startsWith(kCaptionPrefix))
+        return caption;
+    static const QRegularExpression kTable(QStringLiteral("^(\\d+)X$"));
+    QStringList words = caption.mid(kCaptionPrefix.size()).split(QStringLiteral(", "));
+    for (QString& word : words) {
+        const QRegularExpressionMatch table = kTable.match(word);
+        word = table.hasMatch()
+                   ? QCoreApplication::translate("quiz", "%1X", "a times table practised")
+                         .arg(table.captured(1))
+                   : records::shownOptionWord(word);
+    }
+    return kCaptionPrefix + words.join(QStringLiteral(", "));
+}
+
+QString shownVerdict(const QString& verdict) {
+    if (verdict == kVerdictTryAgain)
+        return QCoreApplication::translate("quiz", "Sorry, Wrong Answer, Try Again");
+    if (verdict.startsWith(kVerdictCorrectAnswerIs))
+        return QCoreApplication::translate("quiz", "Sorry, The Correct Answer is: %1")
+            .arg(verdict.mid(kVerdictCorrectAnswerIs.size()));
+    if (!verdict.startsWith(kVerdictCorrect))
+        return verdict;
+    QString shown = QCoreApplication::translate("quiz", "Correct, Way to Go");
+    const QString rest = verdict.mid(kVerdictCorrect.size());
+    if (rest.startsWith(kCrLf))
+        return shown + kCrLf + records::shownComment(rest.mid(kCrLf.size()));
+    return shown + rest;
+}
+
+QString shownScoreToolTip(const QString& toolTip) {
+    const std::optional<ScoreCounts> counts = readScoreToolTip(toolTip);
+    if (!counts)
+        return toolTip;
+    return u' ' +
+           QCoreApplication::translate("quiz", "%1 of %2")
+               .arg(numberToText(counts->correct), numberToText(counts->total)) +
+           u' ' + records::shownComment(counts->comment) + u' ';
+}
+
+} // namespace quiz
