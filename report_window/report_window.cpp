@@ -78,19 +78,22 @@ ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
                        shown->availableGeometry().height() >= 800;
     const QSize size = roomy ? QSize(1340, 760) : QSize(1000, 640);
     resize(size);
-    const int childrenWidth = std::max(roomy ? 590 : 360, childrenPanelWidth());
+    // A smaller screen shows the facts' columns by scrolling.
+    const int childrenWidth = std::max(
+        roomy ? 590 : 360,
+        childrenPanelWidth(roomy ? ChildrenModel::ColumnCount : ChildrenModel::Known));
     splitter->setSizes({childrenWidth, size.width() - childrenWidth});
     showMessage(tr("No grade book is open."));
 }
 
 ReportWindow::~ReportWindow() = default;
 
-int ReportWindow::childrenPanelWidth() const {
+int ReportWindow::childrenPanelWidth(int columns) const {
     // The counts' columns as wide as their headings, which some languages make longer,
     // and room left for a name of ten letters.
     const QHeaderView* header = childrenView_->horizontalHeader();
     int width = header->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM"));
-    for (int column = 0; column < header->count(); ++column)
+    for (int column = 0; column < std::min(columns, header->count()); ++column)
         if (column != ChildrenModel::Name)
             width += header->sectionSizeHint(column);
     return width + 2 * childrenView_->frameWidth() +

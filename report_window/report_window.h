@@ -61,8 +61,8 @@ public:
     bool drawPaper(QPagedPaintDevice& device, PaperContent content);
 
 private:
-    // Wide enough for the children's table in the language shown.
-    [[nodiscard]] int childrenPanelWidth() const;
+    // Wide enough for the children's list, in the language shown, up to `columns`.
+    [[nodiscard]] int childrenPanelWidth(int columns) const;
     void createActions();
     void createSortMenus();
     QWidget* createChildrenPanel();
