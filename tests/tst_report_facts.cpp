@@ -107,6 +107,13 @@ void ReportFactsTest::stateFollowsTheLastTwoTimes_data() {
         << QStringList{"R1200", "R1200", "R1200", "L1200"} << "still missed" << 3;
     QTest::newRow("an untried time is no time")
         << QStringList{"R1200", "R1300", "U"} << "known" << 2;
+    // Enter pressed twice on a verdict submits the next problem's empty box.
+    QTest::newRow("an empty box, then right 2.9 s after it: known")
+        << QStringList{"R1200", "E3100"} << "known" << 2;
+    QTest::newRow("right 3.1 s after the empty box: slow")
+        << QStringList{"R1200", "E3300"} << "right but slow" << 2;
+    QTest::newRow("empty boxes alone are no time")
+        << QStringList{"R1200", "R1300", "N"} << "known" << 2;
 }
 
 void ReportFactsTest::stateFollowsTheLastTwoTimes() {
@@ -126,7 +133,8 @@ void ReportFactsTest::stateFollowsTheLastTwoTimes() {
     QVERIFY(fact);
     QCOMPARE(facts::stateWords(fact->state), state);
     QCOMPARE(fact->rightAtFirstTry, qsizetype{rightAtFirstTry});
-    QCOMPARE(static_cast<qsizetype>(fact->times.size()), history.size() - history.count("U"));
+    QCOMPARE(static_cast<qsizetype>(fact->times.size()),
+             history.size() - history.count("U") - history.count("N"));
 }
 
 // A grade book copied together from two computers is not in time order, and a fact can

@@ -1,7 +1,6 @@
-#include "report/read_only_file.h"
+#include "records/read_only_file.h"
 
-#include "report/report_text.h"
-
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -10,13 +9,17 @@
 #include <unistd.h>
 #include <vector>
 
-namespace report {
+namespace records {
 
 namespace {
 
 // A megabyte a read: a million lines read a third faster than in blocks of 64 KiB, each
 // read being a call into the system.
 constexpr std::size_t kBlockBytes = 1 << 20;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("records", text);
+}
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -75,4 +78,4 @@ QString ReadOnlyFile::readBlocks(const std::function<void(QByteArrayView block)>
     }
 }
 
-} // namespace report
+} // namespace records
