@@ -48,6 +48,7 @@ public:
     void setAnswerText(const QString& text) override;
     void focusAnswer() override;
     void selectAnswerText() override;
+    void offerNames(const QStringList& names) override;
     bool isOptionChecked(quiz::OptionItem item) const override;
     void setOptionChecked(quiz::OptionItem item, bool checked) override;
     void setOptionItemsVisible(bool visible) override;
@@ -99,6 +100,7 @@ private:
     std::array<QAction*, 5> optionItems_{}; // in the order of quiz::OptionItem
     std::array<QAction*, quiz::kTimesTableItems> mnuTimesTable{};
     QAction* mnuSet_Upper_Limit = nullptr;
+    QAction* mnuPractise = nullptr;
 };
 
 } // namespace main_window

@@ -34,6 +34,8 @@ QString runSummary(const GradeBook& book, const ReportRun& run) {
         operations += ScoreChartView::tr(", negative numbers");
     if (!of.options.timesTables.isEmpty())
         operations += ScoreChartView::tr(", times table %1").arg(of.timesTables);
+    if (of.options.practice)
+        operations += ScoreChartView::tr(", practice of the child's own facts");
     return ScoreChartView::tr("%1 %2\n%3 %: %4 of %5\n%6")
         .arg(book.startDate(run), book.startTime(run).toString(), QString::number(run.score),
              QString::number(run.correct), QString::number(run.total), operations);

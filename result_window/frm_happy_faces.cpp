@@ -1,8 +1,9 @@
 #include "result_window/frm_happy_faces.h"
 
+#include "quiz/platform.h"
+#include "quiz/spoken_verdict.h"
 #include "result_window/face_icons.h"
 #include "result_window/face_rule.h"
-#include "quiz/platform.h"
 #include "result_window/tick_icon.h"
 #include "window_style/window_style.h"
 
@@ -61,8 +62,9 @@ frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
 void frmHappy_Faces::setVerdict(const QString& verdict) {
     txtResult->setPlainText(window_style::withLineBreaks(verdict));
     // Screen readers announce the focused OK button with its description.
-    setAccessibleDescription(verdict);
-    cmdOK->setAccessibleDescription(verdict);
+    const QString spoken = quiz::spokenVerdict(verdict);
+    setAccessibleDescription(spoken);
+    cmdOK->setAccessibleDescription(spoken);
 }
 
 QString frmHappy_Faces::verdict() const {
