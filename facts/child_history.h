@@ -24,7 +24,7 @@ struct ChildHistory {
 [[nodiscard]] ChildHistory readChildHistory(const QStringList& paths, QStringView child);
 
 // Every child's name in the facts files at `paths`, one spelling a child (the latest
-// read), in alphabetical order.
+// read, without blanks around it), in alphabetical order; "Name Not Entered" is none.
 struct NamesOnRecord {
     QStringList names;
     int filesRead = 0;

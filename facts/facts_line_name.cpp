@@ -1,5 +1,7 @@
 #include "facts/facts_line_name.h"
 
+#include <cstring>
+
 namespace facts {
 
 namespace {
@@ -31,6 +33,25 @@ bool skipString(QByteArrayView line, qsizetype& at, bool escapes) {
     return false;
 }
 
+// Whether the bytes could hold another "name" key: the word with its closing quote, or a
+// \u escape that could spell it. Searched with the C library's own searches, as the rest
+// of a line is most of it and most lines are another child's.
+bool couldNameAgain(QByteArrayView rest) {
+    if (::memmem(rest.data(), static_cast<std::size_t>(rest.size()), "name\"", 5))
+        return true;
+    const char* at = rest.data();
+    const char* const end = at + rest.size();
+    while ((at = static_cast<const char*>(
+                ::memchr(at, '\\', static_cast<std::size_t>(end - at)))) != nullptr) {
+        if (at + 1 < end && at[1] == 'u')
+            return true;
+        at += 2; // past the escaped character, which may be a backslash itself
+        if (at >= end)
+            break;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<QString> factsLineName(QByteArrayView line) {
@@ -42,8 +63,7 @@ std::optional<QString> factsLineName(QByteArrayView line) {
     const qsizetype nameStart = at;
     if (!skipString(line, at, false))
         return std::nullopt;
-    const QByteArrayView rest = line.sliced(at);
-    if (rest.contains(QByteArrayView("\"name\"")) || rest.contains(QByteArrayView("\\u")))
+    if (couldNameAgain(line.sliced(at)))
         return std::nullopt;
     const QString name = QString::fromUtf8(line.sliced(nameStart, at - 1 - nameStart));
     // Bytes that are not UTF-8: the full reader decides what they are.

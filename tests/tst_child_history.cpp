@@ -17,6 +17,7 @@ private slots:
     void init();
     void oneChildAmongSeveral_data();
     void oneChildAmongSeveral();
+    void namesOnePerChild();
     void filesNotThereOrNotFiles();
     void lineNameOnlyWhenCertain_data();
     void lineNameOnlyWhenCertain();
@@ -93,6 +94,16 @@ void ChildHistoryTest::oneChildAmongSeveral() {
         QCOMPARE(run.problems.size(), std::size_t{1});
         QCOMPARE(run.problems.front().key.first, std::int16_t{7});
     }
+}
+
+void ChildHistoryTest::namesOnePerChild() {
+    const QString path = writeFacts(
+        "Tallyroo_Facts.jsonl",
+        {lineOf("Pat", 0), lineOf("Sam", 0), lineOf(" pat ", 1), lineOf("Name Not Entered", 1),
+         QByteArray(lineOf("Patricia", 1))
+             .replace("\"name\":\"Patricia\"", "\"name\":\"P\\u0061tricia\""),
+         lineOf("  ", 2)});
+    QCOMPARE(facts::namesOnRecord({path}).names, (QStringList{"pat", "Patricia", "Sam"}));
 }
 
 // A file not there is no history and no note; a pipe or a folder is refused at once,

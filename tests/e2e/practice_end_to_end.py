@@ -53,7 +53,7 @@ def write_history(folder):
     missed = problem(7, 8, ["54", "58", "48"], False)
     runs = [earlier_run("Robin", 2, [problem(2, 3, ["6"], True), missed]),
             earlier_run("Sam", 2, [problem(7, 8, ["56"], True)]),
-            earlier_run("robin ", 1, [missed, problem(4, 4, ["16"], True)]),
+            earlier_run("Robin", 1, [missed, problem(4, 4, ["16"], True)]),
             earlier_run("Robina", 1, [missed])]
     with open(os.path.join(folder, "Tallyroo_Grade-Book.TXT"), "w", newline="") as book:
         book.write("".join(line + "\r\n" for line, _ in runs))
@@ -160,7 +160,7 @@ def check_report(report, folder):
     if result.returncode != 0 or result.stderr:
         fail("tallyroo-report --facts: status %d, %r" % (result.returncode, result.stderr))
     rows = list(csv.DictReader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
-    robin = [row for row in rows if row["Child"].strip().lower() == "robin"
+    robin = [row for row in rows if row["Child"] == "Robin"
              and row["Operation"] == "multiply" and row["First"] == "7" and row["Second"] == "8"]
     if len(robin) != 1 or robin[0]["Times met"] != "4" or robin[0]["State"] != "still missed":
         fail("tallyroo-report --facts on Robin's 7 X 8: %r" % robin)
