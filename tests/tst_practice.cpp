@@ -54,6 +54,8 @@ private slots:
     void init();
     void practiseTheChildsFacts();
     void anEmptyNameIsRefused();
+    void promptSaysWhenNoFactsWereRead_data();
+    void promptSaysWhenNoFactsWereRead();
     void newFactInTheVerdict_data();
     void newFactInTheVerdict();
     void endsAsTheDrillEnds_data();
@@ -143,6 +145,33 @@ void PracticeTest::anEmptyNameIsRefused() {
     QCOMPARE(view_.button, captionOf(ButtonMode::PracticeName));
     QVERIFY(records_.asked.isEmpty());
     QCOMPARE(quiz_->state().pCntTotal, Int16{0});
+}
+
+void PracticeTest::promptSaysWhenNoFactsWereRead_data() {
+    QTest::addColumn<int>("filesRead");
+    QTest::addColumn<QStringList>("unread");
+    QTest::addColumn<QString>("prompt");
+
+    QTest::newRow("read") << 1 << QStringList{} << "    Who Is Practising?";
+    QTest::newRow("none there yet")
+        << 0 << QStringList{} << "    Who Is Practising?\r\n    (No facts kept yet: a fresh start)";
+    QTest::newRow("one not read, one read")
+        << 1 << QStringList{"/share/Tallyroo_Facts.jsonl: it is a named pipe, not a regular file"}
+        << "    Who Is Practising?\r\n    (Some facts could not be read)";
+}
+
+// A facts file not there or not readable is a line in the prompt, never a box to close.
+void PracticeTest::promptSaysWhenNoFactsWereRead() {
+    QFETCH(int, filesRead);
+    QFETCH(QStringList, unread);
+    QFETCH(QString, prompt);
+    records_.onRecord = {{}, filesRead, unread};
+    quiz_->mnuPractiseClick();
+    QCOMPARE(view_.problem, prompt);
+    QVERIFY(platform_.messages.isEmpty());
+    view_.answer = "Pat";
+    quiz_->cmdNxtProbClick();
+    QCOMPARE(view_.button, QStringLiteral("Check Answer **"));
 }
 
 void PracticeTest::newFactInTheVerdict_data() {
