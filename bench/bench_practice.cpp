@@ -1,3 +1,4 @@
+#include "bench/made_up_problems.h"
 #include "facts/child_history.h"
 #include "facts/practice_schedule.h"
 #include "records/facts_line.h"
@@ -21,57 +22,24 @@ constexpr int kRunsEach = 2000; // about a year of school days, several runs a d
 constexpr int kProblems = 20;
 const QString kChild = QStringLiteral("Child 7");
 
-// Every child's runs, taking turns over a year, each of `kProblems` problems of the four
-// operations over 0 to 12, a few missed and a few slow.
+// Every child's runs, taking turns over a year, each of `kProblems` made-up problems.
 QString writeClassroomFacts(const QString& path) {
     QFile facts(path);
     if (!facts.open(QIODevice::WriteOnly))
         return {};
-    const std::array kOperations{
-        records::FactOperation::Addition, records::FactOperation::Subtraction,
-        records::FactOperation::Multiplication, records::FactOperation::Division};
-    const QString signs = QStringLiteral("+-X\u00F7");
     QDateTime start(QDate(2024, 9, 2), QTime(8, 30, 0));
-    quint32 random = 12345;
-    const auto next = [&random](int below) {
-        random = random * 1103515245u + 12345u;
-        return static_cast<int>((random >> 16) % static_cast<quint32>(below));
-    };
+    MadeUpProblems made;
     for (int i = 0; i < kChildren * kRunsEach; ++i) {
         records::RunFacts run;
         run.start = start;
         run.finish = start.addSecs(8 * kProblems);
         run.name = QStringLiteral("Child %1").arg(i % kChildren);
         run.gradeBookLine = QStringLiteral("a line of the grade book, as long as one, %1").arg(i);
-        for (int p = 0; p < kProblems; ++p) {
-            const int operation = next(4);
-            const int a = next(13);
-            const int b = next(13) + (operation == 3 ? 1 : 0);
-            records::ProblemFacts problem;
-            problem.operation = kOperations[static_cast<std::size_t>(operation)];
-            const int first = operation == 3 ? a * b : std::max(a, b);
-            const int second = operation == 3 ? b : std::min(a, b);
-            problem.first = static_cast<std::int16_t>(first);
-            problem.second = static_cast<std::int16_t>(second);
-            problem.answer = static_cast<std::int16_t>(operation == 0   ? first + second
-                                                       : operation == 1 ? first - second
-                                                       : operation == 2 ? first * second
-                                                                        : a);
-            problem.text =
-                QStringLiteral(" %1 %2 %3 = ")
-                    .arg(QString::number(first), signs.at(operation), QString::number(second));
-            const QString right = QString::number(problem.answer);
-            const int ms = 800 + next(5000);
-            if (next(10) == 0)
-                problem.tries = {{QString::number(problem.answer + 1), ms}, {right, ms + 2500}};
-            else
-                problem.tries = {{right, ms}};
-            problem.countedRight = true;
-            run.problems.append(problem);
-        }
+        for (int p = 0; p < kProblems; ++p)
+            run.problems.append(made.problem());
         facts.write(records::factsLine(run) + '\n');
         // 2,000 runs a child over a year: a run every 9 minutes or so, school hours or not.
-        start = start.addSecs(240 + next(60));
+        start = start.addSecs(240 + made.next(60));
     }
     return facts.fileName();
 }
