@@ -23,8 +23,9 @@ std::uint64_t mixed(std::uint64_t value) {
 std::pair<int, int> ease(const PracticeFact& fact) {
     const std::int16_t a =
         fact.key.operation == records::FactOperation::Division ? fact.answer : fact.key.first;
-    const auto [easier, harder] = std::minmax(easeRank(a), easeRank(fact.key.second));
-    return {harder, easier};
+    const int first = easeRank(a);
+    const int second = easeRank(fact.key.second);
+    return {std::max(first, second), std::min(first, second)};
 }
 
 } // namespace

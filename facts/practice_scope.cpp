@@ -31,7 +31,8 @@ std::optional<PracticeFact> compose(records::FactOperation operation, std::int16
             return PracticeFact{{operation, a, b}, *sum};
         break;
     case FactOperation::Subtraction: {
-        const auto [low, high] = std::minmax(a, b);
+        const std::int16_t low = std::min(a, b);
+        const std::int16_t high = std::max(a, b);
         if (const auto difference = quiz::checkedSub(high, low))
             return PracticeFact{{operation, high, low}, *difference};
         break;
