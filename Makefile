@@ -52,6 +52,7 @@ bench: build
 	./$(BUILD_DIR)/bench/tallyroo_bench_start_up
 	./$(BUILD_DIR)/bench/tallyroo_bench_verdict_memory
 	./$(BUILD_DIR)/bench/tallyroo_bench_report
+	./$(BUILD_DIR)/bench/tallyroo_bench_practice
 	./bench/report_csv_against_python.sh $(BUILD_DIR)/app/tallyroo-report
 
 package: build

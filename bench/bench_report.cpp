@@ -1,4 +1,5 @@
 #include "bench/gui_benchmark_main.h"
+#include "bench/made_up_problems.h"
 #include "facts/run_start.h"
 #include "records/clock_text.h"
 #include "records/facts_line.h"
@@ -104,48 +105,17 @@ QString writeGradeBookWithFacts(const QString& folder, int runs, int problems) {
     if (!book.open(QIODevice::WriteOnly) || !facts.open(QIODevice::WriteOnly))
         return {};
     const QLocale system = QLocale::system();
-    const std::array kOperations{
-        records::FactOperation::Addition, records::FactOperation::Subtraction,
-        records::FactOperation::Multiplication, records::FactOperation::Division};
-    const QString signs = QStringLiteral("+-X\u00F7");
     QDateTime start(QDate(2024, 9, 2), QTime(8, 30, 0));
-    quint32 random = 12345;
-    const auto next = [&random](int below) {
-        random = random * 1103515245u + 12345u;
-        return static_cast<int>((random >> 16) % static_cast<quint32>(below));
-    };
+    MadeUpProblems made;
     for (int i = 0; i < runs; ++i) {
         records::RunFacts run;
         run.start = start;
         run.finish = start.addSecs(8 * problems);
-        run.name = QStringLiteral("Child %1").arg(next(30));
+        run.name = QStringLiteral("Child %1").arg(made.next(30));
         int correct = 0;
         for (int p = 0; p < problems; ++p) {
-            const int operation = next(4);
-            const int a = next(13);
-            const int b = next(13) + (operation == 3 ? 1 : 0);
-            records::ProblemFacts problem;
-            problem.operation = kOperations[static_cast<std::size_t>(operation)];
-            const int first = operation == 3 ? a * b : std::max(a, b);
-            const int second = operation == 3 ? b : std::min(a, b);
-            problem.first = static_cast<std::int16_t>(first);
-            problem.second = static_cast<std::int16_t>(second);
-            problem.answer = static_cast<std::int16_t>(operation == 0   ? first + second
-                                                       : operation == 1 ? first - second
-                                                       : operation == 2 ? first * second
-                                                                        : a);
-            problem.text =
-                QStringLiteral(" %1 %2 %3 = ")
-                    .arg(QString::number(first), signs.at(operation), QString::number(second));
-            const QString right = QString::number(problem.answer);
-            const int ms = 800 + next(5000);
-            if (next(10) == 0)
-                problem.tries = {{QString::number(problem.answer + 1), ms}, {right, ms + 2500}};
-            else
-                problem.tries = {{right, ms}};
-            problem.countedRight = true;
-            correct += problem.tries.size() == 1;
-            run.problems.append(problem);
+            run.problems.append(made.problem());
+            correct += run.problems.constLast().tries.size() == 1;
         }
         records::GradeBookRun line;
         line.startTime = records::shortDateText(start.date(), system) + records::kStartSeparator +
@@ -160,7 +130,7 @@ QString writeGradeBookWithFacts(const QString& folder, int runs, int problems) {
         run.gradeBookLine = records::gradeBookLine(line);
         book.write(run.gradeBookLine.toUtf8() + "\r\n");
         facts.write(records::factsLine(run) + '\n');
-        start = start.addSecs(600 + next(600));
+        start = start.addSecs(600 + made.next(600));
     }
     return book.fileName();
 }

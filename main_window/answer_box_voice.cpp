@@ -17,6 +17,8 @@ QString nameFor(std::optional<quiz::ButtonMode> mode) {
         return QObject::tr("Your name");
     if (mode == quiz::ButtonMode::LimitEntry)
         return QObject::tr("Upper limit");
+    if (mode == quiz::ButtonMode::PracticeName)
+        return QObject::tr("Who is practising");
     return QObject::tr("Answer");
 }
 

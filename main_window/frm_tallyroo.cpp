@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +158,9 @@ void frmTallyroo::createMenus() {
         onChosen(item, [this, index] { quiz_.mnuTimesTableClick(index); });
     }
 
+    mnuPractise =
+        addMenuItem(mnuFile, QStringLiteral("mnuPractise"), tr("&Practise My Facts\u2026"));
+    onChosen(mnuPractise, [this] { quiz_.mnuPractiseClick(); });
     createReadAloudItem(mnuFile);
 
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFile_Dash"));
@@ -375,6 +379,19 @@ void frmTallyroo::selectAnswerText() {
     txtAnswer->selectAll();
 }
 
+void frmTallyroo::offerNames(const QStringList& names) {
+    if (names.isEmpty()) {
+        delete txtAnswer->completer();
+        txtAnswer->setCompleter(nullptr);
+        return;
+    }
+    auto* completer = new QCompleter(names, txtAnswer);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    delete txtAnswer->completer();
+    txtAnswer->setCompleter(completer);
+}
+
 bool frmTallyroo::isOptionChecked(quiz::OptionItem item) const {
     return optionItems_[static_cast<std::size_t>(item)]->isChecked();
 }
@@ -387,6 +404,7 @@ void frmTallyroo::setOptionItemsVisible(bool visible) {
     for (QAction* item : optionItems_)
         item->setVisible(visible);
     mnuSet_Upper_Limit->setVisible(visible);
+    mnuPractise->setVisible(visible);
 }
 
 bool frmTallyroo::isTimesTableChecked(int index) const {

@@ -52,6 +52,7 @@ public:
     void setAnswerText(const QString& text) override;
     void focusAnswer() override;
     void selectAnswerText() override;
+    void offerNames(const QStringList& names) override;
     bool isOptionChecked(quiz::OptionItem item) const override;
     void setOptionChecked(quiz::OptionItem item, bool checked) override;
     void setOptionItemsVisible(bool visible) override;
@@ -113,6 +114,7 @@ private:
     std::array<QAction*, quiz::kTimesTableItems> mnuTimesTable{};
     QAction* mnuSet_Upper_Limit = nullptr;
     QAction* mnuRead_Aloud = nullptr;
+    QAction* mnuPractise = nullptr;
 };
 
 } // namespace main_window

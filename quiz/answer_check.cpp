@@ -15,6 +15,10 @@ void Quiz::cmdNxtProbClick() {
         limitEntry();
         return;
     }
+    if (mode == ButtonMode::PracticeName) {
+        practiceNameEntry();
+        return;
+    }
     judgeAnswer();
 }
 
@@ -35,14 +39,15 @@ void Quiz::judgeAnswer() {
         // reads only the score label, which still shows the score before this answer.
         incrementCount(state_.pCntCorrect);
         noteCountedRight();
-        view_.showVerdict(kVerdictCorrect + state_.pResult);
+        view_.showVerdict(kVerdictCorrect + state_.pResult + settlePracticeProblem());
         settled = true;
     } else {
         incrementCount(state_.WrongTries);
         QString verdict = kVerdictTryAgain;
-        if (state_.WrongTries >= 3)
+        if (state_.WrongTries >= 3) {
             verdict = kVerdictCorrectAnswerIs + numberToText(state_.pAnswer);
-        else if (state_.WrongTries == 1)
+            (void)settlePracticeProblem(); // a miss is no news
+        } else if (state_.WrongTries == 1)
             incrementCount(state_.pCntTotal); // a second wrong try counts nothing more
         view_.showVerdict(verdict);
         view_.focusAnswer();
@@ -54,8 +59,11 @@ void Quiz::judgeAnswer() {
 
     if (settled || state_.WrongTries >= 3) {
         state_.WrongTries = 0;
-        if (view_.buttonCaption() == captionOf(ButtonMode::Check))
+        const auto mode = modeOfCaption(view_.buttonCaption());
+        if (mode == ButtonMode::Check)
             NewProblem();
+        else if (mode == ButtonMode::PracticeCheck)
+            NewPracticeProblem();
         else
             NewTTProblem();
     }

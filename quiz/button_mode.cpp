@@ -6,11 +6,13 @@
 namespace quiz {
 
 namespace {
-const std::array<std::pair<ButtonMode, const char16_t*>, 4> kCaptions{{
+const std::array<std::pair<ButtonMode, const char16_t*>, 6> kCaptions{{
     {ButtonMode::Check, u"Check Answer"},
     {ButtonMode::TableCheck, u"Check Answer *"},
     {ButtonMode::NameEntry, u"OK"},
     {ButtonMode::LimitEntry, u"OK #"},
+    {ButtonMode::PracticeName, u"OK *"},
+    {ButtonMode::PracticeCheck, u"Check Answer **"},
 }};
 } // namespace
 

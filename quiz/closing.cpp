@@ -20,9 +20,10 @@ bool Quiz::formUnload() {
     if (gradeBookWritten_)
         return false;
     std::optional<ButtonMode> mode = modeOfCaption(view_.buttonCaption());
-    // A drill, and the limit prompt too, end like the mixed quiz: a run with answers
-    // counted is never closed without its line.
-    if (mode == ButtonMode::TableCheck || mode == ButtonMode::LimitEntry) {
+    // A drill, practice, and the limit and practice prompts too, end like the mixed quiz:
+    // a run with answers counted is never closed without its line.
+    if (mode == ButtonMode::TableCheck || mode == ButtonMode::LimitEntry ||
+        mode == ButtonMode::PracticeName || mode == ButtonMode::PracticeCheck) {
         mode = ButtonMode::Check;
         view_.setButtonCaption(captionOf(ButtonMode::Check));
     }
@@ -56,6 +57,9 @@ void Quiz::showNamePrompt() {
     view_.setProblemText(namePrompt());
     view_.setScoreText(QString());
     view_.setButtonCaption(captionOf(ButtonMode::NameEntry));
+    // A child who practised is asked to confirm the name practice was given.
+    if (!practiceChild_.isEmpty())
+        view_.setAnswerText(practiceChild_);
     // Whatever is in the answer box stays: it is part of the name unless replaced, and
     // selected, so a name typed over leftover digits replaces them.
     view_.focusAnswer();

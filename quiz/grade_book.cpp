@@ -24,9 +24,10 @@ void Quiz::recordBeforeTheSessionEnds() {
     if (state_.pCntTotal <= 0 || gradeBookWritten_)
         return;
     state_.pResult.remove(kCrLf);
-    // Nobody can be asked now: the name in the box if the name prompt is up, else none.
+    // Nobody can be asked now: the name in the box if the name prompt is up, else the
+    // name practice was given, if any.
     const bool namePrompt = modeOfCaption(view_.buttonCaption()) == ButtonMode::NameEntry;
-    recordRun(namePrompt ? view_.answerText() : QString(), TellWhereItWent::No);
+    recordRun(namePrompt ? view_.answerText() : practiceChild_, TellWhereItWent::No);
 }
 
 void Quiz::recordRun(const QString& typedName, TellWhereItWent tell) {

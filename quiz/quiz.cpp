@@ -3,7 +3,8 @@
 namespace quiz {
 
 Quiz::Quiz(QuizView& view, Platform& platform, RandomSource& random)
-    : view_(view), platform_(platform), random_(random) {}
+    : view_(view), platform_(platform), random_(random), factsFiles_(platform),
+      practiceRecords_(&factsFiles_) {}
 
 bool Quiz::negativesAllowed() const {
     return view_.isOptionChecked(OptionItem::NegativeNumbers);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "facts/practice_schedule.h"
 #include "quiz/mixed_problem.h"
 #include "quiz/platform.h"
+#include "quiz/practice_records.h"
 #include "quiz/quiz_state.h"
 #include "quiz/quiz_view.h"
 #include "quiz/random_source.h"
 #include "records/facts_line.h"
+
+#include <memory>
 
 namespace quiz {
 
@@ -32,6 +36,8 @@ public:
     void NewProblem();
     // The next problem of the times-table drill.
     void NewTTProblem();
+    // The next problem of the practice of the child's own facts.
+    void NewPracticeProblem();
     // The button's click, also run when the answer box loses the focus.
     void cmdNxtProbClick();
 
@@ -42,6 +48,10 @@ public:
     void mnuFileExitClick();
     void mnuCalculatorClick();
     void mnuAboutClick();
+    // Practise My Facts: asks who is practising, then gives that child's facts.
+    void mnuPractiseClick();
+    // Where practice reads the records; the facts files of the record places unless set.
+    void setPracticeRecords(PracticeRecords& records) { practiceRecords_ = &records; }
 
     // Every request to close the main window; returns whether the close is refused.
     [[nodiscard]] bool formUnload();
@@ -56,6 +66,9 @@ public:
 private:
     void judgeAnswer();
     void limitEntry();
+    void practiceNameEntry();
+    // Tells the practice how the problem just settled went; the news for the verdict.
+    [[nodiscard]] QString settlePracticeProblem();
     void nameEntry();
     void showNamePrompt();
     [[nodiscard]] bool namePresent() const;
@@ -76,6 +89,12 @@ private:
     QDateTime startedAt_;
     QList<records::ProblemFacts> problems_;
     std::int64_t problemShownAt_ = 0; // on the monotonic clock
+    FactsFilesOfThePlaces factsFiles_;
+    PracticeRecords* practiceRecords_;
+    std::unique_ptr<facts::PracticeSchedule> practice_;
+    QString practiceChild_;          // who practised last in this run
+    qsizetype practiceProblem_ = -1; // in problems_, the one practice gave, till settled
+    facts::PracticeFact practiceFact_;
 };
 
 } // namespace quiz

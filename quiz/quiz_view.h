@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quiz {
 
@@ -25,6 +26,8 @@ public:
     virtual void focusAnswer() = 0;
     // Selects all of the answer box's text, so typing replaces it.
     virtual void selectAnswerText() = 0;
+    // Names the answer box offers to complete what is typed; none offers nothing.
+    virtual void offerNames(const QStringList& names) = 0;
 
     virtual bool isOptionChecked(OptionItem item) const = 0;
     virtual void setOptionChecked(OptionItem item, bool checked) = 0;

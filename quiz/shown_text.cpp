@@ -4,6 +4,7 @@
 #include "quiz/grading.h"
 #include "quiz/number_text.h"
 #include "quiz/options_caption.h"
+#include "quiz/practice_texts.h"
 #include "records/shown_words.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,10 @@ QString shownButtonCaption(const QString& caption) {
         return QCoreApplication::translate("quiz", "OK");
     case ButtonMode::LimitEntry:
         return QCoreApplication::translate("quiz", "OK #");
+    case ButtonMode::PracticeName:
+        return QCoreApplication::translate("quiz", "OK *");
+    case ButtonMode::PracticeCheck:
+        return QCoreApplication::translate("quiz", "Check Answer **");
     }
     return caption;
 }
@@ -54,9 +59,22 @@ QString shownVerdict(const QString& verdict) {
         return verdict;
     QString shown = QCoreApplication::translate("quiz", "Correct, Way to Go");
     const QString rest = verdict.mid(kVerdictCorrect.size());
-    if (rest.startsWith(kCrLf))
-        return shown + kCrLf + records::shownComment(rest.mid(kCrLf.size()));
-    return shown + rest;
+    if (!rest.startsWith(kCrLf))
+        return shown + rest;
+    // Then the grade comment, and in practice the news of a fact just learned.
+    static const QRegularExpression kNews(QRegularExpression::anchoredPattern(
+        QString(kNewFactNews)
+            .replace(QStringLiteral("%1"), QStringLiteral("(.+)"))
+            .replace(QStringLiteral("%2"), QStringLiteral("(-?\\d+)"))));
+    const QStringList lines = rest.mid(kCrLf.size()).split(kCrLf);
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch news = kNews.match(line);
+        shown +=
+            kCrLf + (news.hasMatch() ? QCoreApplication::translate("quiz", "New fact: %1 = %2!")
+                                           .arg(news.captured(1), news.captured(2))
+                                     : records::shownComment(line));
+    }
+    return shown;
 }
 
 QString shownScoreToolTip(const QString& toolTip) {

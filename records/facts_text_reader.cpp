@@ -13,8 +13,8 @@ bool blank(QByteArrayView line) {
 
 } // namespace
 
-FactsTextReader::FactsTextReader(RunHandler handler, qsizetype longestLine)
-    : handler_(std::move(handler)), longestLine_(longestLine) {}
+FactsTextReader::FactsTextReader(RunHandler handler, qsizetype longestLine, LineFilter wanted)
+    : handler_(std::move(handler)), wanted_(std::move(wanted)), longestLine_(longestLine) {}
 
 void FactsTextReader::takeLinePart(QByteArrayView part) {
     pendingStarted_ = true;
@@ -38,7 +38,7 @@ void FactsTextReader::endLine(QByteArrayView line) {
     firstLine_ = false;
     if (tooLong || line.size() > longestLine_)
         handler_(std::nullopt);
-    else if (!blank(line))
+    else if (!blank(line) && (!wanted_ || wanted_(line)))
         handler_(readFactsLine(line));
     pending_.resize(0);
     pendingStarted_ = false;

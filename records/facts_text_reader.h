@@ -23,7 +23,11 @@ class FactsTextReader : public LineCutter<FactsTextReader> {
 public:
     using RunHandler = std::function<void(std::optional<RunFacts> run)>;
 
-    explicit FactsTextReader(RunHandler handler, qsizetype longestLine = kLongestFactsLine);
+    // Whether a line is worth reading; one it is not is passed over without reading it.
+    using LineFilter = std::function<bool(QByteArrayView line)>;
+
+    explicit FactsTextReader(RunHandler handler, qsizetype longestLine = kLongestFactsLine,
+                             LineFilter wanted = {});
 
 private:
     friend class LineCutter<FactsTextReader>;
@@ -34,6 +38,7 @@ private:
     void endLine(QByteArrayView line);
 
     RunHandler handler_;
+    LineFilter wanted_;
     qsizetype longestLine_;
     QByteArray pending_; // the line so far when it began in an earlier piece
     bool pendingStarted_ = false;

@@ -12,4 +12,7 @@ inline const std::array<QString, 5> kOptionWords{QStringLiteral("Add"), QStringL
                                                  QStringLiteral("Neg Num ")};
 inline constexpr std::size_t kNegativesWord = 4;
 
+// After the options, as a times table's mark is: the run practised the child's own facts.
+inline const QString kPracticeWord = QStringLiteral("Practice");
+
 } // namespace records

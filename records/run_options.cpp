@@ -38,6 +38,8 @@ RunOptions readRunOptions(const QString& options) {
             run.operations << word;
         else if (word == kNegatives)
             run.negatives = true;
+        else if (word == kPracticeWord)
+            run.practice = true;
         else if (const auto table = timesTable(word); table && !run.timesTables.contains(*table))
             run.timesTables << *table;
     }

@@ -15,7 +15,8 @@ constexpr const char* kContext = "records";
 
 // Looked up only when the text is one of the grade book's own words: a child called
 // "Add" keeps the name.
-QString translatedIfAmong(const QString& text, const std::array<const char*, 5>& words) {
+template <std::size_t count>
+QString translatedIfAmong(const QString& text, const std::array<const char*, count>& words) {
     for (const char* word : words)
         if (text == QLatin1String(word))
             return QCoreApplication::translate(kContext, word);
@@ -35,10 +36,10 @@ QString shownComment(const QString& comment) {
 
 QString shownOptionWord(const QString& word) {
     // The short words of a narrow window caption; "Neg Num" without the blank it is kept with.
-    static const std::array<const char*, 5> kWords{
-        QT_TRANSLATE_NOOP("records", "Add"), QT_TRANSLATE_NOOP("records", "Subtr"),
-        QT_TRANSLATE_NOOP("records", "Mult"), QT_TRANSLATE_NOOP("records", "Div"),
-        QT_TRANSLATE_NOOP("records", "Neg Num")};
+    static const std::array<const char*, 6> kWords{
+        QT_TRANSLATE_NOOP("records", "Add"),     QT_TRANSLATE_NOOP("records", "Subtr"),
+        QT_TRANSLATE_NOOP("records", "Mult"),    QT_TRANSLATE_NOOP("records", "Div"),
+        QT_TRANSLATE_NOOP("records", "Neg Num"), QT_TRANSLATE_NOOP("records", "Practice")};
     static_assert(std::tuple_size_v<decltype(kOptionWords)> == 5);
     return translatedIfAmong(word.trimmed(), kWords);
 }

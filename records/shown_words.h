@@ -17,8 +17,8 @@ inline const QString kCommentPerfect = QStringLiteral("Perfect, Outstanding Job!
 
 // A grade comment as the reader's language has it.
 [[nodiscard]] QString shownComment(const QString& comment);
-// An option word of the window caption (Add, Subtr, Mult, Div, "Neg Num "), without its
-// trailing blank in any language.
+// An option word of the window caption (Add, Subtr, Mult, Div, "Neg Num ", and Practice
+// after them), without its trailing blank in any language.
 [[nodiscard]] QString shownOptionWord(const QString& word);
 // A name as the grade book holds it: "Name Not Entered" is said in the reader's language.
 [[nodiscard]] QString shownName(const QString& name);

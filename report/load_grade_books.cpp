@@ -1,9 +1,9 @@
 #include "report/load_grade_books.h"
 
 #include "records/facts_text_reader.h"
+#include "records/read_only_file.h"
 #include "report/grade_book_builder.h"
 #include "report/grade_book_sources.h"
-#include "report/read_only_file.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ namespace report {
 namespace {
 
 // Line by line as the blocks come, so that memory does not grow with the longest line.
-QString readGradeBook(ReadOnlyFile& file, GradeBookBuilder& builder) {
+QString readGradeBook(records::ReadOnlyFile& file, GradeBookBuilder& builder) {
     if (!file.error().isEmpty())
         return file.error();
     builder.beginFile(file.path(), file.bytes());
@@ -24,7 +24,7 @@ QString readGradeBook(ReadOnlyFile& file, GradeBookBuilder& builder) {
     return error;
 }
 
-QString readFactsFile(ReadOnlyFile& file, FactsPairing& facts) {
+QString readFactsFile(records::ReadOnlyFile& file, FactsPairing& facts) {
     if (!file.error().isEmpty())
         return file.error();
     facts.beginFile(file.path());
@@ -48,7 +48,7 @@ GradeBook loadGradeBooks(const QStringList& paths, const QLocale& locale) {
 
 void readFactsFiles(const QStringList& files, FactsPairing& facts) {
     for (const QString& path : files) {
-        ReadOnlyFile file(path);
+        records::ReadOnlyFile file(path);
         if (const QString error = readFactsFile(file, facts); !error.isEmpty())
             facts.addUnreadFile(path, error);
     }
@@ -58,15 +58,16 @@ void readGradeBooks(const GradeBookSources& sources, GradeBookBuilder& builder) 
     for (const UnreadFile& problem : sources.problems)
         builder.addUnreadFile(problem.path, problem.reason);
     for (const QString& path : sources.files) {
-        ReadOnlyFile file(path);
+        records::ReadOnlyFile file(path);
         if (const QString error = readGradeBook(file, builder); !error.isEmpty())
             builder.addUnreadFile(path, error);
     }
 }
 
 qsizetype readableFiles(const QStringList& files) {
-    return std::count_if(files.cbegin(), files.cend(),
-                         [](const QString& path) { return ReadOnlyFile(path).error().isEmpty(); });
+    return std::count_if(files.cbegin(), files.cend(), [](const QString& path) {
+        return records::ReadOnlyFile(path).error().isEmpty();
+    });
 }
 
 } // namespace report

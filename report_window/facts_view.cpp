@@ -8,6 +8,7 @@
 #include "report_window/fact_colours.h"
 #include "report_window/fact_grid_model.h"
 #include "report_window/fact_legend.h"
+#include "report_window/known_facts_chart.h"
 #include "report_window/operation_grid_page.h"
 #include "report_window/operation_words.h"
 #include "report_window/report_widgets.h"
@@ -58,6 +59,8 @@ FactsView::FactsView(QWidget* parent) : QWidget(parent) {
     auto* listSide = new QVBoxLayout;
     listSide->addWidget(createPractiseList(), 1);
     listSide->addWidget(new FactLegend);
+    knownByWeek_ = new KnownFactsChart;
+    listSide->addWidget(knownByWeek_);
 
     auto* sides = new QHBoxLayout;
     sides->addLayout(gridSide, 3);
@@ -113,6 +116,7 @@ void FactsView::clear() {
         grid.reset();
     facts_.clear();
     practise_->clear();
+    knownByWeek_->setWeeks({});
     message_->setText(tr("No child is chosen."));
     pages_->setCurrentIndex(MessagePage);
 }
@@ -140,6 +144,7 @@ void FactsView::showFacts(const BookFacts& facts, int name, const QString& child
                 break;
             }
     showPractiseList();
+    knownByWeek_->setWeeks(knownFactsByWeek(facts_));
     showCell({});
     pages_->setCurrentIndex(FactsPage);
 }

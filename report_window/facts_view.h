@@ -18,6 +18,7 @@ class QTableView;
 namespace report {
 
 class FactGridModel;
+class KnownFactsChart;
 class OperationGridPage;
 
 // The facts one child has met: a grid for each operation, coloured by how well each fact is
@@ -56,6 +57,7 @@ private:
     QLabel* message_ = nullptr;
     QLabel* heading_ = nullptr;
     QTabWidget* operations_ = nullptr;
+    KnownFactsChart* knownByWeek_ = nullptr;
     QLabel* detail_ = nullptr;
     QListWidget* practise_ = nullptr;
 };

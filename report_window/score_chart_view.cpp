@@ -35,6 +35,8 @@ QString runSummary(const GradeBook& book, const ReportRun& run) {
         operations += ScoreChartView::tr(", negative numbers");
     if (!of.options.timesTables.isEmpty())
         operations += ScoreChartView::tr(", times table %1").arg(of.timesTables);
+    if (of.options.practice)
+        operations += ScoreChartView::tr(", practice of the child's own facts");
     return ScoreChartView::tr("%1 %2\n%3 %: %4 of %5\n%6")
         .arg(shownStartDate(book, run), shownStartTime(book, run), QLocale().toString(run.score),
              QLocale().toString(run.correct), QLocale().toString(run.total), operations);

@@ -2,6 +2,7 @@
 
 #include "quiz/platform.h"
 #include "quiz/shown_text.h"
+#include "quiz/spoken_verdict.h"
 #include "result_window/face_icons.h"
 #include "result_window/face_rule.h"
 #include "result_window/tick_icon.h"
@@ -71,8 +72,9 @@ void frmHappy_Faces::setVerdict(const QString& verdict) {
     txtResult->setPlainText(window_style::withLineBreaks(shown));
     fitVerdictToBox();
     // Screen readers announce the focused OK button with its description.
-    setAccessibleDescription(shown);
-    cmdOK->setAccessibleDescription(shown);
+    const QString spoken = quiz::spokenVerdict(shown);
+    setAccessibleDescription(spoken);
+    cmdOK->setAccessibleDescription(spoken);
 }
 
 void frmHappy_Faces::fitVerdictToBox() {

@@ -89,6 +89,20 @@ void GradeBookParserTest::linesGiveTheirPieces_data() {
         << entry;
 
     entry = examplePieces();
+    entry.options = QStringLiteral("  Add, Subtr, Mult, Div, Practice");
+    QTest::newRow("practice")
+        << "3/9/2024 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM - Pat - 85% -  17 of 20 - Num "
+           "Limit = 8 --   Add, Subtr, Mult, Div, Practice --- Doing Good!"
+        << entry;
+
+    entry = examplePieces();
+    entry.options = QStringLiteral("  Mult, Neg Num , Practice, 7X");
+    QTest::newRow("practice, then a table")
+        << "3/9/2024 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM - Pat - 85% -  17 of 20 - Num "
+           "Limit = 8 --   Mult, Neg Num , Practice, 7X --- Doing Good!"
+        << entry;
+
+    entry = examplePieces();
     entry.comment.clear();
     QTest::newRow("empty comment")
         << "3/9/2024 - Start: 4:05:12 PM  Finish:  - 4:31:50 PM - Pat - 85% -  17 of 20 - Num "
@@ -258,18 +272,25 @@ void GradeBookParserTest::optionsTextGivesTheRunOptions_data() {
     QTest::addColumn<QStringList>("operations");
     QTest::addColumn<bool>("negatives");
     QTest::addColumn<QList<int>>("tables");
+    QTest::addColumn<bool>("practice");
 
     const QStringList all{"Add", "Subtr", "Mult", "Div"};
-    QTest::newRow("default") << "  Add, Subtr, Mult, Div" << all << false << QList<int>{};
-    QTest::newRow("negatives") << "  Add, Subtr, Mult, Div, Neg Num " << all << true
-                               << QList<int>{};
-    QTest::newRow("nothing") << "  " << QStringList{} << false << QList<int>{};
+    QTest::newRow("default") << "  Add, Subtr, Mult, Div" << all << false << QList<int>{} << false;
+    QTest::newRow("negatives") << "  Add, Subtr, Mult, Div, Neg Num " << all << true << QList<int>{}
+                               << false;
+    QTest::newRow("nothing") << "  " << QStringList{} << false << QList<int>{} << false;
     QTest::newRow("tables in the order chosen")
-        << "  Mult, Neg Num , 7X, 11X, 1X" << QStringList{"Mult"} << true << QList<int>{7, 11, 1};
+        << "  Mult, Neg Num , 7X, 11X, 1X" << QStringList{"Mult"} << true << QList<int>{7, 11, 1}
+        << false;
     QTest::newRow("table without operations")
-        << "  , 12X" << QStringList{} << false << QList<int>{12};
+        << "  , 12X" << QStringList{} << false << QList<int>{12} << false;
+    QTest::newRow("practice") << "  Add, Subtr, Mult, Div, Practice" << all << false << QList<int>{}
+                              << true;
+    QTest::newRow("practice and a table")
+        << "  Mult, Practice, 7X" << QStringList{"Mult"} << false << QList<int>{7} << true;
     QTest::newRow("unknown words passed over")
-        << "  Add, Sqrt, 0X, 13X, 07X, X, 5x" << QStringList{"Add"} << false << QList<int>{};
+        << "  Add, Sqrt, 0X, 13X, 07X, X, 5x, practice, Practiced" << QStringList{"Add"} << false
+        << QList<int>{} << false;
 }
 
 void GradeBookParserTest::optionsTextGivesTheRunOptions() {
@@ -277,10 +298,12 @@ void GradeBookParserTest::optionsTextGivesTheRunOptions() {
     QFETCH(QStringList, operations);
     QFETCH(bool, negatives);
     QFETCH(QList<int>, tables);
+    QFETCH(bool, practice);
     const RunOptions run = readRunOptions(options);
     QCOMPARE(run.operations, operations);
     QCOMPARE(run.negatives, negatives);
     QCOMPARE(run.timesTables, tables);
+    QCOMPARE(run.practice, practice);
 }
 
 QTEST_GUILESS_MAIN(GradeBookParserTest)

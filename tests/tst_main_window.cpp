@@ -183,7 +183,8 @@ void MainWindowTest::menusHoldTheirItems_data() {
         << "mnuFile"
         << QStringList{"mnuFile_Addition", "mnuFile_Subtraction", "mnuFile_Multiplication",
                        "mnuFile_Division", "mnuFile_Neg_Numb",    "mnuMult_Tables",
-                       "mnuRead_Aloud",    "mnuFile_Dash",        "mnuSet_Upper_Limit",
+                       "mnuPractise",      "mnuRead_Aloud",       "mnuFile_Dash",
+                       "mnuSet_Upper_Limit",
                        "mnuFile_Exit"}
         << QStringList{"+ Addition",
                        "- Subtraction",
@@ -191,11 +192,12 @@ void MainWindowTest::menusHoldTheirItems_data() {
                        "\u00F7 Division",
                        "-1 Allow Negative Numbers",
                        "Multiplication Tables",
+                       "&Practise My Facts\u2026",
                        "Read Problems Aloud",
                        "",
                        "Set Number Upper Limit",
                        "E&xit"}
-        << QList<int>{1, 1, 1, 1, 0, -1, 0, -1, -1, -1};
+        << QList<int>{1, 1, 1, 1, 0, -1, -1, 0, -1, -1, -1};
 }
 
 void MainWindowTest::menusHoldTheirItems() {
@@ -272,6 +274,10 @@ void MainWindowTest::everyItemIsReachableFromTheKeyboard_data() {
                              << downs(5, {Qt::Key_Right}) + downs(7, {Qt::Key_Return});
     QTest::newRow("12 Times") << "mnuTimesTable" << 12 << file
                               << downs(5, {Qt::Key_Right, Qt::Key_Up, Qt::Key_Return});
+    QTest::newRow("Practise My Facts by arrows")
+        << "mnuPractise" << -1 << file << downs(6, {Qt::Key_Return});
+    QTest::newRow("Practise My Facts by its access key")
+        << "mnuPractise" << -1 << file << QList<int>{Qt::Key_P};
     QTest::newRow("Set Number Upper Limit")
         << "mnuSet_Upper_Limit" << -1 << file << downs(7, {Qt::Key_Return});
     QTest::newRow("Exit by arrows") << "mnuFile_Exit" << -1 << file << downs(8, {Qt::Key_Return});
@@ -316,6 +322,9 @@ void MainWindowTest::everyItemIsReachableFromTheKeyboard() {
         QVERIFY(closer.messages[0].startsWith(QStringLiteral("About Tallyroo   -- Version ")));
     } else if (name == u"mnuSet_Upper_Limit") {
         QCOMPARE(cmdNxtProb_->text(), QStringLiteral("OK #"));
+    } else if (name == u"mnuPractise") {
+        QCOMPARE(cmdNxtProb_->text(), QStringLiteral("OK *"));
+        QCOMPARE(txtAnswer_->accessibleName(), QStringLiteral("Who is practising"));
     } else if (index > 0) {
         QCOMPARE(closer.messages.size(), 1);
         QVERIFY(window_->windowTitle().endsWith(QStringLiteral(", %1X").arg(index)));
@@ -637,8 +646,9 @@ void MainWindowTest::closeWithAnswersCountedAsksForTheName() {
     QCOMPARE(txtAnswer_->selectedText(), QStringLiteral("56"));
     QTest::keyClicks(txtAnswer_, QStringLiteral("Pat"));
     QCOMPARE(txtAnswer_->text(), QStringLiteral("Pat"));
-    for (const char* name : {"mnuFile_Addition", "mnuFile_Subtraction", "mnuFile_Multiplication",
-                             "mnuFile_Division", "mnuFile_Neg_Numb", "mnuSet_Upper_Limit"})
+    for (const char* name :
+         {"mnuFile_Addition", "mnuFile_Subtraction", "mnuFile_Multiplication", "mnuFile_Division",
+          "mnuFile_Neg_Numb", "mnuSet_Upper_Limit", "mnuPractise"})
         QVERIFY2(!window_->findChild<QAction*>(name)->isVisible(), name);
     for (const char* name : {"mnuMult_Tables", "mnuFile_Exit", "mnuCalculator", "mnuAbout"})
         QVERIFY2(window_->findChild<QAction*>(name)->isVisible(), name);

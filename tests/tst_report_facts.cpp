@@ -4,6 +4,7 @@
 #include "report/child_facts.h"
 #include "report/fact_grid.h"
 #include "report/fact_history.h"
+#include "report/known_facts_by_week.h"
 #include "report/facts_pairing.h"
 #include "report/load_grade_books.h"
 #include "tests/support/played_runs.h"
@@ -33,6 +34,8 @@ private slots:
     void factsLineBelongsToTheRunOfItsLine();
     void factsLineOfALineNoGradeBookHoldsIsNotKept_data();
     void factsLineOfALineNoGradeBookHoldsIsNotKept();
+    void knownFactsWeekByWeek_data();
+    void knownFactsWeekByWeek();
     void gridCoversTheNumbersMet_data();
     void gridCoversTheNumbersMet();
 
@@ -112,6 +115,13 @@ void ReportFactsTest::stateFollowsTheLastTwoTimes_data() {
         << QStringList{"M1200", "R1200"} << "still missed" << 1;
     QTest::newRow("quick after slow is not right once")
         << QStringList{"R5000", "R1200"} << "right but slow" << 2;
+    // Enter pressed twice on a verdict submits the next problem's empty box.
+    QTest::newRow("an empty box, then right 2.9 s after it: known")
+        << QStringList{"R1200", "E3100"} << "known" << 2;
+    QTest::newRow("right 3.1 s after the empty box: slow")
+        << QStringList{"R1200", "E3300"} << "right but slow" << 2;
+    QTest::newRow("empty boxes alone are no time")
+        << QStringList{"R1200", "R1300", "N"} << "known" << 2;
 }
 
 void ReportFactsTest::stateFollowsTheLastTwoTimes() {
@@ -131,7 +141,36 @@ void ReportFactsTest::stateFollowsTheLastTwoTimes() {
     QVERIFY(fact);
     QCOMPARE(facts::stateWords(fact->state), state);
     QCOMPARE(fact->rightAtFirstTry, qsizetype{rightAtFirstTry});
-    QCOMPARE(static_cast<qsizetype>(fact->times.size()), history.size() - history.count("U"));
+    QCOMPARE(static_cast<qsizetype>(fact->times.size()),
+             history.size() - history.count("U") - history.count("N"));
+}
+
+void ReportFactsTest::knownFactsWeekByWeek_data() {
+    QTest::addColumn<QStringList>("history"); // "day how" of 7 X 8, beside 2 X 3 right and quick
+    QTest::addColumn<QList<int>>("known");    // at the end of each week from the first
+
+    QTest::newRow("both known in the first week, 7 X 8 missed in the second")
+        << QStringList{"0 R1200", "1 R1200", "7 M1200"} << QList<int>{2, 1};
+    QTest::newRow("a week without runs keeps the count")
+        << QStringList{"0 M1200", "1 R1200", "15 R1200"} << QList<int>{1, 1, 2};
+    QTest::newRow("one run: nothing known yet") << QStringList{"3 R900"} << QList<int>{0};
+}
+
+void ReportFactsTest::knownFactsWeekByWeek() {
+    QFETCH(QStringList, history);
+    QFETCH(QList<int>, known);
+    QList<played::Run> runs;
+    for (const QString& time : history)
+        runs << played::run(QStringLiteral("Pat"), kMonday.addDays(time.section(u' ', 0, 0).toInt()),
+                            {times(2, 3, QStringLiteral("R900")),
+                             times(7, 8, time.section(u' ', 1, 1))});
+    const std::vector<KnownInWeek> weeks = knownFactsByWeek(factsOf(runs));
+    QList<int> counts;
+    for (std::size_t week = 0; week < weeks.size(); ++week) {
+        QCOMPARE(weeks[week].monday, kMonday.date().addDays(7 * static_cast<qint64>(week)));
+        counts << weeks[week].known;
+    }
+    QCOMPARE(counts, known);
 }
 
 // A grade book copied together from two computers is not in time order, and a fact can

@@ -1,4 +1,5 @@
 #include "quiz/spoken_text.h"
+#include "quiz/spoken_verdict.h"
 
 #include <QTest>
 
@@ -12,6 +13,8 @@ private slots:
     void problemsInWords();
     void scoreThenProblem_data();
     void scoreThenProblem();
+    void verdictsInWords_data();
+    void verdictsInWords();
 };
 
 void SpokenTextTest::problemsInWords_data() {
@@ -102,6 +105,31 @@ void SpokenTextTest::scoreThenProblem() {
     QFETCH(QString, problem);
     QFETCH(QString, spoken);
     QCOMPARE(spokenScoreAndProblem(score, toolTip, problem), spoken);
+}
+
+void SpokenTextTest::verdictsInWords_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("right") << "Correct, Way to Go"
+                           << "Correct, Way to Go";
+    QTest::newRow("the answer given") << "Sorry, The Correct Answer is: -21"
+                                      << "Sorry, The Correct Answer is: -21";
+    QTest::newRow("a new fact")
+        << "Correct, Way to Go\r\nGreat Job!\r\nNew fact: 7 X 8 = 56!"
+        << "Correct, Way to Go\r\nGreat Job!\r\nNew fact: 7 times 8 equals 56!";
+    QTest::newRow("division") << "New fact: 56 \u00F7 7 = 8!"
+                              << "New fact: 56 divided by 7 equals 8!";
+    QTest::newRow("subtraction, negatives") << "New fact: 3 - 4 = -1!"
+                                            << "New fact: 3 minus 4 equals negative 1!";
+    QTest::newRow("too large for a number of the quiz") << "New fact: 7 X 8 = 99999!"
+                                                        << "New fact: 7 X 8 = 99999!";
+}
+
+void SpokenTextTest::verdictsInWords() {
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(spokenVerdict(shown), spoken);
 }
 
 QTEST_GUILESS_MAIN(SpokenTextTest)

@@ -18,6 +18,7 @@ struct FakeView final : quiz::QuizView {
     bool answerFocused = false;
     bool answerSelected = false;
     QStringList answerBoxSteps; // "focus", "select" and "text <text set>", in turn
+    QStringList namesOffered;
     std::array<bool, 5> options{true, true, true, true, false};
     bool optionItemsVisible = true;
     std::array<bool, quiz::kTimesTableItems> timesTable{true};
@@ -51,6 +52,7 @@ struct FakeView final : quiz::QuizView {
         answerSelected = true;
         answerBoxSteps << QStringLiteral("select");
     }
+    void offerNames(const QStringList& names) override { namesOffered = names; }
     bool isOptionChecked(quiz::OptionItem item) const override {
         return options[static_cast<std::size_t>(item)];
     }

@@ -19,8 +19,9 @@ using records::FactOperation;
 
 // One problem, how it went told by a word: "R1200" right at the first try after 1.2 s;
 // "L1200" wrong after 1.2 s, then right two seconds later; "M1200" wrong three times, the
-// first after 1.2 s; "U" shown but never tried. The numbers are those shown: 56 and 7 of
-// 56 ÷ 7.
+// first after 1.2 s; "E1200" an empty box at 0.2 s (Enter pressed twice on the verdict),
+// then right at 1.2 s; "N" three empty boxes; "U" shown but never tried. The numbers are
+// those shown: 56 and 7 of 56 ÷ 7.
 inline records::ProblemFacts problem(FactOperation operation, int first, int second,
                                      const QString& how) {
     int answer = 0;
@@ -63,6 +64,13 @@ inline records::ProblemFacts problem(FactOperation operation, int first, int sec
         break;
     case u'M':
         facts.tries = {{wrong, ms}, {wrong, ms + 2000}, {wrong, ms + 4000}};
+        break;
+    case u'E':
+        facts.tries = {{QString(), 200}, {right, ms}};
+        facts.countedRight = true;
+        break;
+    case u'N':
+        facts.tries = {{QString(), 200}, {QStringLiteral(" "), 900}, {QString(), 1500}};
         break;
     default:
         break;

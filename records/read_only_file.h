@@ -4,10 +4,10 @@
 #include <QString>
 #include <functional>
 
-namespace report {
+namespace records {
 
-// A file of the report's opened for reading, read-only: the report never changes a record.
-// Only a regular file is taken, and it is opened without waiting, so that a named pipe or a
+// A record opened for reading, read-only: a reader never changes a record. Only a regular
+// file is taken, and it is opened without waiting, so that a named pipe or a
 // device (a link to /dev/zero, say) is refused at once instead of hanging or growing
 // without end.
 class ReadOnlyFile {
@@ -33,4 +33,4 @@ private:
     QString error_;
 };
 
-} // namespace report
+} // namespace records

@@ -1,7 +1,6 @@
-#include "report/read_only_file.h"
+#include "records/read_only_file.h"
 
-#include "report/report_text.h"
-
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -10,13 +9,17 @@
 #include <unistd.h>
 #include <vector>
 
-namespace report {
+namespace records {
 
 namespace {
 
 // A megabyte a read: a million lines read a third faster than in blocks of 64 KiB, each
 // read being a call into the system.
 constexpr std::size_t kBlockBytes = 1 << 20;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("records", text);
+}
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -50,7 +53,7 @@ ReadOnlyFile::ReadOnlyFile(const QString& path) : path_(path) {
     if (::fstat(descriptor_, &status) != 0)
         error_ = systemError(errno);
     else if (!S_ISREG(status.st_mode))
-        error_ = report::tr("it is %1, not a regular file").arg(kindOf(status.st_mode));
+        error_ = tr("it is %1, not a regular file").arg(kindOf(status.st_mode));
     bytes_ = status.st_size;
 }
 
@@ -68,11 +71,11 @@ QString ReadOnlyFile::readBlocks(const std::function<void(QByteArrayView block)>
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return report::tr("reading stopped part way: %1").arg(systemError(errno));
+            return tr("reading stopped part way: %1").arg(systemError(errno));
         if (got == 0)
             return {};
         take(QByteArrayView(block.data(), got));
     }
 }
 
-} // namespace report
+} // namespace records

@@ -1,0 +1,123 @@
+#include "facts/child_history.h"
+
+#include "facts/child_name.h"
+#include "facts/facts_line_name.h"
+#include "facts/met_problems.h"
+#include "facts/run_start.h"
+#include "records/facts_text_reader.h"
+#include "records/grade_book_line.h"
+#include "records/read_only_file.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <thread>
+
+namespace facts {
+
+namespace {
+
+// Reads each facts file that is there, line by line; notes the files that could not be
+// read. The filter of each file passes over lines unread, `take` gets each facts line read.
+template <typename Note>
+void readFactsFiles(const QStringList& paths, Note& note,
+                    const std::function<records::FactsTextReader::LineFilter(int file)>& filterOf,
+                    const std::function<void(const records::RunFacts&, int file)>& take) {
+    for (int file = 0; file < paths.size(); ++file) {
+        const QString& path = paths[file];
+        // Not there, or a link to nothing: no facts kept there yet.
+        if (!QFileInfo(path).exists())
+            continue;
+        records::ReadOnlyFile facts(path);
+        records::FactsTextReader reader(
+            [&take, file](std::optional<records::RunFacts> run) {
+                if (run)
+                    take(*run, file);
+            },
+            records::kLongestFactsLine, filterOf(file));
+        const QString stopped =
+            facts.readBlocks([&reader](QByteArrayView block) { reader.read(block); });
+        reader.finish();
+        if (stopped.isEmpty())
+            ++note.filesRead;
+        else
+            note.unread << QStringLiteral("%1: %2").arg(path, stopped);
+    }
+}
+
+} // namespace
+
+ChildHistory readChildHistory(const QStringList& paths, QStringView child) {
+    const QString key = childKey(child);
+    ChildHistory history;
+    // The lines that may be the child's, kept as they are: reading their JSON is most of the
+    // work, and it is shared out among the cores once the files have been read.
+    struct Line {
+        QByteArray bytes;
+        int file = 0;
+    };
+    std::vector<Line> lines;
+    const auto filterOf = [&key, &lines](int file) {
+        return [&key, &lines, file](QByteArrayView line) {
+            const auto name = factsLineName(line);
+            if (!name || childKey(*name) == key)
+                lines.push_back({line.toByteArray(), file});
+            return false;
+        };
+    };
+    readFactsFiles(paths, history, filterOf, [](const records::RunFacts&, int) {});
+
+    std::vector<std::optional<RunProblems>> runs(lines.size());
+    const auto read = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const auto run = records::readFactsLine(lines[i].bytes);
+            if (run && childKey(run->name) == key)
+                runs[i] = RunProblems{runStartAt(run->start.date(), run->start.time()), 0,
+                                      lines[i].file, metProblems(*run)};
+        }
+    };
+    constexpr std::size_t kLinesWorthAThread = 64;
+    const std::size_t workers =
+        std::clamp<std::size_t>(std::min<std::size_t>(std::thread::hardware_concurrency(),
+                                                      lines.size() / kLinesWorthAThread),
+                                1, 8);
+    std::vector<std::thread> threads;
+    const std::size_t share = (lines.size() + workers - 1) / workers;
+    for (std::size_t worker = 1; worker < workers; ++worker)
+        threads.emplace_back(read, std::min(lines.size(), worker * share),
+                             std::min(lines.size(), (worker + 1) * share));
+    read(0, std::min(lines.size(), share));
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::optional<RunProblems>& run : runs)
+        if (run)
+            history.runs.push_back(std::move(*run));
+    return history;
+}
+
+NamesOnRecord namesOnRecord(const QStringList& paths) {
+    NamesOnRecord record;
+    QHash<QString, QString> spellings; // by childKey
+    // A line whose name its first bytes tell is not read further.
+    const auto wanted = [&spellings](QByteArrayView line) {
+        const auto name = factsLineName(line);
+        if (!name)
+            return true;
+        if (!childKey(*name).isEmpty())
+            spellings.insert(childKey(*name), name->trimmed());
+        return false;
+    };
+    readFactsFiles(
+        paths, record, [&wanted](int) { return wanted; },
+        [&spellings](const records::RunFacts& run, int) {
+            if (!childKey(run.name).isEmpty())
+                spellings.insert(childKey(run.name), run.name.trimmed());
+        });
+    // Not a child: the runs of no name given.
+    spellings.remove(childKey(records::kNameNotEntered));
+    record.names = spellings.values();
+    record.names.sort(Qt::CaseInsensitive);
+    return record;
+}
+
+} // namespace facts

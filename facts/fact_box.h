@@ -1,0 +1,18 @@
+#pragma once
+
+#include "facts/met_problem.h"
+
+#include <array>
+
+namespace facts {
+
+// A fact's box in the practice schedule: box 0 is practised in every run, box n comes
+// back after kBoxDays[n] days. A time right at the first try within 3 s moves the fact
+// up a box, one right at the first try but slower leaves it where it is, and a miss puts
+// it back in box 0.
+inline constexpr std::array<int, 6> kBoxDays{0, 1, 3, 7, 14, 30};
+inline constexpr int kTopBox = static_cast<int>(kBoxDays.size()) - 1;
+
+[[nodiscard]] int boxAfter(int box, const MetProblem& time);
+
+} // namespace facts

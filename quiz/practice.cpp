@@ -1,0 +1,130 @@
+#include "facts/met_problems.h"
+#include "quiz/button_mode.h"
+#include "quiz/grade_book_name.h"
+#include "quiz/practice_texts.h"
+#include "quiz/prompts.h"
+#include "quiz/quiz.h"
+#include "records/option_words.h"
+
+namespace quiz {
+
+namespace {
+
+Operation operationOf(records::FactOperation operation) {
+    switch (operation) {
+    case records::FactOperation::Addition:
+        break;
+    case records::FactOperation::Subtraction:
+        return Operation::Subtraction;
+    case records::FactOperation::Multiplication:
+        return Operation::Multiplication;
+    case records::FactOperation::Division:
+        return Operation::Division;
+    }
+    return Operation::Addition;
+}
+
+QChar signOf(records::FactOperation operation) {
+    switch (operation) {
+    case records::FactOperation::Addition:
+        break;
+    case records::FactOperation::Subtraction:
+        return u'-';
+    case records::FactOperation::Multiplication:
+        return u'X';
+    case records::FactOperation::Division:
+        return u'\u00F7';
+    }
+    return u'+';
+}
+
+} // namespace
+
+void Quiz::mnuPractiseClick() {
+    // Whatever practice was going on ends here, as a drill ends when another is chosen.
+    practice_.reset();
+    practiceProblem_ = -1;
+    const facts::NamesOnRecord names = practiceRecords_->names();
+    view_.offerNames(names.names);
+    view_.setProblemFontSize(kPromptPoints);
+    view_.setProblemText(practisePrompt(names.filesRead, names.unread.size()));
+    view_.setButtonCaption(captionOf(ButtonMode::PracticeName));
+    // The child who practised last is offered again, selected so a new name replaces it.
+    view_.setAnswerText(practiceChild_);
+    view_.focusAnswer();
+    view_.selectAnswerText();
+}
+
+void Quiz::practiceNameEntry() {
+    const QString name = typedName(view_.answerText());
+    if (name.isEmpty()) {
+        platform_.beep();
+        return;
+    }
+    view_.offerNames({});
+    practiceChild_ = name;
+    const facts::ChildHistory history = practiceRecords_->history(name);
+    const QDateTime now = platform_.localDateTime();
+    const auto seed = static_cast<std::uint64_t>(now.toMSecsSinceEpoch()) ^
+                      static_cast<std::uint64_t>(platform_.monotonicMilliseconds());
+    practice_ = std::make_unique<facts::PracticeSchedule>(history.runs, now.date(), seed);
+    // Practice takes the place of a drill.
+    for (int item = 0; item < kTimesTableItems; ++item)
+        view_.setTimesTableChecked(item, item == 0);
+    view_.setProblemFontSize(kProblemPoints);
+    view_.setButtonCaption(captionOf(ButtonMode::PracticeCheck));
+    NewPracticeProblem();
+}
+
+void Quiz::NewPracticeProblem() {
+    if (!practice_) {
+        NewProblem();
+        return;
+    }
+    facts::PracticeScope scope;
+    scope.operations = {view_.isOptionChecked(OptionItem::Addition),
+                        view_.isOptionChecked(OptionItem::Subtraction),
+                        view_.isOptionChecked(OptionItem::Multiplication),
+                        view_.isOptionChecked(OptionItem::Division)};
+    // With no operation checked the child still has facts to practise: all of them.
+    if (scope.operations == std::array{false, false, false, false})
+        scope.operations.fill(true);
+    scope.limit = state_.pUpperBound;
+    const std::optional<facts::PracticeProblem> next = practice_->next(scope);
+    if (!next) {
+        NewProblem();
+        return;
+    }
+    // The grade book's line names practice as it names a drill, also after an option
+    // switch has rebuilt the caption.
+    const QString mark = QStringLiteral(", ") + records::kPracticeWord;
+    if (!view_.caption().contains(mark))
+        view_.setCaption(view_.caption() + mark);
+
+    const facts::FactKey& key = next->fact.key;
+    const Problem problem{problemText(key.first, signOf(key.operation), key.second),
+                          next->fact.answer, key.first, key.second};
+    view_.setProblemText(problem.text);
+    state_.pAnswer = problem.answer;
+    noteProblemShown(operationOf(key.operation), problem, 0);
+    practiceProblem_ = problems_.size() - 1;
+    practiceFact_ = next->fact;
+    view_.focusAnswer();
+    view_.setAnswerText(QString());
+}
+
+QString Quiz::settlePracticeProblem() {
+    // Only the problem practice gave: a mixed one shown after an option switch is not.
+    if (!practice_ || practiceProblem_ < 0 || practiceProblem_ != problems_.size() - 1)
+        return {};
+    practiceProblem_ = -1;
+    records::RunFacts run;
+    run.problems = {problems_.constLast()};
+    // By the one reading of a problem's tries that the report uses too.
+    const std::vector<facts::MetProblem> met = facts::metProblems(run);
+    const bool known =
+        practice_->settle(met.empty() ? std::nullopt : std::optional<facts::MetProblem>(met[0]));
+    return known ? kCrLf + newFactNews(practiceFact_) : QString();
+}
+
+} // namespace quiz

@@ -1,0 +1,278 @@
+#include "facts/child_name.h"
+#include "facts/run_start.h"
+#include "quiz/button_mode.h"
+#include "quiz/quiz.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/fake_view.h"
+#include "tests/support/scripted_random.h"
+
+#include <QMap>
+#include <QTest>
+
+using namespace quiz;
+using test_support::FakePlatform;
+using test_support::FakeView;
+
+namespace {
+
+// The records as practice reads them: the names, and each child's runs.
+struct FakeRecords final : PracticeRecords {
+    facts::NamesOnRecord onRecord;
+    QMap<QString, std::vector<facts::RunProblems>> runs; // by childKey
+    QStringList asked;
+
+    facts::NamesOnRecord names() override { return onRecord; }
+    facts::ChildHistory history(const QString& child) override {
+        asked << child;
+        return {runs.value(facts::childKey(child)), 1, {}};
+    }
+};
+
+// 7 X 8 met in a run `daysAgo` days before 9 March 2024: right at the first try after
+// `ms`, or missed when ms is negative.
+facts::RunProblems sevenEights(int daysAgo, int ms) {
+    facts::MetProblem time;
+    time.key = {records::FactOperation::Multiplication, 7, 8};
+    time.answer = 56;
+    time.firstTryMs = std::abs(ms);
+    time.tries = ms < 0 ? 3 : 1;
+    time.right = ms >= 0;
+    time.rightAtFirstTry = ms >= 0;
+    return {facts::runStartAt(QDate(2024, 3, 9).addDays(-daysAgo), QTime(15, 0)), 0, 0, {time}};
+}
+
+const QString kSevenEights = QStringLiteral(" 7 X 8 = ");
+
+} // namespace
+
+// Practice through the quiz logic: the menu command, the name, the child's facts from the
+// schedule, the verdict's news, and how practice ends and closes.
+class PracticeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void practiseTheChildsFacts();
+    void anEmptyNameIsRefused();
+    void promptSaysWhenNoFactsWereRead_data();
+    void promptSaysWhenNoFactsWereRead();
+    void newFactInTheVerdict_data();
+    void newFactInTheVerdict();
+    void endsAsTheDrillEnds_data();
+    void endsAsTheDrillEnds();
+    void closingKeepsThePractisingChild_data();
+    void closingKeepsThePractisingChild();
+
+private:
+    void startPractice(const QString& typedName);
+    // Types `typed` and checks it: the verdict it brought.
+    QString answer(const QString& typed);
+    QString answerRight() { return answer(QString::number(quiz_->state().pAnswer)); }
+
+    FakeView view_;
+    FakePlatform platform_;
+    FakeRecords records_;
+    ClockRandomSource random_{&test_support::stoppedClock};
+    std::unique_ptr<Quiz> quiz_;
+};
+
+void PracticeTest::init() {
+    view_ = FakeView();
+    platform_ = FakePlatform();
+    records_ = FakeRecords();
+    records_.onRecord = {{"Pat", "Sam"}, 1, {}};
+    records_.runs.insert("pat", {sevenEights(2, -4000), sevenEights(1, -4000)});
+    quiz_ = std::make_unique<Quiz>(view_, platform_, random_);
+    quiz_->setPracticeRecords(records_);
+    quiz_->formLoad();
+}
+
+void PracticeTest::startPractice(const QString& typedName) {
+    quiz_->mnuPractiseClick();
+    view_.answer = typedName;
+    quiz_->cmdNxtProbClick();
+}
+
+QString PracticeTest::answer(const QString& typed) {
+    view_.answer = typed;
+    const qsizetype before = view_.verdicts.size();
+    quiz_->cmdNxtProbClick();
+    return view_.verdicts.size() > before ? view_.verdicts.constLast() : QString();
+}
+
+// 7 X 8, missed twice before, comes among the first four problems and, missed again, two
+// problems later; every answer is judged, counted and scored as in the mixed quiz.
+void PracticeTest::practiseTheChildsFacts() {
+    quiz_->mnuPractiseClick();
+    QCOMPARE(view_.problem, QStringLiteral("    Who Is Practising?"));
+    QCOMPARE(view_.fontSize, 20);
+    QCOMPARE(view_.button, captionOf(ButtonMode::PracticeName));
+    QCOMPARE(view_.namesOffered, (QStringList{"Pat", "Sam"}));
+    QVERIFY(view_.answerFocused);
+
+    view_.answer = QStringLiteral("  pat ");
+    quiz_->cmdNxtProbClick();
+    QCOMPARE(records_.asked, QStringList{"pat"});
+    QVERIFY(view_.namesOffered.isEmpty());
+    QCOMPARE(view_.button, QStringLiteral("Check Answer **"));
+    QCOMPARE(view_.fontSize, 60);
+    QCOMPARE(view_.windowCaption, QStringLiteral("Tallyroo:  Add, Subtr, Mult, Div, Practice"));
+
+    QStringList shown{view_.problem};
+    while (shown.constLast() != kSevenEights && shown.size() < 4) {
+        answerRight();
+        shown << view_.problem;
+    }
+    QVERIFY2(shown.constLast() == kSevenEights, qPrintable(shown.join('|')));
+    const Int16 totalBefore = quiz_->state().pCntTotal;
+    QCOMPARE(answer("55"), QStringLiteral("Sorry, Wrong Answer, Try Again"));
+    QCOMPARE(answer("54"), QStringLiteral("Sorry, Wrong Answer, Try Again"));
+    QCOMPARE(answer("53"), QStringLiteral("Sorry, The Correct Answer is: 56"));
+    QCOMPARE(quiz_->state().pCntTotal, totalBefore + 1);
+    QVERIFY(view_.problem != kSevenEights);
+    answerRight();
+    QCOMPARE(view_.problem, kSevenEights);
+    QCOMPARE(answer("56"), QStringLiteral("Correct, Way to Go"));
+    QCOMPARE(quiz_->state().pCntTotal, totalBefore + 3);
+    QCOMPARE(view_.score, QStringLiteral("%1 %").arg(quiz_->state().pScore));
+    // Every problem is kept for the facts file, as in the mixed quiz.
+    QCOMPARE(quiz_->problemRecord().size(), 1 + shown.size() + 3); // the first, mixed, unseen
+}
+
+void PracticeTest::anEmptyNameIsRefused() {
+    startPractice(QStringLiteral("   "));
+    QCOMPARE(platform_.beeps, 1);
+    QCOMPARE(view_.button, captionOf(ButtonMode::PracticeName));
+    QVERIFY(records_.asked.isEmpty());
+    QCOMPARE(quiz_->state().pCntTotal, Int16{0});
+}
+
+void PracticeTest::promptSaysWhenNoFactsWereRead_data() {
+    QTest::addColumn<int>("filesRead");
+    QTest::addColumn<QStringList>("unread");
+    QTest::addColumn<QString>("prompt");
+
+    QTest::newRow("read") << 1 << QStringList{} << "    Who Is Practising?";
+    QTest::newRow("none there yet")
+        << 0 << QStringList{} << "    Who Is Practising?\r\n    (No facts kept yet: a fresh start)";
+    QTest::newRow("one not read, one read")
+        << 1 << QStringList{"/share/Tallyroo_Facts.jsonl: it is a named pipe, not a regular file"}
+        << "    Who Is Practising?\r\n    (Some facts could not be read)";
+}
+
+// A facts file not there or not readable is a line in the prompt, never a box to close.
+void PracticeTest::promptSaysWhenNoFactsWereRead() {
+    QFETCH(int, filesRead);
+    QFETCH(QStringList, unread);
+    QFETCH(QString, prompt);
+    records_.onRecord = {{}, filesRead, unread};
+    quiz_->mnuPractiseClick();
+    QCOMPARE(view_.problem, prompt);
+    QVERIFY(platform_.messages.isEmpty());
+    view_.answer = "Pat";
+    quiz_->cmdNxtProbClick();
+    QCOMPARE(view_.button, QStringLiteral("Check Answer **"));
+}
+
+void PracticeTest::newFactInTheVerdict_data() {
+    QTest::addColumn<int>("yesterdayMs"); // 7 X 8 yesterday, right at the first try after
+    QTest::addColumn<QStringList>("tries");
+    QTest::addColumn<int>("msToAnswer");
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("quick again: known")
+        << 1500 << QStringList{"56"} << 2000 << "Correct, Way to Go\r\nNew fact: 7 X 8 = 56!";
+    QTest::newRow("slow: not yet") << 1500 << QStringList{"56"} << 4000 << "Correct, Way to Go";
+    QTest::newRow("right at the second try: not yet")
+        << 1500 << QStringList{"55", "56"} << 2000 << "Correct, Way to Go";
+    QTest::newRow("slow yesterday: not yet")
+        << 5000 << QStringList{"56"} << 2000 << "Correct, Way to Go";
+    QTest::newRow("an empty box first is no try")
+        << 1500 << QStringList{"", "56"} << 2000 << "Correct, Way to Go\r\nNew fact: 7 X 8 = 56!";
+}
+
+void PracticeTest::newFactInTheVerdict() {
+    QFETCH(int, yesterdayMs);
+    QFETCH(QStringList, tries);
+    QFETCH(int, msToAnswer);
+    QFETCH(QString, verdict);
+    records_.runs.insert("pat", {sevenEights(1, yesterdayMs)});
+    startPractice("Pat");
+    for (int problem = 0; problem < 8 && view_.problem != kSevenEights; ++problem)
+        answerRight();
+    QCOMPARE(view_.problem, kSevenEights);
+    QString last;
+    for (const QString& typed : tries) {
+        platform_.milliseconds += msToAnswer;
+        last = answer(typed);
+    }
+    QCOMPARE(last, verdict);
+}
+
+void PracticeTest::endsAsTheDrillEnds_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("a drill") << "7 times"
+                             << "Check Answer *";
+    QTest::newRow("a new limit") << "limit 10"
+                                 << "Check Answer";
+    QTest::newRow("practice again") << "practice"
+                                    << "OK *";
+}
+
+void PracticeTest::endsAsTheDrillEnds() {
+    QFETCH(QString, command);
+    QFETCH(QString, button);
+    startPractice("Pat");
+    answerRight();
+    if (command == u"7 times") {
+        quiz_->mnuTimesTableClick(7);
+    } else if (command == u"limit 10") {
+        quiz_->mnuSetUpperLimitClick();
+        view_.answer = "10";
+        quiz_->cmdNxtProbClick();
+    } else {
+        quiz_->mnuPractiseClick();
+        // The child who practised is offered, selected to be replaced.
+        QCOMPARE(view_.answer, QStringLiteral("Pat"));
+        QVERIFY(view_.answerSelected);
+    }
+    QCOMPARE(view_.button, button);
+    if (command == u"7 times") {
+        QVERIFY(view_.timesTable[7]);
+        answerRight();
+        QVERIFY2(view_.problem.endsWith(" X 7 = "), qPrintable(view_.problem));
+    }
+}
+
+void PracticeTest::closingKeepsThePractisingChild_data() {
+    QTest::addColumn<bool>("sessionEnds");
+    QTest::newRow("closed: the name prompt offers the child") << false;
+    QTest::newRow("the session ends: recorded under the child's name") << true;
+}
+
+void PracticeTest::closingKeepsThePractisingChild() {
+    QFETCH(bool, sessionEnds);
+    startPractice(" Pat ");
+    answerRight();
+    if (sessionEnds) {
+        quiz_->recordBeforeTheSessionEnds();
+    } else {
+        QVERIFY(quiz_->formUnload());
+        QCOMPARE(view_.button, captionOf(ButtonMode::NameEntry));
+        QCOMPARE(view_.answer, QStringLiteral("Pat"));
+        QCOMPARE(view_.answerBoxSteps.mid(view_.answerBoxSteps.size() - 3),
+                 (QStringList{"text Pat", "focus", "select"}));
+        quiz_->cmdNxtProbClick();
+    }
+    QCOMPARE(platform_.appendedLines.size(), 1);
+    const QString line = platform_.appendedLines[0];
+    QVERIFY2(line.contains(" - Pat - 100% -  1 of 1 - Num Limit = 8 --   Add, Subtr, Mult, Div, "
+                           "Practice --- "),
+             qPrintable(line));
+    QCOMPARE(platform_.appendedJson.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(PracticeTest)
+#include "tst_practice.moc"
