@@ -1,6 +1,7 @@
 #include "facts/met_problems.h"
 #include "quiz/button_mode.h"
 #include "quiz/grade_book_name.h"
+#include "quiz/number_text.h"
 #include "quiz/practice_texts.h"
 #include "quiz/prompts.h"
 #include "quiz/quiz.h"
