@@ -43,11 +43,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyroo-report"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyroo Report"));
+    // Up at once; the grade books are read while the window shows how far it has come.
     report::ReportWindow window(report::defaultGradeBookPaths());
+    window.show();
     if (line.paths.isEmpty())
         window.openDefaultGradeBooks();
     else
         window.openGradeBooks(line.paths);
-    window.show();
     return QApplication::exec();
 }

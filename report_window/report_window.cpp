@@ -3,12 +3,12 @@
 #include "report/book_status.h"
 #include "report/default_grade_books.h"
 #include "report/grade_book_csv.h"
-#include "report/load_grade_books.h"
 #include "report/shown_name.h"
 #include "report_window/children_model.h"
 #include "report_window/divider_accessibility.h"
 #include "report_window/facts_view.h"
 #include "report_window/not_understood_panel.h"
+#include "report_window/reading_panel.h"
 #include "report_window/report_status.h"
 #include "report_window/report_widgets.h"
 #include "report_window/runs_model.h"
@@ -39,7 +39,7 @@ namespace report {
 
 namespace {
 
-enum Page { MessagePage, ChildPage };
+enum Page { MessagePage, ChildPage, ReadingPage };
 
 } // namespace
 
@@ -50,6 +50,10 @@ ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
     setWindowIcon(window_style::scoreChartIcon());
     installDividerAccessibility();
     createActions();
+    reading_ = new BookReading(this);
+    connect(reading_, &BookReading::progressed, this,
+            [this](qint64 done, qint64 total) { readingPanel_->showProgress(done, total); });
+    connect(reading_, &BookReading::read, this, &ReportWindow::showReadBook);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setObjectName(QStringLiteral("mainSplitter"));
@@ -66,7 +70,13 @@ ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
     showMessage(tr("No grade book is open."));
 }
 
-ReportWindow::~ReportWindow() = default;
+ReportWindow::~ReportWindow() {
+    reading_->stop(); // the thread reads into nothing of the window's, but need not go on
+}
+
+void ReportWindow::setReader(BookReading::Reader reader) {
+    reading_->setReader(std::move(reader));
+}
 
 void ReportWindow::createActions() {
     menuBar()->setAccessibleName(tr("Menu bar"));
@@ -171,10 +181,12 @@ QWidget* ReportWindow::createRunsPanel() {
     childTabs_->addTab(childSplitter, tr("&Scores and runs"));
     childTabs_->addTab(factsView_, tr("F&acts"));
 
+    readingPanel_ = new ReadingPanel;
     pages_ = new QStackedWidget;
     pages_->setObjectName(QStringLiteral("pages"));
     pages_->insertWidget(MessagePage, message_);
     pages_->insertWidget(ChildPage, childTabs_);
+    pages_->insertWidget(ReadingPage, readingPanel_);
     return pages_;
 }
 
@@ -184,15 +196,25 @@ void ReportWindow::openDefaultGradeBooks() {
         openGradeBooks(existing);
         return;
     }
+    reading_->stop();
     showBook({}, tr("Tallyroo Report"));
     showMessage(tr("There is no grade book yet. Tallyroo writes one when a child finishes a "
                    "run, at\n%1\n\nChoose one with File > Open Grade Books, or a folder of them "
                    "with File > Open Folder of Grade Books.")
                     .arg(defaultPaths_.join(tr("\nor, when that folder cannot be written, at\n"))));
+    emit gradeBooksShown();
 }
 
 void ReportWindow::openGradeBooks(const QStringList& paths) {
-    GradeBook book = loadGradeBooks(paths);
+    showBook({}, tr("Tallyroo Report"));
+    showMessage({});
+    readingPanel_->showProgress(0, 0);
+    pages_->setCurrentIndex(ReadingPage);
+    reading_->start(paths);
+}
+
+void ReportWindow::showReadBook() {
+    GradeBook book = reading_->takeBook();
     QString title = tr("Tallyroo Report");
     if (book.files.size() == 1)
         title = tr("%1 - Tallyroo Report").arg(QFileInfo(book.files.constFirst()).fileName());
@@ -212,6 +234,7 @@ void ReportWindow::openGradeBooks(const QStringList& paths) {
         childrenView_->setCurrentIndex(childrenModel_->index(0, ChildrenModel::Name));
         childrenView_->setFocus();
     }
+    emit gradeBooksShown();
 }
 
 void ReportWindow::showBook(GradeBook book, const QString& title) {

@@ -2,6 +2,7 @@
 
 #include "report/child_summary.h"
 #include "report/grade_book.h"
+#include "report_window/book_reading.h"
 #include "report_window/save_file_chooser.h"
 
 #include <QMainWindow>
@@ -19,6 +20,7 @@ namespace report {
 class ChildrenModel;
 class FactsView;
 class NotUnderstoodPanel;
+class ReadingPanel;
 class ReportStatus;
 class RunsModel;
 class ScoreChartView;
@@ -26,7 +28,7 @@ class ScoreChartView;
 // The report: the children on the left; for the child chosen, the chart of the scores
 // above the table of the runs, and beside them the grid of the facts the child has met.
 // It reads one or more grade books, merged, with the facts files beside them, and never
-// changes them.
+// changes them. It reads them on a thread of its own, showing how far it has come.
 class ReportWindow : public QMainWindow {
     Q_OBJECT
 
@@ -35,13 +37,16 @@ public:
     explicit ReportWindow(QStringList defaultPaths, QWidget* parent = nullptr);
     ~ReportWindow() override;
 
-    // Shows the runs of the grade books that `paths` name (files and folders, see
-    // gradeBookSources), merged. A file that cannot be read is named in the status bar,
-    // the others shown all the same; when none can be read, a message says why.
+    // Reads the grade books that `paths` name (files and folders, see gradeBookSources),
+    // showing how far it has come, then shows their runs, merged. A file that cannot be
+    // read is named in the status bar, the others shown all the same; when none can be
+    // read, a message says why. Returns at once; gradeBooksShown follows.
     void openGradeBooks(const QStringList& paths);
-    // Shows every grade book of the default paths that is there, or a message saying where
-    // they were looked for.
+    // The same for every grade book of the default paths that is there, or a message
+    // saying where they were looked for.
     void openDefaultGradeBooks();
+    // What reads the grade books (loadGradeBooks unless set), on the reading thread.
+    void setReader(BookReading::Reader reader);
 
     // Both report a failure in a message box and return false.
     bool exportCsv(const QString& path);
@@ -49,11 +54,16 @@ public:
     // Shows the facts, and saves them as they are shown.
     bool saveFacts(const QString& path);
 
+signals:
+    // The grade books opened are shown, or the message on why none can be.
+    void gradeBooksShown();
+
 private:
     void createActions();
     void createSortMenus();
     QWidget* createChildrenPanel();
     QWidget* createRunsPanel();
+    void showReadBook();
     void showBook(GradeBook book, const QString& title);
     void showMessage(const QString& text);
     void showChild(const QModelIndex& current);
@@ -74,6 +84,7 @@ private:
     void reportFailure(const QString& text);
 
     QStringList defaultPaths_;
+    BookReading* reading_ = nullptr;
     GradeBook book_;
     std::optional<QString> shownName_; // the child whose runs are shown
     QList<qsizetype> shownRuns_;       // theirs, earliest first
@@ -88,6 +99,7 @@ private:
     NotUnderstoodPanel* notUnderstood_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QLabel* message_ = nullptr;
+    ReadingPanel* readingPanel_ = nullptr;
     std::unique_ptr<ReportStatus> status_;
     QTabWidget* childTabs_ = nullptr; // the scores and runs, or the facts
     ScoreChartView* chartView_ = nullptr;
