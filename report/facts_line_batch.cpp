@@ -3,7 +3,6 @@
 #include "report/facts_pairing.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace report {
 
@@ -12,55 +11,81 @@ namespace {
 // Workers beyond a few would mostly wait for the file.
 constexpr unsigned kMostWorkers = 4;
 
-std::size_t workers() {
+std::size_t workerCount() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
 }
 
 } // namespace
 
-FactsLineBatch::FactsLineBatch(FactsPairing& pairing) : pairing_(pairing), scratch_(workers()) {}
+FactsLineBatch::FactsLineBatch(FactsPairing& pairing)
+    : pairing_(pairing), scratch_(workerCount()) {}
+
+FactsLineBatch::~FactsLineBatch() {
+    waitForReading();
+}
 
 void FactsLineBatch::add(std::optional<QByteArrayView> line) {
-    lines_.push_back({bytes_.size(), line ? std::optional(line->size()) : std::nullopt});
+    gathering_.lines.push_back(
+        {gathering_.bytes.size(), line ? std::optional(line->size()) : std::nullopt});
     if (line)
-        bytes_.append(*line);
+        gathering_.bytes.append(*line);
+}
+
+void FactsLineBatch::flush() {
+    waitForReading();
+    std::swap(read_, reading_);
+    std::swap(reading_, gathering_);
+    startReading();
+    // While the workers read, this thread pairs what they read before; the batch then
+    // gathers the next lines in the memory it had.
+    pair(read_);
+    std::swap(gathering_, read_);
+}
+
+void FactsLineBatch::finish() {
+    flush();
+    waitForReading();
+    pair(reading_);
+}
+
+void FactsLineBatch::startReading() {
+    Batch& batch = reading_;
+    if (batch.lines.empty())
+        return;
+    batch.read.assign(batch.lines.size(), std::nullopt);
+    // Each worker takes a share of the bytes rather than of the lines: lines differ in
+    // length a hundredfold.
+    const std::size_t shares = std::min(scratch_.size(), batch.lines.size());
+    std::size_t line = 0;
+    for (std::size_t share = 0; share < shares; ++share) {
+        const std::size_t first = line;
+        const qsizetype end =
+            batch.bytes.size() * static_cast<qsizetype>(share + 1) / static_cast<qsizetype>(shares);
+        while (line < batch.lines.size() && (batch.lines[line].at < end || share + 1 == shares))
+            ++line;
+        workers_.emplace_back([this, first, line, share] { readLines(first, line, share); });
+    }
+}
+
+void FactsLineBatch::waitForReading() {
+    for (std::thread& worker : workers_)
+        worker.join();
+    workers_.clear();
 }
 
 void FactsLineBatch::readLines(std::size_t first, std::size_t last, std::size_t worker) {
     for (std::size_t i = first; i < last; ++i)
-        if (lines_[i].size) // a line too long stays nothing
-            read_[i] = facts::readFactsLineProblems(
-                QByteArrayView(bytes_).sliced(lines_[i].at, *lines_[i].size), scratch_[worker]);
+        if (const Line& line = reading_.lines[i]; line.size) // one too long stays nothing
+            reading_.read[i] = facts::readFactsLineProblems(
+                QByteArrayView(reading_.bytes).sliced(line.at, *line.size), scratch_[worker]);
 }
 
-void FactsLineBatch::flush() {
-    if (lines_.empty())
-        return;
-    read_.assign(lines_.size(), std::nullopt);
-    // Each worker takes a share of the bytes rather than of the lines: lines differ in
-    // length a hundredfold.
-    const std::size_t shares = std::min(scratch_.size(), lines_.size());
-    std::vector<std::size_t> firstOf(shares + 1, lines_.size());
-    firstOf[0] = 0;
-    for (std::size_t share = 1, line = 0; share < shares; ++share) {
-        const qsizetype from =
-            bytes_.size() * static_cast<qsizetype>(share) / static_cast<qsizetype>(shares);
-        while (line < lines_.size() && lines_[line].at < from)
-            ++line;
-        firstOf[share] = line;
-    }
-    std::vector<std::thread> others;
-    for (std::size_t share = 1; share < shares; ++share)
-        others.emplace_back(
-            [this, &firstOf, share] { readLines(firstOf[share], firstOf[share + 1], share); });
-    readLines(firstOf[0], firstOf[1], 0);
-    for (std::thread& other : others)
-        other.join();
-    for (std::optional<facts::FactsLineProblems>& run : read_)
+void FactsLineBatch::pair(Batch& batch) {
+    for (std::optional<facts::FactsLineProblems>& run : batch.read)
         pairing_.addRun(std::move(run));
-    bytes_.resize(0);
-    lines_.clear();
-    read_.clear();
+    batch.bytes.resize(0);
+    batch.lines.clear();
+    batch.read.clear();
 }
 
 } // namespace report

@@ -48,7 +48,7 @@ QString readFactsFile(ReadOnlyFile& file, FactsPairing& facts, LoadProgress* pro
     });
     if (error.isEmpty())
         lines.finish();
-    batch.flush();
+    batch.finish();
     return error;
 }
 
