@@ -8,15 +8,19 @@ namespace report {
 
 namespace {
 
-// The progress shown moves in steps this fine: finer would only fill the event queue.
-constexpr qint64 kSteps = 200;
+// Often enough to be seen moving; more often, and laying out the words and the bar each
+// time would take the window's thread from its other work.
+constexpr int kShownEveryMs = 100;
 
 } // namespace
 
 BookReading::BookReading(QObject* parent)
     : QObject(parent), reader_([](const QStringList& paths, LoadProgress& progress) {
           return loadGradeBooks(paths, QLocale::system(), &progress);
-      }) {}
+      }) {
+    poll_.setInterval(kShownEveryMs);
+    connect(&poll_, &QTimer::timeout, this, &BookReading::showProgress);
+}
 
 BookReading::~BookReading() {
     stop();
@@ -25,21 +29,9 @@ BookReading::~BookReading() {
 void BookReading::start(const QStringList& paths) {
     stop();
     const int generation = generation_;
-    // Told on the reading thread; shown on this one.
-    progress_ = std::make_unique<LoadProgress>(
-        [this, generation, lastStep = qint64{-1}](qint64 done, qint64 total) mutable {
-            const qint64 step = total > 0 ? done * kSteps / total : kSteps;
-            if (step == lastStep)
-                return;
-            lastStep = step;
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, done, total] {
-                    if (generation == generation_)
-                        emit progressed(done, total);
-                },
-                Qt::QueuedConnection);
-        });
+    progress_ = std::make_unique<LoadProgress>();
+    shownDone_ = -1;
+    poll_.start();
     thread_ = std::thread([this, generation, paths, reader = reader_, progress = progress_.get()] {
         auto book = std::make_shared<GradeBook>(reader(paths, *progress));
         if (progress->cancelled())
@@ -50,6 +42,7 @@ void BookReading::start(const QStringList& paths) {
                 if (generation != generation_)
                     return;
                 thread_.join(); // it ends as soon as this is posted
+                poll_.stop();
                 book_ = std::move(*book);
                 emit read();
             },
@@ -59,10 +52,19 @@ void BookReading::start(const QStringList& paths) {
 
 void BookReading::stop() {
     ++generation_;
+    poll_.stop();
     if (!thread_.joinable())
         return;
     progress_->cancel();
     thread_.join();
+}
+
+void BookReading::showProgress() {
+    const qint64 done = progress_->done();
+    if (done == shownDone_)
+        return;
+    shownDone_ = done;
+    emit progressed(done, progress_->total());
 }
 
 } // namespace report

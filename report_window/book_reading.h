@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -40,8 +41,12 @@ signals:
     void read();
 
 private:
+    void showProgress();
+
     Reader reader_;
     std::unique_ptr<LoadProgress> progress_;
+    QTimer poll_; // asks how far reading has come while it reads
+    qint64 shownDone_ = -1;
     std::thread thread_;
     GradeBook book_;
     // Which reading is under way: what an earlier one posted before it stopped is passed over.
