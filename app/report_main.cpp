@@ -47,11 +47,12 @@ int main(int argc, char* argv[]) {
     language::installTranslations();
     QApplication::setApplicationDisplayName(
         QCoreApplication::translate("report", "Tallyroo Report"));
+    // Up at once; the grade books are read while the window shows how far it has come.
     report::ReportWindow window(report::defaultGradeBookPaths());
+    window.show();
     if (line.paths.isEmpty())
         window.openDefaultGradeBooks();
     else
         window.openGradeBooks(line.paths);
-    window.show();
     return QApplication::exec();
 }

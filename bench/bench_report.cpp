@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -175,8 +177,12 @@ namespace {
 void openWindow(benchmark::State& bench, const QString& path) {
     for (auto _ : bench) {
         report::ReportWindow window(QStringList{path});
-        window.openGradeBooks({path});
+        QEventLoop reading;
+        QObject::connect(&window, &report::ReportWindow::gradeBooksShown, &reading,
+                         &QEventLoop::quit);
         window.show();
+        window.openGradeBooks({path});
+        reading.exec();
         QCoreApplication::processEvents();
         window.repaint();
     }
@@ -206,15 +212,41 @@ static void ReadGradeBookWithFacts(benchmark::State& bench) {
     }
     bench.SetItemsProcessed(bench.iterations() * bench.range(0));
 }
-BENCHMARK(ReadGradeBookWithFacts)->ArgNames({"runs"})->Arg(10'000)->Unit(benchmark::kMillisecond);
+// A hundred thousand runs are a classroom's 330 MB of facts.
+BENCHMARK(ReadGradeBookWithFacts)
+    ->ArgNames({"runs"})
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
 
-// The same in the window.
+// The same in the window, until the whole class is shown.
 static void OpenReportWindowWithFacts(benchmark::State& bench) {
     openWindow(bench, gradeBookWithFacts(bench));
 }
 BENCHMARK(OpenReportWindowWithFacts)
     ->ArgNames({"runs"})
     ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+
+// How soon the window is up while it reads a classroom: created, shown with its reading
+// page and painted. Closing it, which stops the reading, is not timed.
+static void ReportWindowUpWhileReading(benchmark::State& bench) {
+    const QString& path = gradeBookWithFacts(bench);
+    for (auto _ : bench) {
+        auto window = std::make_unique<report::ReportWindow>(QStringList{path});
+        window->show();
+        window->openGradeBooks({path});
+        QCoreApplication::processEvents();
+        window->repaint();
+        bench.PauseTiming();
+        window.reset();
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(ReportWindowUpWhileReading)
+    ->ArgNames({"runs"})
+    ->Arg(100'000)
     ->Unit(benchmark::kMillisecond);
 
 namespace {

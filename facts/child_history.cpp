@@ -29,14 +29,16 @@ void readFactsFiles(const QStringList& paths, Note& note,
         if (!QFileInfo(path).exists())
             continue;
         records::ReadOnlyFile facts(path);
-        records::FactsTextReader reader(
-            [&take, file](std::optional<records::RunFacts> run) {
-                if (run)
-                    take(*run, file);
-            },
-            records::kLongestFactsLine, filterOf(file));
-        const QString stopped =
-            facts.readBlocks([&reader](QByteArrayView block) { reader.read(block); });
+        const auto read = [&take, file](std::optional<records::RunFacts> run) {
+            if (run)
+                take(*run, file);
+        };
+        records::FactsTextReader reader(records::FactsTextReader::readingRuns(read),
+                                        records::kLongestFactsLine, filterOf(file));
+        const QString stopped = facts.readBlocks([&reader](QByteArrayView block) {
+            reader.read(block);
+            return true;
+        });
         reader.finish();
         if (stopped.isEmpty())
             ++note.filesRead;

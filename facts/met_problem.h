@@ -19,6 +19,8 @@ struct MetProblem {
     std::uint16_t tries = 0; // at least 1, at most 65535
     bool right = false;      // settled by a right answer
     bool rightAtFirstTry = false;
+
+    friend bool operator==(const MetProblem&, const MetProblem&) = default;
 };
 
 // The problems of one run, with when it started and whose it is.

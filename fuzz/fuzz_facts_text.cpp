@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Runs runs;
     records::FactsTextReader reader(
-        [&runs](std::optional<records::RunFacts> run) { runs << std::move(run); }, longest);
+        records::FactsTextReader::readingRuns(
+            [&runs](std::optional<records::RunFacts> run) { runs << std::move(run); }),
+        longest);
     for (qsizetype at = 0; at < bytes.size(); at += piece)
         reader.read(bytes.sliced(at, std::min(piece, bytes.size() - at)));
     reader.finish();

@@ -13,8 +13,14 @@ bool blank(QByteArrayView line) {
 
 } // namespace
 
-FactsTextReader::FactsTextReader(RunHandler handler, qsizetype longestLine, LineFilter wanted)
+FactsTextReader::FactsTextReader(LineHandler handler, qsizetype longestLine, LineFilter wanted)
     : handler_(std::move(handler)), wanted_(std::move(wanted)), longestLine_(longestLine) {}
+
+FactsTextReader::LineHandler FactsTextReader::readingRuns(RunHandler handler) {
+    return [handler = std::move(handler)](std::optional<QByteArrayView> line) {
+        handler(line ? readFactsLine(*line) : std::nullopt);
+    };
+}
 
 void FactsTextReader::takeLinePart(QByteArrayView part) {
     pendingStarted_ = true;
@@ -39,7 +45,7 @@ void FactsTextReader::endLine(QByteArrayView line) {
     if (tooLong || line.size() > longestLine_)
         handler_(std::nullopt);
     else if (!blank(line) && (!wanted_ || wanted_(line)))
-        handler_(readFactsLine(line));
+        handler_(line);
     pending_.resize(0);
     pendingStarted_ = false;
     tooLong_ = false;

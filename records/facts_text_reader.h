@@ -16,18 +16,26 @@ namespace records {
 inline constexpr qsizetype kLongestFactsLine = 16 * 1024 * 1024;
 
 // Cuts a facts file's bytes, given in pieces of any size as they are read, into lines and
-// reads each as soon as it is complete: `handler` gets the run, or nothing when the line is
-// not a facts line (a torn line, a line too long, anything else). Blank lines are passed
-// over. It holds at most one line of at most `longestLine` bytes, whatever the file.
+// hands on each as soon as it is complete: `handler` gets its bytes, without the line break,
+// a CR before it or a byte-order mark before the first; or nothing when the line is longer
+// than `longestLine`. Blank lines are passed over. It holds at most one line of at most
+// `longestLine` bytes, whatever the file.
 class FactsTextReader : public LineCutter<FactsTextReader> {
 public:
+    // The bytes are only there during the call.
+    using LineHandler = std::function<void(std::optional<QByteArrayView> line)>;
     using RunHandler = std::function<void(std::optional<RunFacts> run)>;
 
-    // Whether a line is worth reading; one it is not is passed over without reading it.
+    // Whether a line is worth reading; one it is not is passed over without handing it on.
     using LineFilter = std::function<bool(QByteArrayView line)>;
 
-    explicit FactsTextReader(RunHandler handler, qsizetype longestLine = kLongestFactsLine,
+    explicit FactsTextReader(LineHandler handler, qsizetype longestLine = kLongestFactsLine,
                              LineFilter wanted = {});
+
+    // A line handler that reads each line as readFactsLine does, and hands on the run, or
+    // nothing when the line is not a facts line (a torn line, a line too long, anything
+    // else).
+    [[nodiscard]] static LineHandler readingRuns(RunHandler handler);
 
 private:
     friend class LineCutter<FactsTextReader>;
@@ -37,7 +45,7 @@ private:
     void takeLinePart(QByteArrayView part);
     void endLine(QByteArrayView line);
 
-    RunHandler handler_;
+    LineHandler handler_;
     LineFilter wanted_;
     qsizetype longestLine_;
     QByteArray pending_; // the line so far when it began in an earlier piece

@@ -62,7 +62,7 @@ ReadOnlyFile::~ReadOnlyFile() {
         ::close(descriptor_);
 }
 
-QString ReadOnlyFile::readBlocks(const std::function<void(QByteArrayView block)>& take) {
+QString ReadOnlyFile::readBlocks(const std::function<bool(QByteArrayView block)>& take) {
     if (!error_.isEmpty())
         return error_;
     std::vector<char> block(kBlockBytes);
@@ -72,9 +72,8 @@ QString ReadOnlyFile::readBlocks(const std::function<void(QByteArrayView block)>
             continue;
         if (got < 0)
             return tr("reading stopped part way: %1").arg(systemError(errno));
-        if (got == 0)
+        if (got == 0 || !take(QByteArrayView(block.data(), got)))
             return {};
-        take(QByteArrayView(block.data(), got));
     }
 }
 

@@ -22,9 +22,10 @@ public:
     [[nodiscard]] const QString& path() const { return path_; }
     [[nodiscard]] qint64 bytes() const { return bytes_; }
 
-    // Hands the file to `take` block by block, so that memory does not grow with the file.
-    // Returns why reading stopped part way, or an empty text.
-    [[nodiscard]] QString readBlocks(const std::function<void(QByteArrayView block)>& take);
+    // Hands the file to `take` block by block, so that memory does not grow with the file,
+    // until the end or until `take` returns false. Returns why reading stopped part way, or
+    // an empty text.
+    [[nodiscard]] QString readBlocks(const std::function<bool(QByteArrayView block)>& take);
 
 private:
     QString path_;

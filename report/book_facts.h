@@ -14,8 +14,9 @@ struct BookFacts {
     QList<UnreadFile> unreadFiles;
     qint64 linesNotUnderstood = 0; // not facts lines at all, or too long
     qint64 linesWithoutRun = 0;    // facts lines of no run that was read
-    // By the numbers of their names, each child's in file order; `name` and `file` number
-    // the grade book's names and files.
+    qint64 linesCopied = 0;        // facts lines of a run that an earlier facts file holds too
+    // By the numbers of their children, each child's in file order; `name` and `file` number
+    // the grade book's children (its names) and files.
     std::vector<facts::RunProblems> runs;
 };
 

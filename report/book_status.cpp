@@ -24,8 +24,20 @@ QString countsText(const GradeBook& book, qsizetype children) {
              locale.toString(book.runsWithTimesNotUnderstood));
 }
 
+QString copiesText(const GradeBook& book) {
+    if (book.runsCopied == 0)
+        return {};
+    return tr("Copies set aside: %1").arg(book.runsCopied);
+}
+
+QString copiesDetails(const GradeBook& book) {
+    return tr("%1 runs were set aside: an earlier grade book read holds the same lines, so "
+              "the file is a copy, or holds one. Each run counts once.")
+        .arg(book.runsCopied);
+}
+
 QString factsNotUsedText(const BookFacts& facts) {
-    const qint64 notUsed = facts.linesNotUnderstood + facts.linesWithoutRun;
+    const qint64 notUsed = facts.linesNotUnderstood + facts.linesWithoutRun + facts.linesCopied;
     if (notUsed == 0)
         return {};
     return tr("Facts lines not used: %1").arg(QLocale().toString(notUsed));
@@ -33,8 +45,10 @@ QString factsNotUsedText(const BookFacts& facts) {
 
 QString factsNotUsedDetails(const BookFacts& facts) {
     return tr("Facts lines not understood: %1. Facts lines whose run is in no grade book "
-              "read: %2.")
-        .arg(QString::number(facts.linesNotUnderstood), QString::number(facts.linesWithoutRun));
+              "read: %2. Facts lines set aside as copies of lines an earlier facts file holds: "
+              "%3.")
+        .arg(QString::number(facts.linesNotUnderstood), QString::number(facts.linesWithoutRun),
+             QString::number(facts.linesCopied));
 }
 
 QString unreadFilesText(const GradeBook& book) {

@@ -8,6 +8,11 @@ namespace report {
 // not understood.
 [[nodiscard]] QString countsText(const GradeBook& book, qsizetype children);
 
+// How many runs were set aside as copies of runs an earlier grade book holds; empty when
+// none. The details say why.
+[[nodiscard]] QString copiesText(const GradeBook& book);
+[[nodiscard]] QString copiesDetails(const GradeBook& book);
+
 // How many lines of the facts files were of no use; empty when none. The details say why.
 [[nodiscard]] QString factsNotUsedText(const BookFacts& facts);
 [[nodiscard]] QString factsNotUsedDetails(const BookFacts& facts);

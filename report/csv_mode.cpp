@@ -28,28 +28,17 @@ int writeCsvReport(const QStringList& paths) {
     const auto read = pathsToRead(paths);
     if (!read)
         return 1;
-    const GradeBookSources sources = gradeBookSources(*read);
-    // The file column is there when more than one file is read, which is known before the
-    // first row; the rows are written as they are read, never all held.
-    const qsizetype readable = readableFiles(sources.files);
-    if (readable == 0) {
-        GradeBookBuilder builder(QLocale::system());
-        readGradeBooks(sources, builder);
-        printBookProblems(builder.finish(), RunTimesNote::Yes);
+    // The whole book before the first row: a child's name in every row is that of their
+    // latest run, which only the last file read may hold.
+    GradeBookBuilder builder(QLocale::system());
+    readGradeBooks(gradeBookSources(*read), builder);
+    const GradeBook book = builder.finish();
+    if (book.files.isEmpty()) {
+        printBookProblems(book, RunTimesNote::Yes);
         return 1;
     }
     QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly)) {
-        printError(tr("the CSV could not be written to standard output."));
-        return 1;
-    }
-    RunsCsv csv(out, readable > 1);
-    GradeBookBuilder builder(
-        QLocale::system(),
-        [&csv](const GradeBook& book, const ReportRun& run) { csv.add(book, run); });
-    readGradeBooks(sources, builder);
-    const GradeBook book = builder.finish();
-    if (!csv.finish() || !out.flush()) {
+    if (!out.open(stdout, QIODevice::WriteOnly) || !writeGradeBookCsv(book, out) || !out.flush()) {
         printError(tr("the CSV could not be written to standard output."));
         return 1;
     }

@@ -27,6 +27,9 @@ void printBookProblems(const GradeBook& book, RunTimesNote note) {
         printError(tr("note: runs whose date or time could not be read: %1 (they are in the "
                       "CSV as written)")
                        .arg(book.runsWithTimesNotUnderstood));
+    if (book.runsCopied > 0)
+        printError(tr("note: runs set aside as copies of runs an earlier grade book holds: %1")
+                       .arg(book.runsCopied));
     for (const UnreadFile& file : book.unreadFiles)
         printError(tr("%1 cannot be read: %2.").arg(file.path, file.reason));
 }
@@ -37,6 +40,10 @@ void printFactsProblems(const BookFacts& facts) {
     if (facts.linesWithoutRun > 0)
         printError(tr("note: facts lines whose run is in no grade book read: %1")
                        .arg(facts.linesWithoutRun));
+    if (facts.linesCopied > 0)
+        printError(tr("note: facts lines set aside as copies of lines an earlier facts file "
+                      "holds: %1")
+                       .arg(facts.linesCopied));
     for (const UnreadFile& file : facts.unreadFiles)
         printError(tr("%1 cannot be read: %2.").arg(file.path, file.reason));
 }

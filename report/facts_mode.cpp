@@ -19,7 +19,7 @@ int writeFactsReport(const QStringList& paths) {
         return 1;
     const GradeBookSources sources = gradeBookSources(*read);
     // The runs are only paired with their facts, never kept.
-    GradeBookBuilder builder(QLocale::system(), [](const GradeBook&, const ReportRun&) {});
+    GradeBookBuilder builder(QLocale::system(), GradeBookBuilder::Runs::OnlyCounted);
     readFactsFiles(sources.factsFiles, builder.facts());
     readGradeBooks(sources, builder);
     const GradeBook book = builder.finish();

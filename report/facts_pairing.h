@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/facts_line.h"
+#include "facts/met_problems.h"
 #include "report/book_facts.h"
 #include "report/text_lookup.h"
 
@@ -22,13 +22,14 @@ public:
     // The facts lines that follow are those of this file.
     void beginFile(const QString& path);
     void addUnreadFile(const QString& path, const QString& reason);
-    // One line of the file: its run, or nothing when it is not a facts line.
-    void addRun(const std::optional<records::RunFacts>& run);
+    // One line of the file: its run's problems, or nothing when it is not a facts line. A
+    // line of a run that an earlier facts file holds too is a copy, set aside.
+    void addRun(std::optional<facts::FactsLineProblems> run);
 
     // Whether any facts line waits for its run.
     [[nodiscard]] bool waiting() const { return !firstWaiting_.empty(); }
-    // A run line of the grade books, of the child `name` in the grade book `file`.
-    void pair(QStringView gradeBookLine, int name, int file);
+    // A run line of the grade books, of the child numbered `child` in the grade book `file`.
+    void pair(QStringView gradeBookLine, int child, int file);
 
     // The facts paired; the lines left waiting are counted as of no run read.
     [[nodiscard]] BookFacts finish();
@@ -36,14 +37,15 @@ public:
 private:
     struct Waiting {
         facts::RunProblems run;
-        int nextOfSameLine = -1; // another facts line of the same run line, copied twice
+        int nextOfSameLine = -1; // another facts line of the same run line in the same file
     };
 
     // The facts lines still waiting for a run line, by their grade book's line: the first
-    // to be paired, and the last, where another copy is chained on.
+    // to be paired, and the last, where another is chained on; and their facts file.
     struct Chain {
         int first = 0;
         int last = 0;
+        int file = 0;
     };
 
     BookFacts facts_;

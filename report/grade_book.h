@@ -28,7 +28,8 @@ struct OptionsOfRuns {
 };
 
 // The runs of one or more grade books, merged: the runs of one name are one child's,
-// whichever file they came from.
+// whichever file they came from, however the name's case and the blanks around it were
+// typed; each run once, however many files hold it.
 struct GradeBook {
     // No file has more of its lines not understood listed; the rest are counted. A binary
     // file can have millions.
@@ -43,8 +44,10 @@ struct GradeBook {
     // Runs whose start or finish reads in none of the forms tried: they keep their place
     // in the file and have no minutes.
     qint64 runsWithTimesNotUnderstood = 0;
+    // Run lines set aside because an earlier file held them already: copies of a grade book.
+    qint64 runsCopied = 0;
 
-    TextPool names;
+    TextPool names; // each child's, as written in their latest run; a run's `name` is its child
     TextPool dates;
     // The start and finish times as written, one after the other for each run: nearly
     // every run has times of its own, which a pool would look up in vain.

@@ -1,5 +1,6 @@
 #include "report/grade_book_builder.h"
 
+#include "facts/child_name.h"
 #include "records/grade_book_parser.h"
 #include "report/shown_line_text.h"
 
@@ -74,8 +75,8 @@ void setTimeOrder(GradeBook& book) {
 
 } // namespace
 
-GradeBookBuilder::GradeBookBuilder(const QLocale& locale, RunHandler handler)
-    : clock_(locale), handler_(std::move(handler)) {}
+GradeBookBuilder::GradeBookBuilder(const QLocale& locale, Runs runs)
+    : clock_(locale), runs_(runs) {}
 
 void GradeBookBuilder::beginFile(const QString& path, qint64 bytes) {
     // Room for the runs the file likely holds, so that a million are not copied over and
@@ -85,12 +86,14 @@ void GradeBookBuilder::beginFile(const QString& path, qint64 bytes) {
     constexpr qint64 kMostRunsAhead = 2'000'000;
     constexpr std::size_t kTypicalTimeTexts = 20; // "4:05:12 PM" twice
     const auto runs = static_cast<std::size_t>(std::min(bytes / kTypicalLineBytes, kMostRunsAhead));
-    if (!handler_) {
+    if (runs_ == Runs::Kept) {
         book_.runs.reserve(book_.runs.size() + runs);
         book_.timeTexts.reserve(book_.timeTexts.size() + runs * kTypicalTimeTexts);
     }
     book_.files << path;
     book_.linesNotUnderstood << 0;
+    lastStart_ = ReportRun::kNoStart;
+    copies_.beginFile(!filesExpected_ || book_.files.size() < *filesExpected_);
 }
 
 void GradeBookBuilder::addUnreadFile(const QString& path, const QString& reason) {
@@ -103,10 +106,13 @@ void GradeBookBuilder::addLine(const records::GradeBookTextLine& line) {
         addNotUnderstood(line);
         return;
     }
+    if (copies_.copied(line.text)) {
+        ++book_.runsCopied;
+        return;
+    }
     ReportRun run;
     run.lineNumber = line.number;
     run.file = static_cast<int>(book_.files.size() - 1);
-    run.name = book_.names.add(fields->name);
     run.startDate = book_.dates.add(fields->startDate);
     // A line has at most kLongestGradeBookLine bytes, and at most as many characters, of
     // which the separators take some: a time's length fits in 16 bits.
@@ -131,14 +137,35 @@ void GradeBookBuilder::addLine(const records::GradeBookTextLine& line) {
     run.finish = times.finish;
     if (!run.hasStart() || !run.hasFinish())
         ++book_.runsWithTimesNotUnderstood;
+    if (run.hasStart())
+        lastStart_ = run.start;
+    run.name = childOf(fields->name, lastStart_);
     if (facts_.waiting())
         facts_.pair(line.text, run.name, run.file);
-    if (handler_) {
-        handler_(book_, run);
+    if (runs_ == Runs::OnlyCounted) {
         book_.timeTexts.resize(static_cast<std::size_t>(run.timeTextsAt));
         return;
     }
     book_.runs.push_back(run);
+}
+
+int GradeBookBuilder::childOf(QStringView name, qint64 start) {
+    const int written = names_.add(name);
+    if (static_cast<std::size_t>(written) == childOfName_.size()) {
+        const auto [child, isNew] =
+            childOfKey_.try_emplace(facts::childKey(name), static_cast<int>(children_.size()));
+        if (isNew)
+            children_.push_back({});
+        childOfName_.push_back(child->second);
+    }
+    const int child = childOfName_[static_cast<std::size_t>(written)];
+    // Runs come in the order read, so a tie in time goes to this, the later.
+    Child& of = children_[static_cast<std::size_t>(child)];
+    if (start >= of.latestStart) {
+        of.latestStart = start;
+        of.latestName = written;
+    }
+    return child;
 }
 
 void GradeBookBuilder::addNotUnderstood(const records::GradeBookTextLine& line) {
@@ -149,6 +176,10 @@ void GradeBookBuilder::addNotUnderstood(const records::GradeBookTextLine& line) 
 }
 
 GradeBook GradeBookBuilder::finish() {
+    // No two children have the same key, so no two have the same latest name: each child's
+    // name is numbered in the book as the child is.
+    for (const Child& child : children_)
+        static_cast<void>(book_.names.add(names_.text(child.latestName)));
     setTimeOrder(book_);
     book_.facts = facts_.finish();
     return std::move(book_);

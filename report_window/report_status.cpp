@@ -22,6 +22,9 @@ ReportStatus::ReportStatus(QStatusBar* bar) {
     unreadFiles_ = createPlainLabel(QStringLiteral("unreadFilesLabel"));
     unreadFiles_->hide();
     bar->addWidget(unreadFiles_, 1);
+    copies_ = createPlainLabel(QStringLiteral("copiesLabel"));
+    copies_->hide();
+    bar->addWidget(copies_);
     factsNotUsed_ = createPlainLabel(QStringLiteral("factsNotUsedLabel"));
     factsNotUsed_->hide();
     bar->addWidget(factsNotUsed_);
@@ -41,12 +44,16 @@ void ReportStatus::showBook(const GradeBook& book, qsizetype children) {
     unreadFiles_->setAccessibleName(unread);
     unreadFiles_->setAccessibleDescription(unreadFilesDetails(book));
     unreadFiles_->setVisible(!unread.isEmpty());
-    const QString notUsed = factsNotUsedText(book.facts);
-    factsNotUsed_->setText(notUsed);
-    factsNotUsed_->setToolTip(factsNotUsedDetails(book.facts));
-    factsNotUsed_->setAccessibleName(notUsed);
-    factsNotUsed_->setAccessibleDescription(factsNotUsedDetails(book.facts));
-    factsNotUsed_->setVisible(!notUsed.isEmpty());
+    showCount(copies_, copiesText(book), copiesDetails(book));
+    showCount(factsNotUsed_, factsNotUsedText(book.facts), factsNotUsedDetails(book.facts));
+}
+
+void ReportStatus::showCount(QLabel* label, const QString& text, const QString& details) {
+    label->setText(text);
+    label->setToolTip(details);
+    label->setAccessibleName(text);
+    label->setAccessibleDescription(details);
+    label->setVisible(!text.isEmpty());
 }
 
 void ReportStatus::showNotice(const QString& text) {

@@ -4,7 +4,6 @@
 #include "report/default_grade_books.h"
 #include "report/facts_csv.h"
 #include "report/grade_book_csv.h"
-#include "report/load_grade_books.h"
 #include "report/name_order.h"
 #include "report/shown_name.h"
 #include "report_window/children_model.h"
@@ -13,6 +12,7 @@
 #include "report_window/facts_view.h"
 #include "report_window/not_understood_panel.h"
 #include "report_window/paper_choice_dialog.h"
+#include "report_window/reading_panel.h"
 #include "report_window/report_paper.h"
 #include "report_window/report_status.h"
 #include "report_window/report_widgets.h"
@@ -49,7 +49,7 @@ namespace report {
 
 namespace {
 
-enum Page { MessagePage, ChildPage };
+enum Page { MessagePage, ChildPage, ReadingPage };
 
 } // namespace
 
@@ -60,6 +60,10 @@ ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
     setWindowIcon(window_style::scoreChartIcon());
     installDividerAccessibility();
     createActions();
+    reading_ = new BookReading(this);
+    connect(reading_, &BookReading::progressed, this,
+            [this](qint64 done, qint64 total) { readingPanel_->showProgress(done, total); });
+    connect(reading_, &BookReading::read, this, &ReportWindow::showReadBook);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setObjectName(QStringLiteral("mainSplitter"));
@@ -79,14 +83,20 @@ ReportWindow::ReportWindow(QStringList defaultPaths, QWidget* parent)
     const QSize size = roomy ? QSize(1340, 760) : QSize(1000, 640);
     resize(size);
     // A smaller screen shows the facts' columns by scrolling.
-    const int childrenWidth = std::max(
-        roomy ? 590 : 360,
-        childrenPanelWidth(roomy ? ChildrenModel::ColumnCount : ChildrenModel::Known));
+    const int childrenWidth =
+        std::max(roomy ? 590 : 360,
+                 childrenPanelWidth(roomy ? ChildrenModel::ColumnCount : ChildrenModel::Known));
     splitter->setSizes({childrenWidth, size.width() - childrenWidth});
     showMessage(tr("No grade book is open."));
 }
 
-ReportWindow::~ReportWindow() = default;
+ReportWindow::~ReportWindow() {
+    reading_->stop(); // the thread reads into nothing of the window's, but need not go on
+}
+
+void ReportWindow::setReader(BookReading::Reader reader) {
+    reading_->setReader(std::move(reader));
+}
 
 int ReportWindow::childrenPanelWidth(int columns) const {
     // The counts' columns as wide as their headings, which some languages make longer,
@@ -222,10 +232,12 @@ QWidget* ReportWindow::createRunsPanel() {
     childTabs_->addTab(factsView_, tr("F&acts"));
     childTabs_->addTab(classView_, tr("C&lass"));
 
+    readingPanel_ = new ReadingPanel;
     pages_ = new QStackedWidget;
     pages_->setObjectName(QStringLiteral("pages"));
     pages_->insertWidget(MessagePage, message_);
     pages_->insertWidget(ChildPage, childTabs_);
+    pages_->insertWidget(ReadingPage, readingPanel_);
     return pages_;
 }
 
@@ -235,15 +247,25 @@ void ReportWindow::openDefaultGradeBooks() {
         openGradeBooks(existing);
         return;
     }
+    reading_->stop();
     showBook({}, tr("Tallyroo Report"));
     showMessage(tr("There is no grade book yet. Tallyroo writes one when a child finishes a "
                    "run, at\n%1\n\nChoose one with File > Open Grade Books, or a folder of them "
                    "with File > Open Folder of Grade Books.")
                     .arg(defaultPaths_.join(tr("\nor, when that folder cannot be written, at\n"))));
+    emit gradeBooksShown();
 }
 
 void ReportWindow::openGradeBooks(const QStringList& paths) {
-    GradeBook book = loadGradeBooks(paths);
+    showBook({}, tr("Tallyroo Report"));
+    showMessage({});
+    readingPanel_->showProgress(0, 0);
+    pages_->setCurrentIndex(ReadingPage);
+    reading_->start(paths);
+}
+
+void ReportWindow::showReadBook() {
+    GradeBook book = reading_->takeBook();
     QString title = tr("Tallyroo Report");
     if (book.files.size() == 1)
         title = tr("%1 - Tallyroo Report").arg(QFileInfo(book.files.constFirst()).fileName());
@@ -264,6 +286,7 @@ void ReportWindow::openGradeBooks(const QStringList& paths) {
         childrenView_->setCurrentIndex(childrenModel_->index(0, ChildrenModel::Name));
         childrenView_->setFocus();
     }
+    emit gradeBooksShown();
 }
 
 void ReportWindow::showBook(GradeBook book, const QString& title) {

@@ -3,6 +3,7 @@
 #include "report/child_summary.h"
 #include "report/class_facts.h"
 #include "report/grade_book.h"
+#include "report_window/book_reading.h"
 #include "report_window/paper_content.h"
 #include "report_window/save_file_chooser.h"
 
@@ -23,6 +24,7 @@ class ChildrenModel;
 class ClassView;
 class FactsView;
 class NotUnderstoodPanel;
+class ReadingPanel;
 class ReportStatus;
 class RunsModel;
 class ScoreChartView;
@@ -31,7 +33,7 @@ class ScoreChartView;
 // above the table of the runs, and beside them the grid of the facts the child has met and
 // the class's facts at a glance. On paper, the child's page or the class's.
 // It reads one or more grade books, merged, with the facts files beside them, and never
-// changes them.
+// changes them. It reads them on a thread of its own, showing how far it has come.
 class ReportWindow : public QMainWindow {
     Q_OBJECT
 
@@ -40,13 +42,16 @@ public:
     explicit ReportWindow(QStringList defaultPaths, QWidget* parent = nullptr);
     ~ReportWindow() override;
 
-    // Shows the runs of the grade books that `paths` name (files and folders, see
-    // gradeBookSources), merged. A file that cannot be read is named in the status bar,
-    // the others shown all the same; when none can be read, a message says why.
+    // Reads the grade books that `paths` name (files and folders, see gradeBookSources),
+    // showing how far it has come, then shows their runs, merged. A file that cannot be
+    // read is named in the status bar, the others shown all the same; when none can be
+    // read, a message says why. Returns at once; gradeBooksShown follows.
     void openGradeBooks(const QStringList& paths);
-    // Shows every grade book of the default paths that is there, or a message saying where
-    // they were looked for.
+    // The same for every grade book of the default paths that is there, or a message
+    // saying where they were looked for.
     void openDefaultGradeBooks();
+    // What reads the grade books (loadGradeBooks unless set), on the reading thread.
+    void setReader(BookReading::Reader reader);
 
     // Both report a failure in a message box and return false.
     bool exportCsv(const QString& path);
@@ -60,6 +65,10 @@ public:
     bool exportPdf(const QString& path, PaperContent content);
     bool drawPaper(QPagedPaintDevice& device, PaperContent content);
 
+signals:
+    // The grade books opened are shown, or the message on why none can be.
+    void gradeBooksShown();
+
 private:
     // Wide enough for the children's list, in the language shown, up to `columns`.
     [[nodiscard]] int childrenPanelWidth(int columns) const;
@@ -67,6 +76,7 @@ private:
     void createSortMenus();
     QWidget* createChildrenPanel();
     QWidget* createRunsPanel();
+    void showReadBook();
     void showBook(GradeBook book, const QString& title);
     void showMessage(const QString& text);
     void showChild(const QModelIndex& current);
@@ -92,6 +102,7 @@ private:
     void reportFailure(const QString& text);
 
     QStringList defaultPaths_;
+    BookReading* reading_ = nullptr;
     GradeBook book_;
     ClassFacts classFacts_;            // of book_
     std::optional<QString> shownName_; // the child whose runs are shown
@@ -110,6 +121,7 @@ private:
     NotUnderstoodPanel* notUnderstood_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QLabel* message_ = nullptr;
+    ReadingPanel* readingPanel_ = nullptr;
     std::unique_ptr<ReportStatus> status_;
     QTabWidget* childTabs_ = nullptr; // the scores and runs, the facts, or the class
     ScoreChartView* chartView_ = nullptr;

@@ -36,8 +36,9 @@ start_report() {
   LANG=en_US.UTF-8 LC_ALL= "$program" "$from" 2>/dev/null &
   pid=$!
   window=
+  # The window is up at once; its title names the grade books once they are read.
   for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name 'Tallyroo Report' 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible --name ' - Tallyroo Report$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.1
   done

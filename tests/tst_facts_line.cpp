@@ -1,8 +1,11 @@
 #include "records/facts_line.h"
+#include "records/facts_line_json.h"
+#include "records/facts_line_scan.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <ctime>
 
 using namespace records;
 
@@ -13,11 +16,14 @@ class FactsLineTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void roundTrips_data();
     void roundTrips();
     void anyTextStaysOnOneLineOfValidJson();
     void whatIsNotAFactsLineIsRefused_data();
     void whatIsNotAFactsLineIsRefused();
+    void anySpellingReadsAsTheJsonReaderReadsIt_data();
+    void anySpellingReadsAsTheJsonReaderReadsIt();
 };
 
 namespace {
@@ -51,6 +57,13 @@ RunFacts sampleRun() {
 }
 
 } // namespace
+
+// Central Europe's rules, written out so that no time zone files are needed: the clock goes
+// forward from 2:00 to 3:00 on the last Sunday of March, back on the last of October.
+void FactsLineTest::initTestCase() {
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    tzset();
+}
 
 void FactsLineTest::roundTrips_data() {
     QTest::addColumn<RunFacts>("run");
@@ -115,7 +128,8 @@ void FactsLineTest::whatIsNotAFactsLineIsRefused_data() {
     QTest::newRow("no grade-book line") << changed("\"gradeBookLine\"", "\"line\"");
     QTest::newRow("name not text") << changed("\"name\":\"Pat\"", "\"name\":7");
     QTest::newRow("start not a time") << changed("2024-03-09T16:05:12", "yesterday");
-    QTest::newRow("start in another ISO form") << changed("2024-03-09T16:05:12", "2024-03-09T16:05,2");
+    QTest::newRow("start in another ISO form")
+        << changed("2024-03-09T16:05:12", "2024-03-09T16:05,2");
     QTest::newRow("operand out of range") << changed("\"first\":7", "\"first\":32768");
     QTest::newRow("operand not whole") << changed("\"first\":7", "\"first\":7.5");
     QTest::newRow("unknown operation") << changed("\"divide\"", "\"modulo\"");
@@ -128,6 +142,67 @@ void FactsLineTest::whatIsNotAFactsLineIsRefused_data() {
 void FactsLineTest::whatIsNotAFactsLineIsRefused() {
     QFETCH(QByteArray, line);
     QVERIFY(!readFactsLine(line));
+}
+
+void FactsLineTest::anySpellingReadsAsTheJsonReaderReadsIt_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("scanned"); // read in one pass, without a JSON document
+    QTest::addColumn<bool>("sample");  // reads as the sample run
+    const QByteArray good = factsLine(sampleRun());
+    const auto changed = [&good](const char* from, const char* to) {
+        QByteArray line = good;
+        line.replace(from, to);
+        return line;
+    };
+
+    QTest::newRow("as written") << good << true << true;
+    QTest::newRow("keys in another order, blanks between tokens")
+        << changed("{\"finish\":\"2024-03-09T16:31:50\",\"format\":1,",
+                   " { \"format\" : 1 ,\t\"finish\":\r\n\"2024-03-09T16:31:50\" , ")
+               .append(" ")
+        << true << true;
+    QTest::newRow("an escape that JSON allows anywhere")
+        << changed("\"Pat\"", "\"P\\u0061t\"") << true << true;
+    QTest::newRow("an escaped key") << changed("\"format\"", "\"\\u0066ormat\"") << false << true;
+    QTest::newRow("a number with a fraction")
+        << changed("\"format\":1", "\"format\":1.0") << false << true;
+    QTest::newRow("a number with an exponent")
+        << changed("\"first\":7,", "\"first\":0.7e1,") << false << true;
+    QTest::newRow("an integer too long to be sure of")
+        << changed("\"ms\":1300", "\"ms\":00000000000000001300") << false << false;
+    QTest::newRow("a key twice, the last counting")
+        << changed("\"format\":1", "\"format\":2,\"format\":1") << false << true;
+    QTest::newRow("a key twice, the last wrong")
+        << changed("\"format\":1", "\"format\":1,\"format\":2") << false << false;
+    QTest::newRow("a key of another program")
+        << changed("\"format\":1", "\"format\":1,\"x\":[{}]") << false << true;
+    QTest::newRow("a tab as it is in a text")
+        << changed("\"typed\":\"54\"", "\"typed\":\"5\t4\"") << false << false;
+    QTest::newRow("an escape some readers take as the letter")
+        << changed("\"typed\":\"54\"", "\"typed\":\"5\\q4\"") << false << false;
+    QTest::newRow("a byte that is not UTF-8") << changed("Pat", "P\xFFt") << false << false;
+    QTest::newRow("a time in UTC") << changed("16:05:12\"", "16:05:12Z\"") << false << false;
+    QTest::newRow("a time the clock skips")
+        << changed("2024-03-09T16:05:12", "2024-03-31T02:30:00") << false << false;
+    QTest::newRow("a time on the day the clock goes forward")
+        << changed("2024-03-09T16:05:12", "2024-03-31T03:30:00") << false << false;
+    QTest::newRow("garbage after the object") << good + "}" << false << false;
+}
+
+// The one-pass reader takes only the plain spelling, and whatever it takes reads as the
+// JSON reader reads it; every other spelling is the JSON reader's to read or refuse.
+void FactsLineTest::anySpellingReadsAsTheJsonReaderReadsIt() {
+    QFETCH(QByteArray, line);
+    QFETCH(bool, scanned);
+    QFETCH(bool, sample);
+    ScannedFactsLine scan;
+    QCOMPARE(scanFactsLine(line, scan), scanned);
+    const auto read = readFactsLine(line);
+    QCOMPARE(read, readFactsLineAsJson(line));
+    if (scanned)
+        QCOMPARE(scan.run(), *read);
+    if (sample)
+        QCOMPARE(read, std::optional(sampleRun()));
 }
 
 QTEST_GUILESS_MAIN(FactsLineTest)

@@ -17,7 +17,9 @@ private slots:
     void startAndFinishReadInTheLocale_data();
     void startAndFinishReadInTheLocale();
     void runsStandInTimeOrder();
-    void childrenByTheirNamesAsWritten();
+    void childrenGatherTheirRuns();
+    void oneChildGoesByTheNameOfTheirLatestRun_data();
+    void oneChildGoesByTheNameOfTheirLatestRun();
     void chartDrawsEveryDipAndPeak_data();
     void chartDrawsEveryDipAndPeak();
 };
@@ -173,7 +175,9 @@ void GradeBookReportTest::runsStandInTimeOrder() {
     QCOMPARE(byTime, (QList<qint64>{1, 3, 4, 2, 5}));
 }
 
-void GradeBookReportTest::childrenByTheirNamesAsWritten() {
+// Each child's runs earliest first whatever the file's order, the latest score the last in
+// time; names that differ only in case are one child's.
+void GradeBookReportTest::childrenGatherTheirRuns() {
     const auto run = [](const QString& date, const QString& name, int score, int total) {
         return line(date, QStringLiteral("4:05:12 PM"), QStringLiteral("4:31:50 PM"), name, score,
                     0, total);
@@ -182,7 +186,7 @@ void GradeBookReportTest::childrenByTheirNamesAsWritten() {
         readGradeBook({run(QStringLiteral("3/10/2024"), QStringLiteral("Pat"), 90, 20),
                        run(QStringLiteral("3/9/2024"), QStringLiteral("Name Not Entered"), 40, 5),
                        run(QStringLiteral("3/9/2024"), QStringLiteral("Pat"), 95, 30),
-                       run(QStringLiteral("3/11/2024"), QStringLiteral("pat"), 70, 10),
+                       run(QStringLiteral("3/7/2024"), QStringLiteral("pat"), 70, 10),
                        run(QStringLiteral("3/8/2024"), QStringLiteral("Pat"), 60, 25)},
                       kUnitedStates);
     const QList<ChildSummary> children = summarizeChildren(book);
@@ -190,16 +194,46 @@ void GradeBookReportTest::childrenByTheirNamesAsWritten() {
     QStringList names;
     for (const ChildSummary& child : children)
         names << child.name;
-    QCOMPARE(names.size(), 3);
-    QVERIFY(names.contains(QStringLiteral("Name Not Entered")));
-    QVERIFY(names.contains(QStringLiteral("pat")));
-
-    const ChildSummary& pat = children[names.indexOf(QStringLiteral("Pat"))];
-    // Earliest first, whatever the file's order; the latest score is the last in time.
-    QCOMPARE(pat.runs, (QList<qsizetype>{4, 2, 0}));
-    QCOMPARE(pat.problems, 75);
+    QCOMPARE(names, (QStringList{"Name Not Entered", "Pat"}));
+    const ChildSummary& pat = children[1];
+    QCOMPARE(pat.runs, (QList<qsizetype>{3, 4, 2, 0}));
+    QCOMPARE(pat.problems, 85);
     QCOMPARE(pat.latestScore, 90);
     QCOMPARE(pat.bestScore, 95);
+}
+
+void GradeBookReportTest::oneChildGoesByTheNameOfTheirLatestRun_data() {
+    QTest::addColumn<QStringList>("runs");     // "date name", in the order of the file
+    QTest::addColumn<QStringList>("children"); // "name: runs", as listed
+
+    QTest::newRow("case and blanks around")
+        << QStringList{"3/10/2024 Pat", "3/9/2024 Lee", "3/11/2024 pat ", "3/8/2024  PAT"}
+        << QStringList{"Lee: 1", "pat : 3"};
+    QTest::newRow("the latest in time, not in the file")
+        << QStringList{"3/11/2024 PAT", "3/9/2024 Pat"} << QStringList{"PAT: 2"};
+    QTest::newRow("at the same time, the one read later")
+        << QStringList{"3/9/2024 Pat", "3/9/2024 pat"} << QStringList{"pat: 2"};
+    QTest::newRow("a run without a date comes after the run before it in the file")
+        << QStringList{"3/10/2024 Pat", "someday PAT", "3/9/2024 pat"} << QStringList{"PAT: 3"};
+    QTest::newRow("other names stay other children")
+        << QStringList{"3/9/2024 Pat", "3/9/2024 Patrick", "3/9/2024 P at"}
+        << QStringList{"P at: 1", "Pat: 1", "Patrick: 1"};
+}
+
+void GradeBookReportTest::oneChildGoesByTheNameOfTheirLatestRun() {
+    QFETCH(QStringList, runs);
+    QFETCH(QStringList, children);
+    QStringList lines;
+    for (const QString& run : std::as_const(runs)) {
+        const qsizetype blank = run.indexOf(u' ');
+        lines << line(run.left(blank), QStringLiteral("4:05:12 PM"), QStringLiteral("4:31:50 PM"),
+                      run.mid(blank + 1), 85);
+    }
+    const GradeBook book = readGradeBook(lines, kUnitedStates);
+    QStringList listed;
+    for (const ChildSummary& child : summarizeChildren(book))
+        listed << QStringLiteral("%1: %2").arg(child.name).arg(child.runs.size());
+    QCOMPARE(listed, children);
 }
 
 void GradeBookReportTest::chartDrawsEveryDipAndPeak_data() {

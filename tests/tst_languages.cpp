@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,7 +242,9 @@ void LanguagesTest::reportReadsGradeBooksOfOtherLanguages() {
     language::installTranslations(QLocale(reader));
     QLocale::setDefault(QLocale(reader));
     report::ReportWindow window({});
+    QSignalSpy shown(&window, &report::ReportWindow::gradeBooksShown);
     window.openGradeBooks(paths);
+    QVERIFY(!shown.isEmpty() || shown.wait());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -316,7 +319,8 @@ void LanguagesTest::longestTextsFitTheFixedWindows() {
         QVERIFY2(problem->font().pointSize() == quiz::kPromptPoints, qPrintable(prompt));
     }
     // Every verdict, with the longest number and each comment, in the result window's box.
-    QStringList verdicts{quiz::kVerdictTryAgain, quiz::kVerdictCorrectAnswerIs + QStringLiteral("-32768")};
+    QStringList verdicts{quiz::kVerdictTryAgain,
+                         quiz::kVerdictCorrectAnswerIs + QStringLiteral("-32768")};
     for (const QString& comment :
          {records::kCommentOk, records::kCommentGood, records::kCommentGreat,
           records::kCommentExcellent, records::kCommentPerfect})

@@ -285,19 +285,23 @@ void ReportCsvTest::formulaTextsBeginWithAnApostrophe() {
     QVERIFY(result.out.contains("\"'-3+4\""));
 }
 
-// A teacher's grade books from several computers: each run names its file, and a file
-// that cannot be read is named too while the others are listed.
+// A teacher's grade books from several computers: each run names its file, a run copied
+// onto a second computer is listed once, a child goes by the name of their latest run, and
+// a file that cannot be read is named too while the others are listed.
 void ReportCsvTest::mergedFilesNameEachRunsFile() {
     const QString seven = writeFile(QStringLiteral("class/Tallyroo_Grade-Book (PC 7).TXT"),
                                     {runOf(QStringLiteral("Pat")), runOf(QStringLiteral("Lee"))});
-    const QString twelve = writeFile(QStringLiteral("class/Tallyroo_Grade-Book (PC 12).TXT"),
-                                     {runOf(QStringLiteral("Pat"))});
+    const QString twelve =
+        writeFile(QStringLiteral("class/Tallyroo_Grade-Book (PC 12).TXT"),
+                  {runOf(QStringLiteral("Lee")), runOf(QStringLiteral("PAT"), 90)});
     const QString missing = dir_->filePath(QStringLiteral("elsewhere/Tallyroo_Grade-Book.TXT"));
 
     const Result result =
         run({QStringLiteral("--csv"), dir_->filePath(QStringLiteral("class")), missing});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(QString::fromUtf8(result.err).contains(missing + QStringLiteral(" cannot be read")),
+             result.err.constData());
+    QVERIFY2(result.err.contains("runs set aside as copies of runs an earlier grade book holds: 1"),
              result.err.constData());
     const QList<QJsonObject> rows = readCsv(result.out);
     QCOMPARE(headerOf(rows[0]), QStringList{"File"} + kHeader);
@@ -308,8 +312,8 @@ void ReportCsvTest::mergedFilesNameEachRunsFile() {
                       rows[row].value("Name").toString();
     // PC 7 before PC 12: numbers in the names count by their value.
     QCOMPARE(listed,
-             (QStringList{QDir::cleanPath(seven) + "|1|Pat", QDir::cleanPath(seven) + "|2|Lee",
-                          QDir::cleanPath(twelve) + "|1|Pat"}));
+             (QStringList{QDir::cleanPath(seven) + "|1|PAT", QDir::cleanPath(seven) + "|2|Lee",
+                          QDir::cleanPath(twelve) + "|2|PAT"}));
 }
 
 void ReportCsvTest::binaryFileGivesOneMessagePerLine() {
@@ -388,7 +392,8 @@ void ReportCsvTest::factsListEachChildsFactsOnce() {
 }
 
 // A teacher's folder: each computer's grade book and facts file copied in, one child on both
-// computers. The facts of both are one child's, and the File column names the grade books.
+// computers, the name typed differently. The facts of both are one child's, and the File
+// column names the grade books.
 void ReportCsvTest::factsOfAClassroomNameTheirFiles() {
     const QDateTime monday(QDate(2024, 9, 2), QTime(15, 30, 0));
     const QString one = dir_->filePath(QStringLiteral("class/Tallyroo_Grade-Book (PC 1).TXT"));
@@ -400,7 +405,7 @@ void ReportCsvTest::factsOfAClassroomNameTheirFiles() {
                       QStringLiteral("Tallyroo_Facts (PC 1).jsonl")));
     QVERIFY(played::write(
         two,
-        {played::run(QStringLiteral("Pat"), monday.addDays(1), {played::times(7, 8, "R1200")})},
+        {played::run(QStringLiteral(" pat"), monday.addDays(1), {played::times(7, 8, "R1200")})},
         QStringLiteral("tallyroo_facts (PC 2).JSONL")));
 
     const Result result = run({QStringLiteral("--facts"), dir_->filePath(QStringLiteral("class"))});
@@ -408,6 +413,9 @@ void ReportCsvTest::factsOfAClassroomNameTheirFiles() {
     const QList<QJsonObject> rows = readCsv(result.out);
     QCOMPARE(headerOf(rows[0]).constFirst(), QStringLiteral("File"));
     QCOMPARE(rows.size(), 3);
+    // One child, by the name of the latest run.
+    QCOMPARE(rows[1].value("Child").toString(), QStringLiteral(" pat"));
+    QCOMPARE(rows[2].value("Child").toString(), QStringLiteral(" pat"));
     QCOMPARE(rows[1].value("File").toString(), one);
     QCOMPARE(rows[1].value("Second").toString(), QStringLiteral("3"));
     QCOMPARE(rows[2].value("File").toString(), one + QStringLiteral("; ") + two);

@@ -1,4 +1,5 @@
 #include "facts/fact_words.h"
+#include "facts/met_problems.h"
 #include "facts/weakest_facts.h"
 #include "records/grade_book_text.h"
 #include "report/child_facts.h"
@@ -46,6 +47,7 @@ private:
     GradeBook read(const QList<played::Run>& runs);
 
     std::unique_ptr<QTemporaryDir> dir_;
+    records::ScannedFactsLine scratch_;
 };
 
 namespace {
@@ -285,7 +287,7 @@ void ReportFactsTest::factsLineOfALineNoGradeBookHoldsIsNotKept() {
     run.gradeBookLine = QString(length, u'x');
     FactsPairing pairing;
     pairing.beginFile(QStringLiteral("Tallyroo_Facts.jsonl"));
-    pairing.addRun(run);
+    pairing.addRun(facts::readFactsLineProblems(records::factsLine(run), scratch_));
     QCOMPARE(pairing.waiting(), kept);
     const BookFacts facts = pairing.finish();
     QCOMPARE(facts.linesWithoutRun, qint64{1});

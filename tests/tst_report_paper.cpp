@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -72,7 +73,9 @@ void ReportPaperTest::init() {
          played::run(QStringLiteral("Child 10"), kMonday,
                      {played::problem(records::FactOperation::Addition, 2, 2, "R900")})}));
     window_ = std::make_unique<ReportWindow>(QStringList{});
+    QSignalSpy shown(window_.get(), &ReportWindow::gradeBooksShown);
     window_->openGradeBooks({path});
+    QVERIFY(!shown.isEmpty() || shown.wait());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }

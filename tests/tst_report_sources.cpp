@@ -1,3 +1,4 @@
+#include "report/child_facts.h"
 #include "report/child_summary.h"
 #include "report/command_line.h"
 #include "report/grade_book_sources.h"
@@ -23,6 +24,8 @@ private slots:
     void folderStandsForItsGradeBooks();
     void factsFilesBesideTheGradeBooks();
     void gradeBooksMergeByChild();
+    void eachRunCountsOnceHoweverOftenCopied_data();
+    void eachRunCountsOnceHoweverOftenCopied();
 
 private:
     QString writeFile(const QString& name, const QStringList& lines = {}) const;
@@ -157,6 +160,69 @@ void ReportSourcesTest::gradeBooksMergeByChild() {
     for (const qsizetype i : children[1].runs)
         runs << QStringLiteral("%1:%2").arg(book.runs[i].file).arg(book.runs[i].lineNumber);
     QCOMPARE(runs, (QStringList{"0:1", "1:2"}));
+}
+
+void ReportSourcesTest::eachRunCountsOnceHoweverOftenCopied_data() {
+    // Pat's runs A, B and C, each meeting 7 X 8 once: the grade books and the facts files of
+    // a teacher's folder, each given by the runs it holds.
+    QTest::addColumn<QStringList>("gradeBooks");
+    QTest::addColumn<QStringList>("factsFiles");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("runsCopied");
+    QTest::addColumn<int>("timesMet");
+    QTest::addColumn<int>("factsCopied");
+
+    QTest::newRow("two computers")
+        << QStringList{"AB", "C"} << QStringList{"AB", "C"} << 3 << 0 << 3 << 0;
+    QTest::newRow("a computer's files copied in twice")
+        << QStringList{"AB", "AB"} << QStringList{"AB", "AB"} << 2 << 2 << 2 << 2;
+    QTest::newRow("copied again after another run")
+        << QStringList{"AB", "ABC"} << QStringList{"AB", "ABC"} << 3 << 2 << 3 << 2;
+    QTest::newRow("the grade book copied twice, its facts once")
+        << QStringList{"AB", "AB"} << QStringList{"AB"} << 2 << 2 << 2 << 0;
+    QTest::newRow("the facts copied twice, the grade book once")
+        << QStringList{"AB"} << QStringList{"AB", "AB"} << 2 << 0 << 2 << 2;
+    QTest::newRow("one file holding a run twice keeps both")
+        << QStringList{"AA"} << QStringList{"AA"} << 2 << 0 << 2 << 0;
+}
+
+// A run is known by its grade-book line, which holds its name, start and finish: a line an
+// earlier file holds is a copy and is set aside, and so is a facts line of a run an earlier
+// facts file holds; neither counts twice, and neither is taken for a run of its own.
+void ReportSourcesTest::eachRunCountsOnceHoweverOftenCopied() {
+    QFETCH(QStringList, gradeBooks);
+    QFETCH(QStringList, factsFiles);
+    QFETCH(int, runs);
+    QFETCH(int, runsCopied);
+    QFETCH(int, timesMet);
+    QFETCH(int, factsCopied);
+    const QDateTime monday(QDate(2024, 9, 2), QTime(15, 30, 0));
+    QHash<QChar, played::Run> played;
+    for (const QChar run : {u'A', u'B', u'C'})
+        played.insert(run, played::run(QStringLiteral("Pat"), monday.addDays(run.unicode() - 'A'),
+                                       {played::times(7, 8, QStringLiteral("R1000"))}));
+    for (qsizetype file = 0; file < gradeBooks.size(); ++file) {
+        QStringList lines;
+        for (const QChar run : gradeBooks[file])
+            lines << played[run].line;
+        writeFile(QStringLiteral("class/Tallyroo_Grade-Book (PC %1).TXT").arg(file + 1), lines);
+    }
+    for (qsizetype file = 0; file < factsFiles.size(); ++file) {
+        QFile facts(
+            dir_->filePath(QStringLiteral("class/Tallyroo_Facts (PC %1).jsonl").arg(file + 1)));
+        QVERIFY(facts.open(QIODevice::WriteOnly));
+        for (const QChar run : factsFiles[file])
+            facts.write(records::factsLine(played[run].facts) + '\n');
+    }
+
+    const GradeBook book = loadGradeBooks({dir_->filePath(QStringLiteral("class"))});
+    QCOMPARE(static_cast<int>(book.runs.size()), runs);
+    QCOMPARE(book.runsCopied, qint64{runsCopied});
+    QCOMPARE(book.facts.linesCopied, qint64{factsCopied});
+    QCOMPARE(book.facts.linesWithoutRun, qint64{0});
+    const std::vector<facts::MetFact> met = childFacts(book.facts, 0);
+    QCOMPARE(met.size(), std::size_t{1});
+    QCOMPARE(static_cast<int>(met[0].times.size()), timesMet);
 }
 
 QTEST_GUILESS_MAIN(ReportSourcesTest)

@@ -1,5 +1,7 @@
 #include "records/clock_text.h"
 #include "records/grade_book_parser.h"
+#include "report/load_grade_books.h"
+#include "report/load_progress.h"
 #include "report_window/children_model.h"
 #include "report_window/fact_colours.h"
 #include "report_window/fact_grid_model.h"
@@ -26,7 +28,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QScreen>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -35,7 +40,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <sys/stat.h>
 
@@ -50,6 +57,8 @@ private slots:
     void choosingAChildShowsTheirRunsAndChart();
     void classroomGradeBooksMergeByChild();
     void fileNamesOnThePointerAreNotMarkup();
+    void readingShowsHowFarItHasCome();
+    void closingWhileReadingStopsTheReading();
     void fileMenuOpensFilesAndFolders();
     void namesAreDrawnAsWritten_data();
     void namesAreDrawnAsWritten();
@@ -86,6 +95,11 @@ private:
         return window_->findChild<T*>(QLatin1String(name));
     }
     QStringList column(const QTableView* view, int column) const;
+    // Does what opens grade books and waits until the window shows them.
+    void opening(const std::function<void()>& start);
+    void open(const QStringList& paths) {
+        opening([&] { window_->openGradeBooks(paths); });
+    }
     // Answers the next file dialog with `answer` once it is open.
     static void answerFileDialog(std::function<void(QFileDialog*)> answer);
 
@@ -190,6 +204,12 @@ QStringList ReportWindowTest::column(const QTableView* view, int column) const {
     return texts;
 }
 
+void ReportWindowTest::opening(const std::function<void()>& start) {
+    QSignalSpy shown(window_.get(), &ReportWindow::gradeBooksShown);
+    start();
+    QVERIFY(!shown.isEmpty() || shown.wait());
+}
+
 void ReportWindowTest::answerFileDialog(std::function<void(QFileDialog*)> answer) {
     test_support::answerDialog(std::move(answer));
 }
@@ -219,7 +239,7 @@ void ReportWindowTest::choosingAChildShowsTheirRunsAndChart() {
         runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Mult, 7X")),
         runLine(kFirst.addDays(3), QStringLiteral("Pat"), 85, 20, all),
     });
-    window_->openGradeBooks({path});
+    open({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 
@@ -259,26 +279,29 @@ void ReportWindowTest::choosingAChildShowsTheirRunsAndChart() {
     QVERIFY(runs->isColumnHidden(RunsModel::File));
 }
 
-// A teacher's folder of grade books from the classroom's computers, and a file given
-// beside it that cannot be read: one child's runs from both computers are one child's,
-// each run names its file, and the status bar says what was read and what was not.
+// A teacher's folder of grade books from the classroom's computers, one of them copied in
+// twice, and a file given beside it that cannot be read: one child's runs from both
+// computers are one child's, under the name of their latest run however it was typed; each
+// run counts once and names its file, and the status bar says what was read, what was set
+// aside and what was not read.
 void ReportWindowTest::classroomGradeBooksMergeByChild() {
     const QString all = QStringLiteral("  Add, Subtr, Mult, Div");
-    writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, all),
-                    runLine(kFirst, QStringLiteral("Lee"), 90, 10, all)},
-                   QStringLiteral("class/Tallyroo_Grade-Book (PC 7).TXT"));
-    writeGradeBook({runLine(kFirst.addDays(1), QStringLiteral("Pat"), 70, 20, all)},
+    const QStringList seven{runLine(kFirst, QStringLiteral("Pat"), 55, 20, all),
+                            runLine(kFirst, QStringLiteral("Lee"), 90, 10, all)};
+    writeGradeBook(seven, QStringLiteral("class/Tallyroo_Grade-Book (PC 7).TXT"));
+    writeGradeBook(seven, QStringLiteral("class/Tallyroo_Grade-Book (PC 7b).TXT"));
+    writeGradeBook({runLine(kFirst.addDays(1), QStringLiteral("pat "), 70, 20, all)},
                    QStringLiteral("class/Tallyroo_Grade-Book (PC 12).txt"));
     writeGradeBook({QStringLiteral("not a grade book")}, QStringLiteral("class/notes.TXT"));
     const QString pipe = dir_->filePath(QStringLiteral("pipe.TXT"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
-    window_->openGradeBooks({dir_->filePath(QStringLiteral("class")), pipe});
+    open({dir_->filePath(QStringLiteral("class")), pipe});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("2 grade books - Tallyroo Report"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("3 grade books - Tallyroo Report"));
     auto* children = find<QTableView>("childrenView");
-    QCOMPARE(column(children, 0), (QStringList{"Lee", "Pat"}));
+    QCOMPARE(column(children, 0), (QStringList{"Lee", "pat "}));
     QCOMPARE(column(children, 1), (QStringList{"1", "2"}));
 
     QTest::keyClick(children, Qt::Key_Down);
@@ -291,7 +314,11 @@ void ReportWindowTest::classroomGradeBooksMergeByChild() {
 
     QVERIFY(find<QLabel>("countsLabel")
                 ->text()
-                .startsWith(QStringLiteral("Files read: 2   Runs: 3   Children: 2")));
+                .startsWith(QStringLiteral("Files read: 3   Runs: 3   Children: 2")));
+    auto* copies = find<QLabel>("copiesLabel");
+    QVERIFY(copies->isVisible());
+    QCOMPARE(copies->text(), QStringLiteral("Copies set aside: 2"));
+    QCOMPARE(copies->accessibleName(), copies->text());
     auto* unread = find<QLabel>("unreadFilesLabel");
     QVERIFY(unread->isVisible());
     QCOMPARE(unread->text(), QStringLiteral("Not read: pipe.TXT"));
@@ -320,7 +347,7 @@ void ReportWindowTest::fileNamesOnThePointerAreNotMarkup() {
     const QString pipe = dir_->filePath(QStringLiteral("<i>pipe.TXT"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
-    window_->openGradeBooks({dir_->filePath(QStringLiteral("class")), pipe});
+    open({dir_->filePath(QStringLiteral("class")), pipe});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const QAbstractItemModel* runs = find<QTableView>("runsView")->model();
@@ -333,6 +360,74 @@ void ReportWindowTest::fileNamesOnThePointerAreNotMarkup() {
     QCOMPARE(tips, paths);
     QCOMPARE(shownTip(find<QLabel>("unreadFilesLabel")->toolTip()),
              pipe + QStringLiteral(" cannot be read: it is a named pipe, not a regular file."));
+}
+
+// While the grade books are read the window is up, answers, and says how far reading has
+// come, in words and as a bar a screen reader reads too; then it shows the book.
+void ReportWindowTest::readingShowsHowFarItHasCome() {
+    const QString path =
+        writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add"))});
+    QSemaphore goOn;
+    window_->setReader([&goOn](const QStringList& paths, LoadProgress& progress) {
+        progress.begin(4'000'000);
+        static_cast<void>(progress.advance(1'000'000));
+        while (!goOn.tryAcquire(1, 10) && !progress.cancelled()) {
+        }
+        return loadGradeBooks(paths);
+    });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QSignalSpy shown(window_.get(), &ReportWindow::gradeBooksShown);
+    window_->openGradeBooks({path});
+
+    auto* pages = find<QStackedWidget>("pages");
+    QCOMPARE(pages->currentWidget(), find<QWidget>("readingPanel"));
+    auto* bar = find<QProgressBar>("readingProgress");
+    QTRY_COMPARE(bar->value(), 25);
+    QCOMPARE(find<QLabel>("readingLabel")->accessibleName(),
+             QStringLiteral("Reading the grade books and their facts: 1 MB of 4 MB"));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(spoken && spoken->valueInterface());
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Reading the grade books"));
+    QCOMPARE(spoken->valueInterface()->currentValue().toInt(), 25);
+    QVERIFY(shown.isEmpty());
+
+    goOn.release();
+    QVERIFY(shown.wait());
+    QCOMPARE(pages->currentWidget(), find<QWidget>("childTabs"));
+    QCOMPARE(column(find<QTableView>("childrenView"), 0), QStringList{"Pat"});
+}
+
+// Closing the window part way through reading neither hangs nor crashes: the reading is
+// told to stop, and the thread is waited for, whether it reads a held reader's book or a
+// classroom's files.
+void ReportWindowTest::closingWhileReadingStopsTheReading() {
+    std::atomic<bool> stopped = false;
+    window_->setReader([&stopped](const QStringList&, LoadProgress& progress) {
+        progress.begin(1);
+        while (!progress.cancelled())
+            QThread::msleep(5);
+        stopped = true;
+        return GradeBook{};
+    });
+    window_->show();
+    window_->openGradeBooks({dir_->path()});
+    window_->close();
+    window_.reset();
+    QVERIFY(stopped);
+
+    QList<played::Run> runs;
+    for (int day = 0; day < 2000; ++day)
+        runs << played::run(QStringLiteral("Child %1").arg(day % 30), kFirst.addDays(day),
+                            QList<records::ProblemFacts>(10, played::times(7, 8, "R1500")));
+    const QString path = dir_->filePath(QStringLiteral("class/Tallyroo_Grade-Book.TXT"));
+    QVERIFY(played::write(path, runs));
+    window_ = std::make_unique<ReportWindow>(QStringList{});
+    window_->show();
+    window_->openGradeBooks({path});
+    QCOMPARE(find<QStackedWidget>("pages")->currentWidget(), find<QWidget>("readingPanel"));
+    window_->close();
+    window_.reset();
 }
 
 // File > Open Grade Books takes several files at once, File > Open Folder of Grade Books a
@@ -357,7 +452,7 @@ void ReportWindowTest::fileMenuOpensFilesAndFolders() {
                           .arg(QFileInfo(seven).fileName(), QFileInfo(eight).fileName()));
         static_cast<QDialog*>(dialog)->accept(); // public there
     });
-    find<QAction>("actionOpen")->trigger();
+    opening([this] { find<QAction>("actionOpen")->trigger(); });
     QCOMPARE(column(children, 0), (QStringList{"Lee", "Pat"}));
     QCOMPARE(window_->windowTitle(), QStringLiteral("2 grade books - Tallyroo Report"));
 
@@ -367,7 +462,7 @@ void ReportWindowTest::fileMenuOpensFilesAndFolders() {
         dialog->setDirectory(dir_->filePath(QStringLiteral("class")));
         static_cast<QDialog*>(dialog)->accept(); // public there
     });
-    find<QAction>("actionOpenFolder")->trigger();
+    opening([this] { find<QAction>("actionOpenFolder")->trigger(); });
     QCOMPARE(column(children, 0), (QStringList{"Lee", "Pat", "Sam"}));
     QCOMPARE(window_->windowTitle(), QStringLiteral("3 grade books - Tallyroo Report"));
 }
@@ -388,8 +483,7 @@ void ReportWindowTest::namesAreDrawnAsWritten_data() {
 void ReportWindowTest::namesAreDrawnAsWritten() {
     QFETCH(QString, name);
     QFETCH(QString, shown);
-    window_->openGradeBooks(
-        {writeGradeBook({runLine(kFirst, name, 55, 20, QStringLiteral("  Add"))})});
+    open({writeGradeBook({runLine(kFirst, name, 55, 20, QStringLiteral("  Add"))})});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QCOMPARE(column(find<QTableView>("childrenView"), 0), QStringList{shown});
@@ -425,9 +519,8 @@ void ReportWindowTest::minutesRoundToTheNearestMinute() {
     QFETCH(QTime, start);
     QFETCH(int, seconds);
     QFETCH(QString, minutes);
-    window_->openGradeBooks(
-        {writeGradeBook({runLine(QDateTime(kFirst.date(), start), QStringLiteral("Pat"), 55, 20,
-                                 QStringLiteral("  Add"), seconds)})});
+    open({writeGradeBook({runLine(QDateTime(kFirst.date(), start), QStringLiteral("Pat"), 55, 20,
+                                  QStringLiteral("  Add"), seconds)})});
     QCOMPARE(column(find<QTableView>("runsView"), RunsModel::Minutes), QStringList{minutes});
 }
 
@@ -439,7 +532,7 @@ void ReportWindowTest::movingToAnotherChildLeavesNoTraceOnTheChart() {
         runLine(kFirst.addSecs(180), QStringLiteral("Bo"), 87, 20, QStringLiteral("  Add")),
         runLine(kFirst.addSecs(360), QStringLiteral("Cy"), 100, 20, QStringLiteral("  Add")),
     });
-    window_->openGradeBooks({path});
+    open({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* children = find<QTableView>("childrenView");
@@ -499,7 +592,7 @@ void ReportWindowTest::chartAxesReadClearly() {
         lines << (starts[i].isValid() ? runLine(starts[i], QStringLiteral("Pat"), scores[i], 20,
                                                 QStringLiteral("  Add"))
                                       : undatedLine(QStringLiteral("Pat"), scores[i]));
-    window_->openGradeBooks({writeGradeBook(lines)});
+    open({writeGradeBook(lines)});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* view = find<ScoreChartView>("scoreChart");
@@ -553,7 +646,7 @@ void ReportWindowTest::factsGridShowsEachFactsState() {
     book.write(runLine(kFirst, QStringLiteral("Lee"), 90, 10, QStringLiteral("  Mult")).toUtf8() +
                "\r\n");
     book.close();
-    window_->openGradeBooks({path});
+    open({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     auto* children = find<QTableView>("childrenView");
@@ -684,7 +777,7 @@ void ReportWindowTest::factsAreSavedAsPng() {
                                              {times(6, 8, "R1000"), times(7, 9, "R1200")}),
                                  played::run(QStringLiteral("Pat"), kFirst.addDays(2),
                                              {times(6, 8, "R1000"), times(7, 9, "R1200")})}));
-    window_->openGradeBooks({path});
+    open({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* grid = find<QTableView>("factGridMultiply");
@@ -713,7 +806,7 @@ void ReportWindowTest::factsAreSavedAsPng() {
 // Beside each child, how many facts they know, still miss and get right but slowly: sorted
 // by them, those who need help come first. Names sort as a person counts.
 void ReportWindowTest::childrenColumnsPutThoseWhoNeedHelpFirst() {
-    window_->openGradeBooks({writeClassroom()});
+    open({writeClassroom()});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* children = find<QTableView>("childrenView");
@@ -758,7 +851,7 @@ void ReportWindowTest::childrenColumnsPutThoseWhoNeedHelpFirst() {
 // many still miss it, as counts and in words for a screen reader; choosing a fact, by the keys
 // or the mouse, lists the children who still miss it.
 void ReportWindowTest::classTabShowsWhatTheWholeClassKnows() {
-    window_->openGradeBooks({writeClassroom()});
+    open({writeClassroom()});
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_L, Qt::AltModifier);
@@ -852,7 +945,7 @@ void ReportWindowTest::keyboardAloneReachesEverything() {
     QVERIFY(book.open(QIODevice::Append));
     book.write("not a run\r\n");
     book.close();
-    window_->openGradeBooks({path});
+    open({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     auto* children = find<QTableView>("childrenView");
@@ -958,7 +1051,7 @@ void ReportWindowTest::everyControlHasAnAccessibleName() {
     QVERIFY(book.open(QIODevice::Append));
     book.write("\r\n");
     book.close();
-    window_->openGradeBooks({path});
+    open({path});
     find<QTabWidget>("childTabs")->setCurrentIndex(tab);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -1008,7 +1101,7 @@ void ReportWindowTest::countsStayInTheStatusBar() {
     const QString path =
         writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")),
                         undatedLine(QStringLiteral("Pat"), 60), QStringLiteral("scribbled here")});
-    window_->openGradeBooks({path});
+    open({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const QString counts = QStringLiteral(
@@ -1048,7 +1141,7 @@ void ReportWindowTest::linesNotUnderstoodAreListed() {
     const QString path =
         writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")),
                         QStringLiteral("scribbled here"), QString(), QStringLiteral("a\u0000b")});
-    window_->openGradeBooks({path});
+    open({path});
     auto* list = find<QListWidget>("notUnderstoodList");
     QVERIFY(list->isVisibleTo(window_.get()));
     QCOMPARE(list->count(), 3);
@@ -1059,7 +1152,7 @@ void ReportWindowTest::linesNotUnderstoodAreListed() {
 
 void ReportWindowTest::unreadableFileShowsAMessage() {
     const QString path = dir_->filePath(QStringLiteral("missing.TXT"));
-    window_->openGradeBooks({path});
+    open({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* message = find<QLabel>("messageLabel");
@@ -1072,7 +1165,7 @@ void ReportWindowTest::unreadableFileShowsAMessage() {
 }
 
 void ReportWindowTest::noGradeBookYetSaysWhereItLooked() {
-    window_->openDefaultGradeBooks();
+    opening([this] { window_->openDefaultGradeBooks(); });
     const QString text = find<QLabel>("messageLabel")->text();
     QVERIFY2(text.contains(dir_->filePath(QStringLiteral("beside/Tallyroo_Grade-Book.TXT"))),
              qPrintable(text));
@@ -1086,7 +1179,7 @@ void ReportWindowTest::noGradeBookYetSaysWhereItLooked() {
     book.write(runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add")).toUtf8() +
                "\r\n");
     book.close();
-    window_->openDefaultGradeBooks();
+    opening([this] { window_->openDefaultGradeBooks(); });
     QCOMPARE(column(find<QTableView>("childrenView"), 0), QStringList{"Pat"});
 }
 
@@ -1099,7 +1192,7 @@ void ReportWindowTest::exportsTheCsvAndTheChart() {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     window_->resize(900, 600);
-    window_->openGradeBooks({path});
+    open({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 
@@ -1144,7 +1237,7 @@ void ReportWindowTest::exportsTheCsvAndTheChart() {
 void ReportWindowTest::saveDialogsAddTheSuffixAndRememberTheFolder() {
     const QString path =
         writeGradeBook({runLine(kFirst, QStringLiteral("Pat"), 55, 20, QStringLiteral("  Add"))});
-    window_->openGradeBooks({path});
+    open({path});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const QDir saved(dir_->filePath(QStringLiteral("saved")));

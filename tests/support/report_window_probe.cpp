@@ -1,10 +1,11 @@
-// The report's window, opened offscreen on the files given, shown and painted once; then
-// it prints what the window says and ends. Lets a test open a hostile file in the real
+// The report's window, opened offscreen on the files given, shown and painted once they are
+// read; then it prints what the window says and ends. Lets a test open a hostile file in the real
 // window in a process of its own, under a memory limit, and see that it comes back.
 // Usage: report_window_probe PATH...
 #include "report_window/report_window.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
@@ -22,8 +23,11 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     report::ReportWindow window(QStringList{});
-    window.openGradeBooks(QApplication::arguments().mid(1));
+    QEventLoop reading;
+    QObject::connect(&window, &report::ReportWindow::gradeBooksShown, &reading, &QEventLoop::quit);
     window.show();
+    window.openGradeBooks(QApplication::arguments().mid(1));
+    reading.exec();
     QApplication::processEvents();
     window.repaint();
 
