@@ -15,9 +15,19 @@
         <source>Answer</source>
         <translation>Antwort</translation>
     </message>
+    <message>
+        <source>Who is practising</source>
+        <translation>Wer übt</translation>
+    </message>
 </context>
 <context>
     <name>command_line</name>
+    <message>
+        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
+</source>
+        <translation>tallyroo: das Argument „%1“ wird übergangen (siehe tallyroo --help)
+</translation>
+    </message>
     <message>
         <source>Usage: tallyroo [--help | --version | --grade-book]
 
@@ -29,11 +39,15 @@ answer and presses Enter, and a running score keeps count.
       --grade-book  show where this user&apos;s next run would be recorded, and exit
 
 The grade book, Tallyroo_Grade-Book.TXT, is kept in the folder that GradeBook/Folder
-names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf; without
-one, beside the program when it is not installed, else in the user&apos;s data folder
-(~/.local/share/Tallyroo). When a folder cannot be written, the next one is used.
+names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf (with
+GradeBook/Files=PerUser, each user keeps files of their own there, such as
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;); without one, beside the program when it is not
+installed, else in the user&apos;s data folder (~/.local/share/Tallyroo). When a folder
+cannot be written, the next one is used.
 
-Qt&apos;s standard options, such as -platform or -style, are accepted too.
+Qt&apos;s own options, such as -platform, -style, -display or -session with their values,
+are passed to Qt. Any other argument is an error (exit status 2), told before any
+display is asked for.
 </source>
         <translation>Aufruf: tallyroo [--help | --version | --grade-book]
 
@@ -45,19 +59,32 @@ Antwort ein und drückt die Eingabetaste, und ein Punktestand zählt mit.
       --grade-book  zeigen, wo die nächste Runde dieses Benutzers notiert würde, und beenden
 
 Das Notenbuch, Tallyroo_Grade-Book.TXT, liegt in dem Ordner, den GradeBook/Folder
-in ~/.config/Tallyroo/Tallyroo.conf oder /etc/xdg/Tallyroo/Tallyroo.conf nennt; ohne
-diese Angabe neben dem Programm, wenn es nicht installiert ist, sonst im Datenordner
-des Benutzers (~/.local/share/Tallyroo). Kann ein Ordner nicht beschrieben werden,
-wird der nächste genommen.
+in ~/.config/Tallyroo/Tallyroo.conf oder /etc/xdg/Tallyroo/Tallyroo.conf nennt (mit
+GradeBook/Files=PerUser hat dort jeder Benutzer eigene Dateien, etwa
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;); ohne diese Angabe neben dem Programm, wenn es
+nicht installiert ist, sonst im Datenordner des Benutzers (~/.local/share/Tallyroo).
+Kann ein Ordner nicht beschrieben werden, wird der nächste genommen.
 
-Die üblichen Qt-Optionen wie -platform oder -style werden ebenfalls angenommen.
+Die eigenen Optionen von Qt wie -platform, -style, -display oder -session mit ihren
+Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
+(Rückgabewert 2), gemeldet, bevor ein Bildschirm angefordert wird.
 </translation>
     </message>
     <message>
-        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
-</source>
-        <translation>tallyroo: das Argument „%1“ wird übergangen (siehe tallyroo --help)
-</translation>
+        <source>Try tallyroo --help.</source>
+        <translation>Mehr dazu: tallyroo --help.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
     </message>
 </context>
 <context>
@@ -120,6 +147,10 @@ Die üblichen Qt-Optionen wie -platform oder -style werden ebenfalls angenommen.
     <message>
         <source>not met yet</source>
         <translation>noch nicht geübt</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <translation>einmal richtig</translation>
     </message>
 </context>
 <context>
@@ -211,6 +242,10 @@ Die üblichen Qt-Optionen wie -platform oder -style werden ebenfalls angenommen.
         <source>Says each new problem, the verdict and the score</source>
         <translation>Liest jede neue Aufgabe, das Ergebnis und den Punktestand vor</translation>
     </message>
+    <message>
+        <source>&amp;Practise My Facts…</source>
+        <translation>Meine Aufgaben &amp;üben…</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>
@@ -237,10 +272,6 @@ Die üblichen Qt-Optionen wie -platform oder -style werden ebenfalls angenommen.
     <message>
         <source>Negative numbers can be turned on as an option.</source>
         <translation>Negative Zahlen lassen sich dazuschalten.</translation>
-    </message>
-    <message>
-        <source>Tallyroo keeps a results grade book in the installed Directory.</source>
-        <translation>Tallyroo führt ein Notenbuch mit den Ergebnissen im Installationsordner.</translation>
     </message>
     <message>
         <source>Tallyroo was made by the Tallyroo developers for children learning arithmetic.</source>
@@ -358,6 +389,38 @@ Die üblichen Qt-Optionen wie -platform oder -style werden ebenfalls angenommen.
         <source>Order or Mix Up</source>
         <translation>Der Reihe nach oder gemischt</translation>
     </message>
+    <message>
+        <source>Tallyroo keeps a results grade book, but there is no folder to keep it in.</source>
+        <translation>Tallyroo führt ein Notenbuch mit den Ergebnissen, aber es gibt keinen Ordner dafür.</translation>
+    </message>
+    <message>
+        <source>Tallyroo keeps a results grade book in %1.</source>
+        <translation>Tallyroo führt ein Notenbuch mit den Ergebnissen in %1.</translation>
+    </message>
+    <message>
+        <source>Who Is Practising?</source>
+        <translation>Wer übt?</translation>
+    </message>
+    <message>
+        <source>(Some facts could not be read)</source>
+        <translation>(Einige Aufgaben konnten nicht gelesen werden)</translation>
+    </message>
+    <message>
+        <source>(No facts kept yet: a fresh start)</source>
+        <translation>(Noch nichts gespeichert: ein neuer Anfang)</translation>
+    </message>
+    <message>
+        <source>OK *</source>
+        <translation>OK *</translation>
+    </message>
+    <message>
+        <source>Check Answer **</source>
+        <translation>Prüfen **</translation>
+    </message>
+    <message>
+        <source>New fact: %1 = %2!</source>
+        <translation>Neu gelernt: %1 = %2!</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -433,6 +496,53 @@ Die üblichen Qt-Optionen wie -platform oder -style werden ebenfalls angenommen.
         <source>Name Not Entered</source>
         <translation>Kein Name eingegeben</translation>
     </message>
+    <message>
+        <source>a link to another link</source>
+        <translation>eine Verknüpfung auf eine weitere Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>sie gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>es ist %1, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>das Lesen brach mittendrin ab: %1</translation>
+    </message>
 </context>
 <context>
     <name>report</name>
@@ -447,10 +557,6 @@ Die üblichen Qt-Optionen wie -platform oder -style werden ebenfalls angenommen.
     <message>
         <source>Facts lines not used: %1</source>
         <translation>Aufgabenzeilen nicht verwendet: %1</translation>
-    </message>
-    <message>
-        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2.</source>
-        <translation>Aufgabenzeilen nicht verstanden: %1. Aufgabenzeilen, deren Runde in keinem gelesenen Notenbuch steht: %2.</translation>
     </message>
     <message>
         <source>Not read: %1</source>
@@ -541,34 +647,6 @@ Die üblichen Qt-Optionen wie -platform oder -style werden ebenfalls angenommen.
         <translation>der Ordner enthält keine %1</translation>
     </message>
     <message>
-        <source>a folder</source>
-        <translation>ein Ordner</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>eine benannte Pipe</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>ein zeichenorientiertes Gerät</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>ein blockorientiertes Gerät</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>ein Socket</translation>
-    </message>
-    <message>
-        <source>not a file</source>
-        <translation>keine Datei</translation>
-    </message>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>es ist %1, keine gewöhnliche Datei</translation>
-    </message>
-    <message>
         <source>(empty line)</source>
         <translation>(leere Zeile)</translation>
     </message>
@@ -587,149 +665,6 @@ Die üblichen Qt-Optionen wie -platform oder -style werden ebenfalls angenommen.
     <message>
         <source>Score</source>
         <translation>Punkte</translation>
-    </message>
-    <message>
-        <source>Usage: tallyroo-report [PATH...]
-       tallyroo-report --csv [PATH...]
-       tallyroo-report --facts [PATH...]
-
-Shows the runs of each child in Tallyroo grade books: a chart of the scores
-over time and a table of the runs, and a grid of the facts the child knows
-(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
-
-Each PATH is a grade book or a folder. A folder stands for every
-%1 in it, so a teacher can collect the grade books
-of a classroom&apos;s computers into one folder, as
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
-child&apos;s, whichever file they come from.
-
-Without PATH, every grade book that Tallyroo writes for this user is read:
-  %2
-
-The facts come from %5 beside each grade book, where
-Tallyroo keeps every problem of a run, and in a folder from every
-%6 (a teacher&apos;s copies). A facts line is used when
-the run it names is in a grade book read; without the file, only the facts
-are missing.
-
-Dates and times are read in this computer&apos;s forms, and then in those of a
-computer set to United States English, to no locale (C), to British English
-or to another language Tallyroo speaks (German, French, Spanish, Italian,
-Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
-on another computer.
-
-Only regular files are read: a named pipe or a device is refused. A line
-of more than %3 bytes is not a run; it is named shortened, with its length.
-
-Options:
-  --csv       Write the runs as CSV to standard output; no window is opened.
-              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
-              one row per run, file after file. When more than one file is
-              read, a first column, File, names each run&apos;s file. Each date and
-              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
-              the latter empty where it could not be read. Numbers are plain
-              numbers. A text that begins with =, +, -, @, a tab or a carriage
-              return, which a spreadsheet would take for a formula, begins
-              with an apostrophe instead, in quotes: a name such as
-              =HYPERLINK(...) stays a name.
-              Each line that is not understood is named on standard error with
-              its line number (the first %4 of each file; the rest are
-              counted), and a note there counts the runs whose date or time
-              could not be read.
-  --facts     Write the facts each child has met as CSV to standard output,
-              as --csv writes the runs: one row per child and fact, with the
-              columns Child, Operation (add, subtract, multiply, divide),
-              First and Second (the numbers as shown), Times met, Right at
-              the first try, Median seconds (to the first try) and State:
-              known (right at the first try within 3 seconds the last two
-              times), right but slow, or still missed (not right at the
-              first try in one of the last two times). With more than one
-              grade book, a first column, File, names those of the fact&apos;s
-              runs. The same guard against formulas; files not read and
-              facts lines not used are told on standard error.
-  -h, --help  Show this help.
-
-Qt&apos;s own options, such as -platform or -style, are accepted too.
-
-Exit status: 0 when every grade book and facts file was read (lines not
-understood included), 1 when one could not be read or no grade book was
-found (the others are still shown), 2 when the command line is wrong.
-</source>
-        <translation>Aufruf: tallyroo-report [PFAD...]
-        tallyroo-report --csv [PFAD...]
-        tallyroo-report --facts [PFAD...]
-
-Zeigt die Runden jedes Kindes aus Tallyroo-Notenbüchern: ein Diagramm der Punkte
-im Lauf der Zeit, eine Tabelle der Runden und ein Raster der Aufgaben, die das
-Kind kann (7 X 8, 9 - 4, ...). Notenbücher werden nur gelesen, nie verändert.
-
-Jeder PFAD ist ein Notenbuch oder ein Ordner. Ein Ordner steht für jede
-%1 darin; so kann eine Lehrkraft die Notenbücher
-der Computer einer Klasse in einem Ordner sammeln, als
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; und so weiter. Die Runden eines Namens
-gehören einem Kind, aus welcher Datei sie auch kommen.
-
-Ohne PFAD wird jedes Notenbuch gelesen, das Tallyroo für diesen Benutzer schreibt:
-  %2
-
-Die Aufgaben stammen aus %5 neben jedem Notenbuch, wo
-Tallyroo jede Aufgabe einer Runde festhält, und in einem Ordner aus jeder
-%6 (Kopien einer Lehrkraft). Eine Aufgabenzeile zählt,
-wenn ihre Runde in einem gelesenen Notenbuch steht; ohne die Datei fehlen nur
-die Aufgaben.
-
-Datum und Uhrzeit werden in den Formen dieses Computers gelesen, danach in
-denen eines Computers mit US-Englisch, ohne Gebietsschema (C), mit britischem
-Englisch oder mit einer anderen Sprache, die Tallyroo spricht (Deutsch,
-Französisch, Spanisch, Italienisch, brasilianisches Portugiesisch,
-Niederländisch, Polnisch), denn ein Notenbuch kann auf einem anderen Computer
-geschrieben worden sein.
-
-Nur gewöhnliche Dateien werden gelesen: eine benannte Pipe oder ein Gerät wird
-abgelehnt. Eine Zeile von mehr als %3 Byte ist keine Runde; sie wird gekürzt
-mit ihrer Länge genannt.
-
-Optionen:
-  --csv       Die Runden als CSV auf die Standardausgabe schreiben; es öffnet
-              sich kein Fenster. RFC 4180 in UTF-8, jede Zeile endet mit CR LF:
-              eine Kopfzeile, dann eine Zeile je Runde, Datei für Datei. Werden
-              mehrere Dateien gelesen, nennt eine erste Spalte, File, die Datei
-              jeder Runde. Datum und Uhrzeit stehen wie geschrieben und in
-              ISO 8601 (2024-03-09, 16:05:12), Letzteres leer, wo sie nicht
-              gelesen werden konnten. Zahlen sind einfache Zahlen. Ein Text, der
-              mit =, +, -, @, einem Tabulator oder einem Wagenrücklauf beginnt
-              und den eine Tabellenkalkulation für eine Formel hielte, beginnt
-              stattdessen mit einem Apostroph, in Anführungszeichen: ein Name
-              wie =HYPERLINK(...) bleibt ein Name.
-              Jede nicht verstandene Zeile wird auf der Standardfehlerausgabe
-              mit ihrer Zeilennummer genannt (die ersten %4 jeder Datei; die
-              übrigen werden gezählt), und ein Hinweis dort zählt die Runden,
-              deren Datum oder Uhrzeit nicht gelesen werden konnte.
-  --facts     Die Aufgaben, die jedes Kind geübt hat, als CSV auf die
-              Standardausgabe schreiben, so wie --csv die Runden schreibt: eine
-              Zeile je Kind und Aufgabe, mit den Spalten Child, Operation (add,
-              subtract, multiply, divide), First und Second (die Zahlen wie
-              gezeigt), Times met, Right at the first try, Median seconds (bis
-              zum ersten Versuch) und State: known (die letzten beiden Male
-              beim ersten Versuch in 3 Sekunden richtig), right but slow oder
-              still missed (bei einem der letzten beiden Male nicht beim ersten
-              Versuch richtig). Bei mehreren Notenbüchern nennt eine erste
-              Spalte, File, die der Runden dieser Aufgabe. Derselbe Schutz vor
-              Formeln; nicht gelesene Dateien und nicht verwendete
-              Aufgabenzeilen werden auf der Standardfehlerausgabe genannt.
-  -h, --help  Diese Hilfe zeigen.
-
-Die eigenen Optionen von Qt wie -platform oder -style werden ebenfalls angenommen.
-
-Rückgabewert: 0, wenn jedes Notenbuch und jede Aufgabendatei gelesen wurde
-(nicht verstandene Zeilen eingeschlossen), 1, wenn eine nicht gelesen werden
-konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
-2, wenn die Befehlszeile falsch ist.
-</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>das Lesen brach mittendrin ab: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more lines not understood</source>
@@ -773,35 +708,177 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
             <numerusform>... (%n weitere Zeichen)</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>report::ChildrenModel</name>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
+        <source>Copies set aside: %1</source>
+        <translation>Kopien beiseitegelegt: %1</translation>
     </message>
     <message>
-        <source>Runs</source>
-        <translation>Runden</translation>
+        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>%1 Runden wurden beiseitegelegt: Ein zuvor gelesenes Notenbuch enthält dieselben Zeilen, die Datei ist also eine Kopie oder enthält eine. Jede Runde zählt einmal.</translation>
     </message>
     <message>
-        <source>Problems</source>
-        <translation>Aufgaben</translation>
+        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
+        <translation>Aufgabenzeilen nicht verstanden: %1. Aufgabenzeilen, deren Runde in keinem gelesenen Notenbuch steht: %2. Aufgabenzeilen, die als Kopien von Zeilen einer früheren Aufgabendatei beiseitegelegt wurden: %3.</translation>
     </message>
     <message>
-        <source>Latest</source>
-        <translation>Zuletzt</translation>
+        <source>note: runs set aside as copies of runs an earlier grade book holds: %1</source>
+        <translation>Hinweis: Runden, die als Kopien von Runden eines früheren Notenbuchs beiseitegelegt wurden: %1</translation>
     </message>
     <message>
-        <source>Best</source>
-        <translation>Bestes</translation>
+        <source>note: facts lines set aside as copies of lines an earlier facts file holds: %1</source>
+        <translation>Hinweis: Aufgabenzeilen, die als Kopien von Zeilen einer früheren Aufgabendatei beiseitegelegt wurden: %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactGridModel</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Usage: tallyroo-report [PATH...]
+       tallyroo-report --csv [PATH...]
+       tallyroo-report --facts [PATH...]
+
+Shows the runs of each child in Tallyroo grade books: a chart of the scores
+over time and a table of the runs, and a grid of the facts the child knows
+(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
+
+Each PATH is a grade book or a folder. A folder stands for every
+%1 in it, so a teacher can collect the grade books
+of a classroom&apos;s computers into one folder, as
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
+child&apos;s, whichever file they come from and whatever the case of its letters
+or the blanks around it; the child goes by the name of their latest run. A
+run whose line an earlier file holds too (a grade book copied twice) counts
+once, and so do its facts.
+
+Without PATH, every grade book that Tallyroo writes for this user is read:
+  %2
+
+The facts come from %5 beside each grade book, where
+Tallyroo keeps every problem of a run, and in a folder from every
+%6 (a teacher&apos;s copies). A facts line is used when
+the run it names is in a grade book read; without the file, only the facts
+are missing.
+
+Dates and times are read in this computer&apos;s forms, and then in those of a
+computer set to United States English, to no locale (C), to British English
+or to another language Tallyroo speaks (German, French, Spanish, Italian,
+Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
+on another computer.
+
+Only regular files are read: a named pipe or a device is refused. A line
+of more than %3 bytes is not a run; it is named shortened, with its length.
+
+Options:
+  --csv       Write the runs as CSV to standard output; no window is opened.
+              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
+              one row per run, file after file. When more than one file is
+              read, a first column, File, names each run&apos;s file. Each date and
+              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
+              the latter empty where it could not be read. Numbers are plain
+              numbers. A text that begins with =, +, -, @ (also after blanks),
+              a tab or a carriage return, which a spreadsheet would take for a
+              formula, begins with an apostrophe instead, in quotes: a name
+              such as =HYPERLINK(...) stays a name.
+              Each line that is not understood is named on standard error with
+              its line number (the first %4 of each file; the rest are
+              counted), and a note there counts the runs whose date or time
+              could not be read.
+  --facts     Write the facts each child has met as CSV to standard output,
+              as --csv writes the runs: one row per child and fact, with the
+              columns Child, Operation (add, subtract, multiply, divide),
+              First and Second (the numbers as shown), Times met, Right at
+              the first try, Median seconds (to the first try) and State:
+              known (right at the first try within 3 seconds the last two
+              times), right once (so the only time: one more to be sure),
+              right but slow, or still missed (not right at the first try
+              in one of the last two times). With more than one
+              grade book, a first column, File, names those of the fact&apos;s
+              runs. The same guard against formulas; files not read and
+              facts lines not used are told on standard error.
+  -h, --help  Show this help.
+
+Qt&apos;s own options, such as -platform or -style, are accepted too.
+
+Exit status: 0 when every grade book and facts file was read (lines not
+understood included), 1 when one could not be read or no grade book was
+found (the others are still shown), 2 when the command line is wrong.
+</source>
+        <translation>Aufruf: tallyroo-report [PFAD...]
+        tallyroo-report --csv [PFAD...]
+        tallyroo-report --facts [PFAD...]
+
+Zeigt die Runden jedes Kindes aus Tallyroo-Notenbüchern: ein Diagramm der Punkte
+im Lauf der Zeit, eine Tabelle der Runden und ein Raster der Aufgaben, die das
+Kind kann (7 X 8, 9 - 4, ...). Notenbücher werden nur gelesen, nie verändert.
+
+Jeder PFAD ist ein Notenbuch oder ein Ordner. Ein Ordner steht für jede
+%1 darin; so kann eine Lehrkraft die Notenbücher
+der Computer einer Klasse in einem Ordner sammeln, als
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; und so weiter. Die Runden eines Namens
+gehören einem Kind, aus welcher Datei sie auch kommen und wie auch immer
+seine Buchstaben groß- oder kleingeschrieben sind oder welche Leerzeichen ihn
+umgeben; das Kind trägt den Namen seiner letzten Runde. Eine Runde, deren
+Zeile auch eine frühere Datei enthält (ein zweimal kopiertes Notenbuch),
+zählt einmal, ebenso ihre Aufgaben.
+
+Ohne PFAD wird jedes Notenbuch gelesen, das Tallyroo für diesen Benutzer schreibt:
+  %2
+
+Die Aufgaben stammen aus %5 neben jedem Notenbuch, wo
+Tallyroo jede Aufgabe einer Runde festhält, und in einem Ordner aus jeder
+%6 (Kopien einer Lehrkraft). Eine Aufgabenzeile zählt,
+wenn ihre Runde in einem gelesenen Notenbuch steht; ohne die Datei fehlen nur
+die Aufgaben.
+
+Datum und Uhrzeit werden in den Formen dieses Computers gelesen, danach in
+denen eines Computers mit US-Englisch, ohne Gebietsschema (C), mit britischem
+Englisch oder mit einer anderen Sprache, die Tallyroo spricht (Deutsch,
+Französisch, Spanisch, Italienisch, brasilianisches Portugiesisch,
+Niederländisch, Polnisch), denn ein Notenbuch kann auf einem anderen Computer
+geschrieben worden sein.
+
+Nur gewöhnliche Dateien werden gelesen: eine benannte Pipe oder ein Gerät wird
+abgelehnt. Eine Zeile von mehr als %3 Byte ist keine Runde; sie wird gekürzt
+mit ihrer Länge genannt.
+
+Optionen:
+  --csv       Die Runden als CSV auf die Standardausgabe schreiben; es öffnet
+              sich kein Fenster. RFC 4180 in UTF-8, jede Zeile endet mit CR LF:
+              eine Kopfzeile, dann eine Zeile je Runde, Datei für Datei. Werden
+              mehrere Dateien gelesen, nennt eine erste Spalte, File, die Datei
+              jeder Runde. Datum und Uhrzeit stehen wie geschrieben und in
+              ISO 8601 (2024-03-09, 16:05:12), Letzteres leer, wo sie nicht
+              gelesen werden konnten. Zahlen sind einfache Zahlen. Ein Text,
+              der mit =, +, -, @ (auch nach Leerzeichen), einem Tabulator oder
+              einem Wagenrücklauf beginnt und den eine Tabellenkalkulation für
+              eine Formel hielte, beginnt stattdessen mit einem Apostroph, in
+              Anführungszeichen: ein Name wie =HYPERLINK(...) bleibt ein Name.
+              Jede nicht verstandene Zeile wird auf der Standardfehlerausgabe
+              mit ihrer Zeilennummer genannt (die ersten %4 jeder Datei; die
+              übrigen werden gezählt), und ein Hinweis dort zählt die Runden,
+              deren Datum oder Uhrzeit nicht gelesen werden konnte.
+  --facts     Die Aufgaben, die jedes Kind geübt hat, als CSV auf die
+              Standardausgabe schreiben, so wie --csv die Runden schreibt: eine
+              Zeile je Kind und Aufgabe, mit den Spalten Child, Operation (add,
+              subtract, multiply, divide), First und Second (die Zahlen wie
+              gezeigt), Times met, Right at the first try, Median seconds (bis
+              zum ersten Versuch) und State: known (die letzten beiden Male
+              beim ersten Versuch in 3 Sekunden richtig), right once (also das
+              einzige Mal: noch einmal, um sicherzugehen), right but slow oder
+              still missed (bei einem der letzten beiden Male nicht beim ersten
+              Versuch richtig). Bei mehreren Notenbüchern nennt eine erste
+              Spalte, File, die der Runden dieser Aufgabe. Derselbe Schutz vor
+              Formeln; nicht gelesene Dateien und nicht verwendete
+              Aufgabenzeilen werden auf der Standardfehlerausgabe genannt.
+  -h, --help  Diese Hilfe zeigen.
+
+Die eigenen Optionen von Qt wie -platform oder -style werden ebenfalls angenommen.
+
+Rückgabewert: 0, wenn jedes Notenbuch und jede Aufgabendatei gelesen wurde
+(nicht verstandene Zeilen eingeschlossen), 1, wenn eine nicht gelesen werden
+konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
+2, wenn die Befehlszeile falsch ist.
+</translation>
     </message>
     <message>
         <source>Divided by %1</source>
@@ -819,32 +896,6 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
         <source>First number %1</source>
         <translation>Erste Zahl %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactLegend</name>
-    <message>
-        <source>Known: right at the first try within 3 seconds, the last two times</source>
-        <translation>Gekonnt: die letzten beiden Male beim ersten Versuch in 3 Sekunden richtig</translation>
-    </message>
-    <message>
-        <source>Right but slow: right at the first try, but not twice in a row within 3 seconds</source>
-        <translation>Richtig, aber langsam: beim ersten Versuch richtig, aber nicht zweimal hintereinander in 3 Sekunden</translation>
-    </message>
-    <message>
-        <source>Still missed: not right at the first try in one of the last two times</source>
-        <translation>Noch nicht sicher: bei einem der letzten beiden Male nicht beim ersten Versuch richtig</translation>
-    </message>
-    <message>
-        <source>Not met yet: never tried</source>
-        <translation>Noch nicht geübt: nie versucht</translation>
-    </message>
-    <message>
-        <source>Blank</source>
-        <translation>Leer</translation>
-    </message>
-</context>
-<context>
-    <name>report::FactsView</name>
     <message>
         <source>Add</source>
         <translation>Plus</translation>
@@ -885,6 +936,217 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
         <source>Rows: the first number. Columns: the second number.</source>
         <translation>Zeilen: die erste Zahl. Spalten: die zweite Zahl.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <translation>
+            <numerusform>%n geübte Aufgabe liegt außerhalb von 0 bis 12 (eine größere oder negative Zahl); sie zählt in der Liste mit.</numerusform>
+            <numerusform>%n geübte Aufgaben liegen außerhalb von 0 bis 12 (größere oder negative Zahlen); sie zählen in der Liste mit.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What goes on paper?</source>
+        <translation>Was soll aufs Papier?</translation>
+    </message>
+    <message>
+        <source>The page of %1 only, for their &amp;parents</source>
+        <translation>Nur die Seite von %1, für die &amp;Eltern</translation>
+    </message>
+    <message>
+        <source>The &amp;class: its grids and the table of the children</source>
+        <translation>Die &amp;Klasse: ihre Raster und die Tabelle der Kinder</translation>
+    </message>
+    <message>
+        <source>The class, then a page for &amp;every child</source>
+        <translation>Die Klasse, dann eine Seite für &amp;jedes Kind</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>%1 gekonnt, %2 einmal richtig, %3 richtig, aber langsam, %4 noch nicht sicher</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Noch keine %1 geübt.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ChildrenModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestes</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Gekonnte Aufgaben</translation>
+    </message>
+    <message>
+        <source>Facts still missed</source>
+        <translation>Noch nicht sichere Aufgaben</translation>
+    </message>
+    <message>
+        <source>Facts right but slow</source>
+        <translation>Richtige, aber langsame Aufgaben</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Gekonnt</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Unsicher</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassGridModel</name>
+    <message>
+        <source>1 child knows it</source>
+        <translation>1 Kind kann sie</translation>
+    </message>
+    <message>
+        <source>%1 children know it</source>
+        <translation>%1 Kinder können sie</translation>
+    </message>
+    <message>
+        <source>1 still misses it</source>
+        <translation>1 ist noch nicht sicher</translation>
+    </message>
+    <message>
+        <source>%1 still miss it</source>
+        <translation>%1 sind noch nicht sicher</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>of %1 who met it: %2 %3, %4 %5, %6 %7, %8 %9</source>
+        <translation>von %1, die sie geübt haben: %2 %3, %4 %5, %6 %7, %8 %9</translation>
+    </message>
+    <message>
+        <source>✓%1 ✗%2</source>
+        <translation>✓%1 ✗%2</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3;
+%4</source>
+        <translation>%1 = %2: %3;
+%4</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it</source>
+        <translation>%1: noch von keinem Kind geübt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassView</name>
+    <message>
+        <source>Operations of the class</source>
+        <translation>Rechenarten der Klasse</translation>
+    </message>
+    <message>
+        <source>Children who still miss the fact chosen</source>
+        <translation>Kinder, die die gewählte Aufgabe noch nicht sicher können</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state:</source>
+        <translation>Jedes Feld: ✓ wie viele Kinder die Aufgabe können, ✗ wie viele sie noch nicht sicher können; seine Farben zeigen von links nach rechts den Anteil der Kinder, die sie geübt haben, in jedem Stand:</translation>
+    </message>
+    <message>
+        <source>Children who still &amp;miss it</source>
+        <translation>Kinder, die sie noch nicht &amp;sicher können</translation>
+    </message>
+    <message>
+        <source>%1 facts of the class</source>
+        <translation>Aufgaben der Klasse: %1</translation>
+    </message>
+    <message>
+        <source>No grade book is open.</source>
+        <translation>Kein Notenbuch geöffnet.</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>Zu den gelesenen Runden wurden keine Aufgaben gefunden. Tallyroo speichert jede Aufgabe einer Runde in %1 neben dem Notenbuch; Runden von früher oder solche, deren Datei gelöscht wurde, haben keine.</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>Die Klasse: die Aufgaben von 1 Kind</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>Die Klasse: die Aufgaben von %1 Kindern</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3; %4.</source>
+        <translation>%1 = %2: %3; %4.</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it yet.</source>
+        <translation>%1: noch von keinem Kind geübt.</translation>
+    </message>
+    <message>
+        <source>Choose a fact in the grid to see who still misses it.</source>
+        <translation>Wähle eine Aufgabe im Raster, um zu sehen, wer sie noch nicht sicher kann.</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactGridModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactLegend</name>
+    <message>
+        <source>Known: right at the first try within 3 seconds, the last two times</source>
+        <translation>Gekonnt: die letzten beiden Male beim ersten Versuch in 3 Sekunden richtig</translation>
+    </message>
+    <message>
+        <source>Still missed: not right at the first try in one of the last two times</source>
+        <translation>Noch nicht sicher: bei einem der letzten beiden Male nicht beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Not met yet: never tried</source>
+        <translation>Noch nicht geübt: nie versucht</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Right once: right at the first try within 3 seconds the only time; one more to be sure</source>
+        <translation>Einmal richtig: das einzige Mal beim ersten Versuch in 3 Sekunden richtig; noch einmal, um sicherzugehen</translation>
+    </message>
+    <message>
+        <source>Right but slow: right at the first try, but more than 3 seconds in one of the last two times</source>
+        <translation>Richtig, aber langsam: beim ersten Versuch richtig, aber bei einem der letzten beiden Male mehr als 3 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactsView</name>
     <message>
         <source>Operations</source>
         <translation>Rechenarten</translation>
@@ -914,14 +1176,6 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
         <translation>Aufgaben von %1</translation>
     </message>
     <message>
-        <source>No %1 met yet.</source>
-        <translation>Noch keine %1 geübt.</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2: %3</translation>
-    </message>
-    <message>
         <source>%1 = %2, %3: %4. Last time: %5.</source>
         <translation>%1 = %2, %3: %4. Zuletzt: %5.</translation>
     </message>
@@ -933,12 +1187,24 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Wähle eine Aufgabe im Raster, um zu sehen, wie sie lief; der Mauszeiger auf einer Aufgabe zeigt jedes Mal.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
-        <translation>
-            <numerusform>%n geübte Aufgabe liegt außerhalb von 0 bis 12 (eine größere oder negative Zahl); sie zählt in der Liste mit.</numerusform>
-            <numerusform>%n geübte Aufgaben liegen außerhalb von 0 bis 12 (größere oder negative Zahlen); sie zählen in der Liste mit.</numerusform>
-        </translation>
+</context>
+<context>
+    <name>report::KnownFactsChart</name>
+    <message>
+        <source>Facts known, week by week</source>
+        <translation>Gekonnte Aufgaben, Woche für Woche</translation>
+    </message>
+    <message>
+        <source>week of %1: %2</source>
+        <translation>Woche vom %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 known now. %2.</source>
+        <translation>Jetzt %1 gekonnt. %2.</translation>
+    </message>
+    <message>
+        <source>Facts known, week by week: %1 now</source>
+        <translation>Gekonnte Aufgaben, Woche für Woche: jetzt %1</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1235,111 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
             <numerusform>... und %n weitere Zeile von %1</numerusform>
             <numerusform>... und %n weitere Zeilen von %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>report::OperationGridPage</name>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Noch keine %1 geübt.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReadingPanel</name>
+    <message>
+        <source>Reading the grade books</source>
+        <translation>Die Notenbücher werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts: %1 of %2</source>
+        <translation>Die Notenbücher und ihre Aufgaben werden gelesen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts</source>
+        <translation>Die Notenbücher und ihre Aufgaben werden gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPaper</name>
+    <message>
+        <source>1 run, on %1.</source>
+        <translation>1 Runde, am %1.</translation>
+    </message>
+    <message>
+        <source>%1 runs, from %2 to %3.</source>
+        <translation>%1 Runden, vom %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>Latest score %1 %, best %2 %.</source>
+        <translation>Letzte Punktzahl %1 %, beste %2 %.</translation>
+    </message>
+    <message>
+        <source>Facts met: %1; %2.</source>
+        <translation>Geübte Aufgaben: %1; %2.</translation>
+    </message>
+    <message>
+        <source>No problems of %1&apos;s runs were found, so there are no facts to show. Tallyroo keeps every problem of a run in %2 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>Zu den Runden von %1 wurden keine Aufgaben gefunden, daher gibt es keine Aufgaben zu zeigen. Tallyroo speichert jede Aufgabe einer Runde in %2 neben dem Notenbuch; Runden von früher oder solche, deren Datei gelöscht wurde, haben keine.</translation>
+    </message>
+    <message>
+        <source>Facts to practise next, weakest first:</source>
+        <translation>Als Nächstes üben, die schwächsten zuerst:</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>Die Klasse: die Aufgaben von 1 Kind</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>Die Klasse: die Aufgaben von %1 Kindern</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
+        <translation>Zu den gelesenen Runden wurden keine Aufgaben gefunden. Tallyroo speichert jede Aufgabe einer Runde in %1 neben dem Notenbuch.</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state.</source>
+        <translation>Jedes Feld: ✓ wie viele Kinder die Aufgabe können, ✗ wie viele sie noch nicht sicher können; seine Farben zeigen von links nach rechts den Anteil der Kinder, die sie geübt haben, in jedem Stand.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestes</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Gekonnt</translation>
+    </message>
+    <message>
+        <source>Right once</source>
+        <translation>Einmal richtig</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Richtig, aber langsam</translation>
+    </message>
+    <message>
+        <source>Still missed</source>
+        <translation>Noch nicht sicher</translation>
+    </message>
+    <message>
+        <source>The children, with their facts</source>
+        <translation>Die Kinder mit ihren Aufgaben</translation>
+    </message>
+    <message>
+        <source>The children, with their facts (continued)</source>
+        <translation>Die Kinder mit ihren Aufgaben (Fortsetzung)</translation>
     </message>
 </context>
 <context>
@@ -1056,10 +1427,6 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
     <message>
         <source>Divider between the chart and the runs</source>
         <translation>Trenner zwischen Diagramm und Runden</translation>
-    </message>
-    <message>
-        <source>Scores or facts</source>
-        <translation>Punkte oder Aufgaben</translation>
     </message>
     <message>
         <source>&amp;Scores and runs</source>
@@ -1186,6 +1553,70 @@ Wähle ein anderes Notenbuch mit Datei &gt; Notenbücher öffnen.</translation>
             <numerusform>%n Notenbücher - Tallyroo-Bericht</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Export Fac&amp;ts CSV...</source>
+        <translation>Aufgaben als CSV expor&amp;tieren ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Dr&amp;ucken ...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Als &amp;PDF exportieren ...</translation>
+    </message>
+    <message>
+        <source>Scores, facts or the class</source>
+        <translation>Punkte, Aufgaben oder die Klasse</translation>
+    </message>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>K&amp;lasse</translation>
+    </message>
+    <message>
+        <source>The facts could not be written to %1: %2.</source>
+        <translation>Die Aufgaben konnten nicht nach %1 geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Facts exported to %1</source>
+        <translation>Aufgaben nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1: %2.</source>
+        <translation>Die PDF-Datei konnte nicht nach %1 geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>PDF saved as %1</source>
+        <translation>PDF als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Export Facts CSV</source>
+        <translation>Aufgaben als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>Bericht %1.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>Klassenbericht.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden.</translation>
+    </message>
 </context>
 <context>
     <name>report::RunsModel</name>
@@ -1291,6 +1722,10 @@ Wähle ein anderes Notenbuch mit Datei &gt; Notenbücher öffnen.</translation>
     <message>
         <source>%1: runs %2, from %3 to %4, latest score %5 %</source>
         <translation>%1: %2 Runden, von %3 bis %4, zuletzt %5 %</translation>
+    </message>
+    <message>
+        <source>, practice of the child&apos;s own facts</source>
+        <translation>, Üben der eigenen Aufgaben</translation>
     </message>
 </context>
 <context>

@@ -45,9 +45,6 @@
             <numerusform>... (%n more characters)</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>report::FactsView</name>
     <message numerus="yes">
         <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
         <translation>

@@ -15,9 +15,19 @@
         <source>Answer</source>
         <translation>Respuesta</translation>
     </message>
+    <message>
+        <source>Who is practising</source>
+        <translation>Quién practica</translation>
+    </message>
 </context>
 <context>
     <name>command_line</name>
+    <message>
+        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
+</source>
+        <translation>tallyroo: se pasa por alto el argumento «%1» (ver tallyroo --help)
+</translation>
+    </message>
     <message>
         <source>Usage: tallyroo [--help | --version | --grade-book]
 
@@ -29,11 +39,15 @@ answer and presses Enter, and a running score keeps count.
       --grade-book  show where this user&apos;s next run would be recorded, and exit
 
 The grade book, Tallyroo_Grade-Book.TXT, is kept in the folder that GradeBook/Folder
-names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf; without
-one, beside the program when it is not installed, else in the user&apos;s data folder
-(~/.local/share/Tallyroo). When a folder cannot be written, the next one is used.
+names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf (with
+GradeBook/Files=PerUser, each user keeps files of their own there, such as
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;); without one, beside the program when it is not
+installed, else in the user&apos;s data folder (~/.local/share/Tallyroo). When a folder
+cannot be written, the next one is used.
 
-Qt&apos;s standard options, such as -platform or -style, are accepted too.
+Qt&apos;s own options, such as -platform, -style, -display or -session with their values,
+are passed to Qt. Any other argument is an error (exit status 2), told before any
+display is asked for.
 </source>
         <translation>Uso: tallyroo [--help | --version | --grade-book]
 
@@ -45,19 +59,32 @@ respuesta y pulsa Intro, y una puntuación lleva la cuenta.
       --grade-book  mostrar dónde se anotaría la próxima partida de este usuario, y salir
 
 El cuaderno de notas, Tallyroo_Grade-Book.TXT, se guarda en la carpeta que indica
-GradeBook/Folder en ~/.config/Tallyroo/Tallyroo.conf o /etc/xdg/Tallyroo/Tallyroo.conf;
-si no, junto al programa cuando no está instalado, y si no en la carpeta de datos del
-usuario (~/.local/share/Tallyroo). Si no se puede escribir en una carpeta, se usa
-la siguiente.
+GradeBook/Folder en ~/.config/Tallyroo/Tallyroo.conf o /etc/xdg/Tallyroo/Tallyroo.conf
+(con GradeBook/Files=PerUser, cada usuario guarda allí sus propios archivos, como
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;); si no, junto al programa cuando no está instalado,
+y si no en la carpeta de datos del usuario (~/.local/share/Tallyroo). Si no se puede
+escribir en una carpeta, se usa la siguiente.
 
-También se aceptan las opciones habituales de Qt, como -platform o -style.
+Las opciones propias de Qt, como -platform, -style, -display o -session con sus
+valores, se pasan a Qt. Cualquier otro argumento es un error (estado de salida 2),
+que se indica antes de pedir ninguna pantalla.
 </translation>
     </message>
     <message>
-        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
-</source>
-        <translation>tallyroo: se pasa por alto el argumento «%1» (ver tallyroo --help)
-</translation>
+        <source>Try tallyroo --help.</source>
+        <translation>Prueba tallyroo --help.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
     </message>
 </context>
 <context>
@@ -120,6 +147,10 @@ También se aceptan las opciones habituales de Qt, como -platform o -style.
     <message>
         <source>not met yet</source>
         <translation>aún no vista</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <translation>bien una vez</translation>
     </message>
 </context>
 <context>
@@ -211,6 +242,10 @@ También se aceptan las opciones habituales de Qt, como -platform o -style.
         <source>Says each new problem, the verdict and the score</source>
         <translation>Dice cada operación nueva, el resultado y los puntos</translation>
     </message>
+    <message>
+        <source>&amp;Practise My Facts…</source>
+        <translation>&amp;Practicar mis operaciones…</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>
@@ -237,10 +272,6 @@ También se aceptan las opciones habituales de Qt, como -platform o -style.
     <message>
         <source>Negative numbers can be turned on as an option.</source>
         <translation>Los números negativos se pueden añadir como opción.</translation>
-    </message>
-    <message>
-        <source>Tallyroo keeps a results grade book in the installed Directory.</source>
-        <translation>Tallyroo guarda los resultados en un cuaderno de notas en su carpeta de instalación.</translation>
     </message>
     <message>
         <source>Tallyroo was made by the Tallyroo developers for children learning arithmetic.</source>
@@ -358,6 +389,38 @@ También se aceptan las opciones habituales de Qt, como -platform o -style.
         <source>Order or Mix Up</source>
         <translation>En orden o mezcladas</translation>
     </message>
+    <message>
+        <source>Tallyroo keeps a results grade book, but there is no folder to keep it in.</source>
+        <translation>Tallyroo guarda los resultados en un cuaderno de notas, pero no hay ninguna carpeta donde guardarlo.</translation>
+    </message>
+    <message>
+        <source>Tallyroo keeps a results grade book in %1.</source>
+        <translation>Tallyroo guarda los resultados en un cuaderno de notas en %1.</translation>
+    </message>
+    <message>
+        <source>Who Is Practising?</source>
+        <translation>¿Quién practica?</translation>
+    </message>
+    <message>
+        <source>(Some facts could not be read)</source>
+        <translation>(No se pudieron leer algunas operaciones)</translation>
+    </message>
+    <message>
+        <source>(No facts kept yet: a fresh start)</source>
+        <translation>(Aún no hay nada guardado: empezamos de cero)</translation>
+    </message>
+    <message>
+        <source>OK *</source>
+        <translation>Aceptar *</translation>
+    </message>
+    <message>
+        <source>Check Answer **</source>
+        <translation>Comprobar **</translation>
+    </message>
+    <message>
+        <source>New fact: %1 = %2!</source>
+        <translation>¡Nueva operación aprendida: %1 = %2!</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -433,6 +496,53 @@ También se aceptan las opciones habituales de Qt, como -platform o -style.
         <source>Name Not Entered</source>
         <translation>Sin nombre</translation>
     </message>
+    <message>
+        <source>a link to another link</source>
+        <translation>un enlace a otro enlace</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>es %1, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>la lectura se detuvo a medias: %1</translation>
+    </message>
 </context>
 <context>
     <name>report</name>
@@ -447,10 +557,6 @@ También se aceptan las opciones habituales de Qt, como -platform o -style.
     <message>
         <source>Facts lines not used: %1</source>
         <translation>Líneas de operaciones no usadas: %1</translation>
-    </message>
-    <message>
-        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2.</source>
-        <translation>Líneas de operaciones no entendidas: %1. Líneas de operaciones cuya partida no está en ningún cuaderno leído: %2.</translation>
     </message>
     <message>
         <source>Not read: %1</source>
@@ -541,34 +647,6 @@ También se aceptan las opciones habituales de Qt, como -platform o -style.
         <translation>la carpeta no contiene ningún %1</translation>
     </message>
     <message>
-        <source>a folder</source>
-        <translation>una carpeta</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>una tubería con nombre</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>un dispositivo de caracteres</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>un dispositivo de bloques</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>not a file</source>
-        <translation>no es un archivo</translation>
-    </message>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>es %1, no un archivo normal</translation>
-    </message>
-    <message>
         <source>(empty line)</source>
         <translation>(línea vacía)</translation>
     </message>
@@ -587,149 +665,6 @@ También se aceptan las opciones habituales de Qt, como -platform o -style.
     <message>
         <source>Score</source>
         <translation>Puntos</translation>
-    </message>
-    <message>
-        <source>Usage: tallyroo-report [PATH...]
-       tallyroo-report --csv [PATH...]
-       tallyroo-report --facts [PATH...]
-
-Shows the runs of each child in Tallyroo grade books: a chart of the scores
-over time and a table of the runs, and a grid of the facts the child knows
-(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
-
-Each PATH is a grade book or a folder. A folder stands for every
-%1 in it, so a teacher can collect the grade books
-of a classroom&apos;s computers into one folder, as
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
-child&apos;s, whichever file they come from.
-
-Without PATH, every grade book that Tallyroo writes for this user is read:
-  %2
-
-The facts come from %5 beside each grade book, where
-Tallyroo keeps every problem of a run, and in a folder from every
-%6 (a teacher&apos;s copies). A facts line is used when
-the run it names is in a grade book read; without the file, only the facts
-are missing.
-
-Dates and times are read in this computer&apos;s forms, and then in those of a
-computer set to United States English, to no locale (C), to British English
-or to another language Tallyroo speaks (German, French, Spanish, Italian,
-Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
-on another computer.
-
-Only regular files are read: a named pipe or a device is refused. A line
-of more than %3 bytes is not a run; it is named shortened, with its length.
-
-Options:
-  --csv       Write the runs as CSV to standard output; no window is opened.
-              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
-              one row per run, file after file. When more than one file is
-              read, a first column, File, names each run&apos;s file. Each date and
-              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
-              the latter empty where it could not be read. Numbers are plain
-              numbers. A text that begins with =, +, -, @, a tab or a carriage
-              return, which a spreadsheet would take for a formula, begins
-              with an apostrophe instead, in quotes: a name such as
-              =HYPERLINK(...) stays a name.
-              Each line that is not understood is named on standard error with
-              its line number (the first %4 of each file; the rest are
-              counted), and a note there counts the runs whose date or time
-              could not be read.
-  --facts     Write the facts each child has met as CSV to standard output,
-              as --csv writes the runs: one row per child and fact, with the
-              columns Child, Operation (add, subtract, multiply, divide),
-              First and Second (the numbers as shown), Times met, Right at
-              the first try, Median seconds (to the first try) and State:
-              known (right at the first try within 3 seconds the last two
-              times), right but slow, or still missed (not right at the
-              first try in one of the last two times). With more than one
-              grade book, a first column, File, names those of the fact&apos;s
-              runs. The same guard against formulas; files not read and
-              facts lines not used are told on standard error.
-  -h, --help  Show this help.
-
-Qt&apos;s own options, such as -platform or -style, are accepted too.
-
-Exit status: 0 when every grade book and facts file was read (lines not
-understood included), 1 when one could not be read or no grade book was
-found (the others are still shown), 2 when the command line is wrong.
-</source>
-        <translation>Uso: tallyroo-report [RUTA...]
-     tallyroo-report --csv [RUTA...]
-     tallyroo-report --facts [RUTA...]
-
-Muestra las partidas de cada niño en los cuadernos de notas de Tallyroo: un
-gráfico de los puntos a lo largo del tiempo, una tabla de las partidas y una
-cuadrícula de las operaciones que el niño sabe (7 X 8, 9 - 4, ...). Los
-cuadernos solo se leen, nunca se cambian.
-
-Cada RUTA es un cuaderno de notas o una carpeta. Una carpeta vale por cada
-%1 que contiene, así que un maestro puede reunir los cuadernos
-de los ordenadores de una clase en una carpeta, como
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; y así sucesivamente. Las partidas de un mismo
-nombre son de un mismo niño, vengan del archivo que vengan.
-
-Sin RUTA se lee cada cuaderno que Tallyroo escribe para este usuario:
-  %2
-
-Las operaciones vienen de %5 junto a cada cuaderno, donde
-Tallyroo guarda cada operación de una partida, y en una carpeta de cada
-%6 (las copias de un maestro). Una línea de operaciones se
-usa cuando la partida que nombra está en un cuaderno leído; sin el archivo,
-solo faltan las operaciones.
-
-Las fechas y horas se leen en las formas de este ordenador, y luego en las de
-un ordenador en inglés de Estados Unidos, sin configuración regional (C), en
-inglés británico o en otro idioma de Tallyroo (alemán, francés, español,
-italiano, portugués de Brasil, neerlandés, polaco), ya que un cuaderno puede
-haberse escrito en otro ordenador.
-
-Solo se leen archivos normales: una tubería con nombre o un dispositivo se
-rechaza. Una línea de más de %3 bytes no es una partida; se nombra acortada,
-con su longitud.
-
-Opciones:
-  --csv       Escribir las partidas como CSV en la salida estándar; no se abre
-              ninguna ventana. RFC 4180 en UTF-8, cada fila termina en CR LF: una
-              fila de cabecera y luego una fila por partida, archivo tras
-              archivo. Si se leen varios archivos, una primera columna, File,
-              nombra el archivo de cada partida. Cada fecha y hora va tal como se
-              escribió y en ISO 8601 (2024-03-09, 16:05:12), esta última vacía si
-              no se pudo leer. Los números son números simples. Un texto que
-              empieza por =, +, -, @, un tabulador o un retorno de carro, que una
-              hoja de cálculo tomaría por una fórmula, empieza en cambio por un
-              apóstrofo, entre comillas: un nombre como =HYPERLINK(...) sigue
-              siendo un nombre.
-              Cada línea no entendida se nombra en la salida de errores con su
-              número (las %4 primeras de cada archivo; las demás se cuentan), y
-              una nota allí cuenta las partidas cuya fecha u hora no se pudo
-              leer.
-  --facts     Escribir las operaciones que ha visto cada niño como CSV en la
-              salida estándar, igual que --csv escribe las partidas: una fila por
-              niño y operación, con las columnas Child, Operation (add, subtract,
-              multiply, divide), First y Second (los números tal como se
-              mostraron), Times met, Right at the first try, Median seconds
-              (hasta el primer intento) y State: known (bien a la primera en menos
-              de 3 segundos las dos últimas veces), right but slow, o still missed
-              (no bien a la primera en una de las dos últimas veces). Con varios
-              cuadernos, una primera columna, File, nombra los de las partidas de
-              la operación. La misma protección contra fórmulas; los archivos no
-              leídos y las líneas de operaciones no usadas se indican en la
-              salida de errores.
-  -h, --help  Mostrar esta ayuda.
-
-También se aceptan las opciones propias de Qt, como -platform o -style.
-
-Estado de salida: 0 si se leyeron todos los cuadernos y archivos de operaciones
-(con líneas no entendidas incluidas), 1 si uno no se pudo leer o no se encontró
-ningún cuaderno (los demás se muestran igualmente), 2 si la línea de órdenes es
-incorrecta.
-</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>la lectura se detuvo a medias: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more lines not understood</source>
@@ -773,35 +708,176 @@ incorrecta.
             <numerusform>... (%n caracteres más)</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>report::ChildrenModel</name>
     <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
+        <source>Copies set aside: %1</source>
+        <translation>Copias apartadas: %1</translation>
     </message>
     <message>
-        <source>Runs</source>
-        <translation>Partidas</translation>
+        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>Se apartaron %1 partidas: un cuaderno leído antes tiene las mismas líneas, así que el archivo es una copia o contiene una. Cada partida cuenta una vez.</translation>
     </message>
     <message>
-        <source>Problems</source>
-        <translation>Operaciones</translation>
+        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
+        <translation>Líneas de operaciones no entendidas: %1. Líneas de operaciones cuya partida no está en ningún cuaderno leído: %2. Líneas de operaciones apartadas por ser copias de líneas de un archivo de operaciones anterior: %3.</translation>
     </message>
     <message>
-        <source>Latest</source>
-        <translation>Última</translation>
+        <source>note: runs set aside as copies of runs an earlier grade book holds: %1</source>
+        <translation>nota: partidas apartadas por ser copias de partidas de un cuaderno anterior: %1</translation>
     </message>
     <message>
-        <source>Best</source>
-        <translation>Mejor</translation>
+        <source>note: facts lines set aside as copies of lines an earlier facts file holds: %1</source>
+        <translation>nota: líneas de operaciones apartadas por ser copias de líneas de un archivo de operaciones anterior: %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactGridModel</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Usage: tallyroo-report [PATH...]
+       tallyroo-report --csv [PATH...]
+       tallyroo-report --facts [PATH...]
+
+Shows the runs of each child in Tallyroo grade books: a chart of the scores
+over time and a table of the runs, and a grid of the facts the child knows
+(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
+
+Each PATH is a grade book or a folder. A folder stands for every
+%1 in it, so a teacher can collect the grade books
+of a classroom&apos;s computers into one folder, as
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
+child&apos;s, whichever file they come from and whatever the case of its letters
+or the blanks around it; the child goes by the name of their latest run. A
+run whose line an earlier file holds too (a grade book copied twice) counts
+once, and so do its facts.
+
+Without PATH, every grade book that Tallyroo writes for this user is read:
+  %2
+
+The facts come from %5 beside each grade book, where
+Tallyroo keeps every problem of a run, and in a folder from every
+%6 (a teacher&apos;s copies). A facts line is used when
+the run it names is in a grade book read; without the file, only the facts
+are missing.
+
+Dates and times are read in this computer&apos;s forms, and then in those of a
+computer set to United States English, to no locale (C), to British English
+or to another language Tallyroo speaks (German, French, Spanish, Italian,
+Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
+on another computer.
+
+Only regular files are read: a named pipe or a device is refused. A line
+of more than %3 bytes is not a run; it is named shortened, with its length.
+
+Options:
+  --csv       Write the runs as CSV to standard output; no window is opened.
+              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
+              one row per run, file after file. When more than one file is
+              read, a first column, File, names each run&apos;s file. Each date and
+              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
+              the latter empty where it could not be read. Numbers are plain
+              numbers. A text that begins with =, +, -, @ (also after blanks),
+              a tab or a carriage return, which a spreadsheet would take for a
+              formula, begins with an apostrophe instead, in quotes: a name
+              such as =HYPERLINK(...) stays a name.
+              Each line that is not understood is named on standard error with
+              its line number (the first %4 of each file; the rest are
+              counted), and a note there counts the runs whose date or time
+              could not be read.
+  --facts     Write the facts each child has met as CSV to standard output,
+              as --csv writes the runs: one row per child and fact, with the
+              columns Child, Operation (add, subtract, multiply, divide),
+              First and Second (the numbers as shown), Times met, Right at
+              the first try, Median seconds (to the first try) and State:
+              known (right at the first try within 3 seconds the last two
+              times), right once (so the only time: one more to be sure),
+              right but slow, or still missed (not right at the first try
+              in one of the last two times). With more than one
+              grade book, a first column, File, names those of the fact&apos;s
+              runs. The same guard against formulas; files not read and
+              facts lines not used are told on standard error.
+  -h, --help  Show this help.
+
+Qt&apos;s own options, such as -platform or -style, are accepted too.
+
+Exit status: 0 when every grade book and facts file was read (lines not
+understood included), 1 when one could not be read or no grade book was
+found (the others are still shown), 2 when the command line is wrong.
+</source>
+        <translation>Uso: tallyroo-report [RUTA...]
+     tallyroo-report --csv [RUTA...]
+     tallyroo-report --facts [RUTA...]
+
+Muestra las partidas de cada niño en los cuadernos de notas de Tallyroo: un
+gráfico de los puntos a lo largo del tiempo, una tabla de las partidas y una
+cuadrícula de las operaciones que el niño sabe (7 X 8, 9 - 4, ...). Los
+cuadernos solo se leen, nunca se cambian.
+
+Cada RUTA es un cuaderno de notas o una carpeta. Una carpeta vale por cada
+%1 que contiene, así que un maestro puede reunir los cuadernos
+de los ordenadores de una clase en una carpeta, como
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; y así sucesivamente. Las partidas de un mismo
+nombre son de un mismo niño, vengan del archivo que vengan, estén sus letras
+en mayúsculas o minúsculas o haya espacios alrededor; el niño lleva el nombre
+de su última partida. Una partida cuya línea también tiene un archivo anterior
+(un cuaderno copiado dos veces) cuenta una vez, y lo mismo sus operaciones.
+
+Sin RUTA se lee cada cuaderno que Tallyroo escribe para este usuario:
+  %2
+
+Las operaciones vienen de %5 junto a cada cuaderno, donde
+Tallyroo guarda cada operación de una partida, y en una carpeta de cada
+%6 (las copias de un maestro). Una línea de operaciones se
+usa cuando la partida que nombra está en un cuaderno leído; sin el archivo,
+solo faltan las operaciones.
+
+Las fechas y horas se leen en las formas de este ordenador, y luego en las de
+un ordenador en inglés de Estados Unidos, sin configuración regional (C), en
+inglés británico o en otro idioma de Tallyroo (alemán, francés, español,
+italiano, portugués de Brasil, neerlandés, polaco), ya que un cuaderno puede
+haberse escrito en otro ordenador.
+
+Solo se leen archivos normales: una tubería con nombre o un dispositivo se
+rechaza. Una línea de más de %3 bytes no es una partida; se nombra acortada,
+con su longitud.
+
+Opciones:
+  --csv       Escribir las partidas como CSV en la salida estándar; no se abre
+              ninguna ventana. RFC 4180 en UTF-8, cada fila termina en CR LF:
+              una fila de cabecera y luego una fila por partida, archivo tras
+              archivo. Si se leen varios archivos, una primera columna, File,
+              nombra el archivo de cada partida. Cada fecha y hora va tal como
+              se escribió y en ISO 8601 (2024-03-09, 16:05:12), esta última
+              vacía si no se pudo leer. Los números son números simples. Un
+              texto que empieza por =, +, -, @ (también tras espacios), un
+              tabulador o un retorno de carro, que una hoja de cálculo tomaría
+              por una fórmula, empieza en cambio por un apóstrofo, entre
+              comillas: un nombre como =HYPERLINK(...) sigue siendo un nombre.
+              Cada línea no entendida se nombra en la salida de errores con su
+              número (las %4 primeras de cada archivo; las demás se cuentan), y
+              una nota allí cuenta las partidas cuya fecha u hora no se pudo
+              leer.
+  --facts     Escribir las operaciones que ha visto cada niño como CSV en la
+              salida estándar, igual que --csv escribe las partidas: una fila
+              por niño y operación, con las columnas Child, Operation (add,
+              subtract, multiply, divide), First y Second (los números tal como
+              se mostraron), Times met, Right at the first try, Median seconds
+              (hasta el primer intento) y State: known (bien a la primera en
+              menos de 3 segundos las dos últimas veces), right once (o sea, la
+              única vez: una más para estar seguros), right but slow, o still
+              missed (no bien a la primera en una de las dos últimas veces).
+              Con varios cuadernos, una primera columna, File, nombra los de
+              las partidas de la operación. La misma protección contra
+              fórmulas; los archivos no leídos y las líneas de operaciones no
+              usadas se indican en la salida de errores.
+  -h, --help  Mostrar esta ayuda.
+
+También se aceptan las opciones propias de Qt, como -platform o -style.
+
+Estado de salida: 0 si se leyeron todos los cuadernos y archivos de operaciones
+(con líneas no entendidas incluidas), 1 si uno no se pudo leer o no se encontró
+ningún cuaderno (los demás se muestran igualmente), 2 si la línea de órdenes es
+incorrecta.
+</translation>
     </message>
     <message>
         <source>Divided by %1</source>
@@ -819,35 +895,9 @@ incorrecta.
         <source>First number %1</source>
         <translation>Primer número %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactLegend</name>
-    <message>
-        <source>Known: right at the first try within 3 seconds, the last two times</source>
-        <translation>Sabida: bien a la primera en menos de 3 segundos, las dos últimas veces</translation>
-    </message>
-    <message>
-        <source>Right but slow: right at the first try, but not twice in a row within 3 seconds</source>
-        <translation>Bien pero lenta: bien a la primera, pero no dos veces seguidas en menos de 3 segundos</translation>
-    </message>
-    <message>
-        <source>Still missed: not right at the first try in one of the last two times</source>
-        <translation>Aún falla: no bien a la primera en una de las dos últimas veces</translation>
-    </message>
-    <message>
-        <source>Not met yet: never tried</source>
-        <translation>Aún no vista: nunca intentada</translation>
-    </message>
-    <message>
-        <source>Blank</source>
-        <translation>En blanco</translation>
-    </message>
-</context>
-<context>
-    <name>report::FactsView</name>
     <message>
         <source>Add</source>
-        <translation>Sumar</translation>
+        <translation>Sum</translation>
     </message>
     <message>
         <source>Subtract</source>
@@ -885,6 +935,217 @@ incorrecta.
         <source>Rows: the first number. Columns: the second number.</source>
         <translation>Filas: el primer número. Columnas: el segundo número.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <translation>
+            <numerusform>%n operación vista queda fuera de 0 a 12 (un número mayor o negativo); cuenta en la lista.</numerusform>
+            <numerusform>%n operaciones vistas quedan fuera de 0 a 12 (números mayores o negativos); cuentan en la lista.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What goes on paper?</source>
+        <translation>¿Qué se pone en papel?</translation>
+    </message>
+    <message>
+        <source>The page of %1 only, for their &amp;parents</source>
+        <translation>Solo la página de %1, para sus &amp;padres</translation>
+    </message>
+    <message>
+        <source>The &amp;class: its grids and the table of the children</source>
+        <translation>La &amp;clase: sus cuadrículas y la tabla de los niños</translation>
+    </message>
+    <message>
+        <source>The class, then a page for &amp;every child</source>
+        <translation>La clase y después una página para cada &amp;niño</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>%1 sabidas, %2 bien una vez, %3 bien pero lentas, %4 aún fallan</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Aún no hay %1.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ChildrenModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Operaciones sabidas</translation>
+    </message>
+    <message>
+        <source>Facts still missed</source>
+        <translation>Operaciones que aún falla</translation>
+    </message>
+    <message>
+        <source>Facts right but slow</source>
+        <translation>Operaciones bien pero lentas</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Sabidas</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Aún falla</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lentas</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassGridModel</name>
+    <message>
+        <source>1 child knows it</source>
+        <translation>1 niño la sabe</translation>
+    </message>
+    <message>
+        <source>%1 children know it</source>
+        <translation>%1 niños la saben</translation>
+    </message>
+    <message>
+        <source>1 still misses it</source>
+        <translation>1 aún la falla</translation>
+    </message>
+    <message>
+        <source>%1 still miss it</source>
+        <translation>%1 aún la fallan</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>of %1 who met it: %2 %3, %4 %5, %6 %7, %8 %9</source>
+        <translation>de %1 que la han visto: %2 %3, %4 %5, %6 %7, %8 %9</translation>
+    </message>
+    <message>
+        <source>✓%1 ✗%2</source>
+        <translation>✓%1 ✗%2</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3;
+%4</source>
+        <translation>%1 = %2: %3;
+%4</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it</source>
+        <translation>%1: ningún niño la ha visto</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassView</name>
+    <message>
+        <source>Operations of the class</source>
+        <translation>Operaciones de la clase</translation>
+    </message>
+    <message>
+        <source>Children who still miss the fact chosen</source>
+        <translation>Niños que aún fallan la operación elegida</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state:</source>
+        <translation>Cada casilla: ✓ cuántos niños saben la operación, ✗ cuántos aún la fallan; sus colores, de izquierda a derecha, la parte de los niños que la han visto en cada estado:</translation>
+    </message>
+    <message>
+        <source>Children who still &amp;miss it</source>
+        <translation>Niños que aún la &amp;fallan</translation>
+    </message>
+    <message>
+        <source>%1 facts of the class</source>
+        <translation>Operaciones de la clase: %1</translation>
+    </message>
+    <message>
+        <source>No grade book is open.</source>
+        <translation>No hay ningún cuaderno de notas abierto.</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>No se encontraron operaciones de las partidas leídas. Tallyroo guarda cada operación de una partida en %1 junto al cuaderno de notas; las partidas anteriores, o cuyo archivo se borró, no tienen.</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>La clase: las operaciones de 1 niño</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>La clase: las operaciones de %1 niños</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3; %4.</source>
+        <translation>%1 = %2: %3; %4.</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it yet.</source>
+        <translation>%1: ningún niño la ha visto aún.</translation>
+    </message>
+    <message>
+        <source>Choose a fact in the grid to see who still misses it.</source>
+        <translation>Elige una operación en la cuadrícula para ver quién aún la falla.</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactGridModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactLegend</name>
+    <message>
+        <source>Known: right at the first try within 3 seconds, the last two times</source>
+        <translation>Sabida: bien a la primera en menos de 3 segundos, las dos últimas veces</translation>
+    </message>
+    <message>
+        <source>Still missed: not right at the first try in one of the last two times</source>
+        <translation>Aún falla: no bien a la primera en una de las dos últimas veces</translation>
+    </message>
+    <message>
+        <source>Not met yet: never tried</source>
+        <translation>Aún no vista: nunca intentada</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>En blanco</translation>
+    </message>
+    <message>
+        <source>Right once: right at the first try within 3 seconds the only time; one more to be sure</source>
+        <translation>Bien una vez: bien a la primera en menos de 3 segundos la única vez; una más para estar seguros</translation>
+    </message>
+    <message>
+        <source>Right but slow: right at the first try, but more than 3 seconds in one of the last two times</source>
+        <translation>Bien pero lenta: bien a la primera, pero más de 3 segundos en una de las dos últimas veces</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactsView</name>
     <message>
         <source>Operations</source>
         <translation>Operaciones</translation>
@@ -914,14 +1175,6 @@ incorrecta.
         <translation>Operaciones de %1</translation>
     </message>
     <message>
-        <source>No %1 met yet.</source>
-        <translation>Aún no hay %1.</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2: %3</translation>
-    </message>
-    <message>
         <source>%1 = %2, %3: %4. Last time: %5.</source>
         <translation>%1 = %2, %3: %4. Última vez: %5.</translation>
     </message>
@@ -933,12 +1186,24 @@ incorrecta.
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Elige una operación en la cuadrícula para ver cómo fue; el puntero sobre una operación muestra cada vez.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
-        <translation>
-            <numerusform>%n operación vista queda fuera de 0 a 12 (un número mayor o negativo); cuenta en la lista.</numerusform>
-            <numerusform>%n operaciones vistas quedan fuera de 0 a 12 (números mayores o negativos); cuentan en la lista.</numerusform>
-        </translation>
+</context>
+<context>
+    <name>report::KnownFactsChart</name>
+    <message>
+        <source>Facts known, week by week</source>
+        <translation>Operaciones sabidas, semana a semana</translation>
+    </message>
+    <message>
+        <source>week of %1: %2</source>
+        <translation>semana del %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 known now. %2.</source>
+        <translation>%1 sabidas ahora. %2.</translation>
+    </message>
+    <message>
+        <source>Facts known, week by week: %1 now</source>
+        <translation>Operaciones sabidas, semana a semana: %1 ahora</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1234,111 @@ incorrecta.
             <numerusform>... y %n línea más de %1</numerusform>
             <numerusform>... y %n líneas más de %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>report::OperationGridPage</name>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Aún no hay %1.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReadingPanel</name>
+    <message>
+        <source>Reading the grade books</source>
+        <translation>Leyendo los cuadernos de notas</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts: %1 of %2</source>
+        <translation>Leyendo los cuadernos de notas y sus operaciones: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts</source>
+        <translation>Leyendo los cuadernos de notas y sus operaciones</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPaper</name>
+    <message>
+        <source>1 run, on %1.</source>
+        <translation>1 partida, el %1.</translation>
+    </message>
+    <message>
+        <source>%1 runs, from %2 to %3.</source>
+        <translation>%1 partidas, del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>Latest score %1 %, best %2 %.</source>
+        <translation>Últimos puntos %1 %, mejores %2 %.</translation>
+    </message>
+    <message>
+        <source>Facts met: %1; %2.</source>
+        <translation>Operaciones vistas: %1; %2.</translation>
+    </message>
+    <message>
+        <source>No problems of %1&apos;s runs were found, so there are no facts to show. Tallyroo keeps every problem of a run in %2 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>No se encontraron operaciones de las partidas de %1, así que no hay operaciones que mostrar. Tallyroo guarda cada operación de una partida en %2 junto al cuaderno de notas; las partidas anteriores, o cuyo archivo se borró, no tienen.</translation>
+    </message>
+    <message>
+        <source>Facts to practise next, weakest first:</source>
+        <translation>Para practicar ahora, las más flojas primero:</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>La clase: las operaciones de 1 niño</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>La clase: las operaciones de %1 niños</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
+        <translation>No se encontraron operaciones de las partidas leídas. Tallyroo guarda cada operación de una partida en %1 junto al cuaderno de notas.</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state.</source>
+        <translation>Cada casilla: ✓ cuántos niños saben la operación, ✗ cuántos aún la fallan; sus colores, de izquierda a derecha, la parte de los niños que la han visto en cada estado.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Sabidas</translation>
+    </message>
+    <message>
+        <source>Right once</source>
+        <translation>Bien una vez</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Bien pero lentas</translation>
+    </message>
+    <message>
+        <source>Still missed</source>
+        <translation>Aún falla</translation>
+    </message>
+    <message>
+        <source>The children, with their facts</source>
+        <translation>Los niños y sus operaciones</translation>
+    </message>
+    <message>
+        <source>The children, with their facts (continued)</source>
+        <translation>Los niños y sus operaciones (continuación)</translation>
     </message>
 </context>
 <context>
@@ -1056,10 +1426,6 @@ incorrecta.
     <message>
         <source>Divider between the chart and the runs</source>
         <translation>Separador entre el gráfico y las partidas</translation>
-    </message>
-    <message>
-        <source>Scores or facts</source>
-        <translation>Puntos u operaciones</translation>
     </message>
     <message>
         <source>&amp;Scores and runs</source>
@@ -1186,6 +1552,70 @@ Elija otro cuaderno con Archivo &gt; Abrir cuadernos de notas.</translation>
             <numerusform>%n cuadernos de notas - Informe de Tallyroo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Export Fac&amp;ts CSV...</source>
+        <translation>Exportar operaciones como CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exportar &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Scores, facts or the class</source>
+        <translation>Puntos, operaciones o la clase</translation>
+    </message>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>&amp;Clase</translation>
+    </message>
+    <message>
+        <source>The facts could not be written to %1: %2.</source>
+        <translation>No se pudieron escribir las operaciones en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Facts exported to %1</source>
+        <translation>Operaciones exportadas a %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1: %2.</source>
+        <translation>No se pudo escribir el PDF en %1: %2.</translation>
+    </message>
+    <message>
+        <source>PDF saved as %1</source>
+        <translation>PDF guardado como %1</translation>
+    </message>
+    <message>
+        <source>Export Facts CSV</source>
+        <translation>Exportar operaciones como CSV</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>Informe de %1.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>Informe de la clase.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>No se pudo imprimir el informe.</translation>
+    </message>
 </context>
 <context>
     <name>report::RunsModel</name>
@@ -1291,6 +1721,10 @@ Elija otro cuaderno con Archivo &gt; Abrir cuadernos de notas.</translation>
     <message>
         <source>%1: runs %2, from %3 to %4, latest score %5 %</source>
         <translation>%1: %2 partidas, del %3 al %4, últimos puntos %5 %</translation>
+    </message>
+    <message>
+        <source>, practice of the child&apos;s own facts</source>
+        <translation>, práctica de sus propias operaciones</translation>
     </message>
 </context>
 <context>

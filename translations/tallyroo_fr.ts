@@ -15,9 +15,19 @@
         <source>Answer</source>
         <translation>Réponse</translation>
     </message>
+    <message>
+        <source>Who is practising</source>
+        <translation>Qui s&apos;entraîne</translation>
+    </message>
 </context>
 <context>
     <name>command_line</name>
+    <message>
+        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
+</source>
+        <translation>tallyroo : l&apos;argument « %1 » est ignoré (voir tallyroo --help)
+</translation>
+    </message>
     <message>
         <source>Usage: tallyroo [--help | --version | --grade-book]
 
@@ -29,11 +39,15 @@ answer and presses Enter, and a running score keeps count.
       --grade-book  show where this user&apos;s next run would be recorded, and exit
 
 The grade book, Tallyroo_Grade-Book.TXT, is kept in the folder that GradeBook/Folder
-names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf; without
-one, beside the program when it is not installed, else in the user&apos;s data folder
-(~/.local/share/Tallyroo). When a folder cannot be written, the next one is used.
+names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf (with
+GradeBook/Files=PerUser, each user keeps files of their own there, such as
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;); without one, beside the program when it is not
+installed, else in the user&apos;s data folder (~/.local/share/Tallyroo). When a folder
+cannot be written, the next one is used.
 
-Qt&apos;s standard options, such as -platform or -style, are accepted too.
+Qt&apos;s own options, such as -platform, -style, -display or -session with their values,
+are passed to Qt. Any other argument is an error (exit status 2), told before any
+display is asked for.
 </source>
         <translation>Usage : tallyroo [--help | --version | --grade-book]
 
@@ -45,19 +59,32 @@ réponse et appuie sur Entrée, et un score suit ses progrès.
       --grade-book  afficher où la prochaine partie de cet utilisateur serait notée, et quitter
 
 Le carnet de notes, Tallyroo_Grade-Book.TXT, est gardé dans le dossier que nomme
-GradeBook/Folder dans ~/.config/Tallyroo/Tallyroo.conf ou /etc/xdg/Tallyroo/Tallyroo.conf ;
-sinon à côté du programme quand il n&apos;est pas installé, ou dans le dossier de données
-de l&apos;utilisateur (~/.local/share/Tallyroo). Si un dossier n&apos;est pas accessible en
-écriture, le suivant est utilisé.
+GradeBook/Folder dans ~/.config/Tallyroo/Tallyroo.conf ou /etc/xdg/Tallyroo/Tallyroo.conf
+(avec GradeBook/Files=PerUser, chaque utilisateur y garde ses propres fichiers, comme
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;) ; sinon à côté du programme quand il n&apos;est pas
+installé, ou dans le dossier de données de l&apos;utilisateur (~/.local/share/Tallyroo).
+Si un dossier n&apos;est pas accessible en écriture, le suivant est utilisé.
 
-Les options habituelles de Qt, comme -platform ou -style, sont aussi acceptées.
+Les options propres à Qt, comme -platform, -style, -display ou -session avec leurs
+valeurs, sont transmises à Qt. Tout autre argument est une erreur (code de sortie 2),
+signalée avant qu&apos;un affichage soit demandé.
 </translation>
     </message>
     <message>
-        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
-</source>
-        <translation>tallyroo : l&apos;argument « %1 » est ignoré (voir tallyroo --help)
-</translation>
+        <source>Try tallyroo --help.</source>
+        <translation>Essayez tallyroo --help.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argument inattendu %1</translation>
     </message>
 </context>
 <context>
@@ -120,6 +147,10 @@ Les options habituelles de Qt, comme -platform ou -style, sont aussi acceptées.
     <message>
         <source>not met yet</source>
         <translation>pas encore vu</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <translation>juste une fois</translation>
     </message>
 </context>
 <context>
@@ -211,6 +242,10 @@ Les options habituelles de Qt, comme -platform ou -style, sont aussi acceptées.
         <source>Says each new problem, the verdict and the score</source>
         <translation>Dit chaque nouveau calcul, la réponse et le score</translation>
     </message>
+    <message>
+        <source>&amp;Practise My Facts…</source>
+        <translation>&amp;Réviser mes calculs…</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>
@@ -237,10 +272,6 @@ Les options habituelles de Qt, comme -platform ou -style, sont aussi acceptées.
     <message>
         <source>Negative numbers can be turned on as an option.</source>
         <translation>Les nombres négatifs peuvent être ajoutés en option.</translation>
-    </message>
-    <message>
-        <source>Tallyroo keeps a results grade book in the installed Directory.</source>
-        <translation>Tallyroo note les résultats dans un carnet de notes dans son dossier d&apos;installation.</translation>
     </message>
     <message>
         <source>Tallyroo was made by the Tallyroo developers for children learning arithmetic.</source>
@@ -358,6 +389,38 @@ Les options habituelles de Qt, comme -platform ou -style, sont aussi acceptées.
         <source>Order or Mix Up</source>
         <translation>Dans l&apos;ordre ou mélangés</translation>
     </message>
+    <message>
+        <source>Tallyroo keeps a results grade book, but there is no folder to keep it in.</source>
+        <translation>Tallyroo note les résultats dans un carnet de notes, mais il n&apos;y a aucun dossier où le garder.</translation>
+    </message>
+    <message>
+        <source>Tallyroo keeps a results grade book in %1.</source>
+        <translation>Tallyroo note les résultats dans un carnet de notes dans %1.</translation>
+    </message>
+    <message>
+        <source>Who Is Practising?</source>
+        <translation>Qui s&apos;entraîne ?</translation>
+    </message>
+    <message>
+        <source>(Some facts could not be read)</source>
+        <translation>(Certains calculs n&apos;ont pas pu être lus)</translation>
+    </message>
+    <message>
+        <source>(No facts kept yet: a fresh start)</source>
+        <translation>(Rien de gardé pour l&apos;instant : on commence)</translation>
+    </message>
+    <message>
+        <source>OK *</source>
+        <translation>OK *</translation>
+    </message>
+    <message>
+        <source>Check Answer **</source>
+        <translation>Vérifier **</translation>
+    </message>
+    <message>
+        <source>New fact: %1 = %2!</source>
+        <translation>Nouveau calcul appris : %1 = %2 !</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -433,6 +496,53 @@ Les options habituelles de Qt, comme -platform ou -style, sont aussi acceptées.
         <source>Name Not Entered</source>
         <translation>Nom non saisi</translation>
     </message>
+    <message>
+        <source>a link to another link</source>
+        <translation>un lien vers un autre lien</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>pas un fichier</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Révision</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>la lecture s&apos;est arrêtée en cours : %1</translation>
+    </message>
 </context>
 <context>
     <name>report</name>
@@ -447,10 +557,6 @@ Les options habituelles de Qt, comme -platform ou -style, sont aussi acceptées.
     <message>
         <source>Facts lines not used: %1</source>
         <translation>Lignes de calculs non utilisées : %1</translation>
-    </message>
-    <message>
-        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2.</source>
-        <translation>Lignes de calculs non comprises : %1. Lignes de calculs dont la partie n&apos;est dans aucun carnet lu : %2.</translation>
     </message>
     <message>
         <source>Not read: %1</source>
@@ -541,34 +647,6 @@ Les options habituelles de Qt, comme -platform ou -style, sont aussi acceptées.
         <translation>le dossier ne contient aucun %1</translation>
     </message>
     <message>
-        <source>a folder</source>
-        <translation>un dossier</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>un tube nommé</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>un périphérique caractère</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>un périphérique bloc</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>une socket</translation>
-    </message>
-    <message>
-        <source>not a file</source>
-        <translation>pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
-    </message>
-    <message>
         <source>(empty line)</source>
         <translation>(ligne vide)</translation>
     </message>
@@ -587,149 +665,6 @@ Les options habituelles de Qt, comme -platform ou -style, sont aussi acceptées.
     <message>
         <source>Score</source>
         <translation>Score</translation>
-    </message>
-    <message>
-        <source>Usage: tallyroo-report [PATH...]
-       tallyroo-report --csv [PATH...]
-       tallyroo-report --facts [PATH...]
-
-Shows the runs of each child in Tallyroo grade books: a chart of the scores
-over time and a table of the runs, and a grid of the facts the child knows
-(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
-
-Each PATH is a grade book or a folder. A folder stands for every
-%1 in it, so a teacher can collect the grade books
-of a classroom&apos;s computers into one folder, as
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
-child&apos;s, whichever file they come from.
-
-Without PATH, every grade book that Tallyroo writes for this user is read:
-  %2
-
-The facts come from %5 beside each grade book, where
-Tallyroo keeps every problem of a run, and in a folder from every
-%6 (a teacher&apos;s copies). A facts line is used when
-the run it names is in a grade book read; without the file, only the facts
-are missing.
-
-Dates and times are read in this computer&apos;s forms, and then in those of a
-computer set to United States English, to no locale (C), to British English
-or to another language Tallyroo speaks (German, French, Spanish, Italian,
-Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
-on another computer.
-
-Only regular files are read: a named pipe or a device is refused. A line
-of more than %3 bytes is not a run; it is named shortened, with its length.
-
-Options:
-  --csv       Write the runs as CSV to standard output; no window is opened.
-              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
-              one row per run, file after file. When more than one file is
-              read, a first column, File, names each run&apos;s file. Each date and
-              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
-              the latter empty where it could not be read. Numbers are plain
-              numbers. A text that begins with =, +, -, @, a tab or a carriage
-              return, which a spreadsheet would take for a formula, begins
-              with an apostrophe instead, in quotes: a name such as
-              =HYPERLINK(...) stays a name.
-              Each line that is not understood is named on standard error with
-              its line number (the first %4 of each file; the rest are
-              counted), and a note there counts the runs whose date or time
-              could not be read.
-  --facts     Write the facts each child has met as CSV to standard output,
-              as --csv writes the runs: one row per child and fact, with the
-              columns Child, Operation (add, subtract, multiply, divide),
-              First and Second (the numbers as shown), Times met, Right at
-              the first try, Median seconds (to the first try) and State:
-              known (right at the first try within 3 seconds the last two
-              times), right but slow, or still missed (not right at the
-              first try in one of the last two times). With more than one
-              grade book, a first column, File, names those of the fact&apos;s
-              runs. The same guard against formulas; files not read and
-              facts lines not used are told on standard error.
-  -h, --help  Show this help.
-
-Qt&apos;s own options, such as -platform or -style, are accepted too.
-
-Exit status: 0 when every grade book and facts file was read (lines not
-understood included), 1 when one could not be read or no grade book was
-found (the others are still shown), 2 when the command line is wrong.
-</source>
-        <translation>Usage : tallyroo-report [CHEMIN...]
-        tallyroo-report --csv [CHEMIN...]
-        tallyroo-report --facts [CHEMIN...]
-
-Montre les parties de chaque enfant dans les carnets de notes de Tallyroo : un
-graphique des scores au fil du temps, un tableau des parties, et une grille des
-calculs que l&apos;enfant sait (7 X 8, 9 - 4, ...). Les carnets sont seulement lus,
-jamais modifiés.
-
-Chaque CHEMIN est un carnet de notes ou un dossier. Un dossier vaut pour chaque
-%1 qu&apos;il contient : un enseignant peut ainsi réunir les carnets
-des ordinateurs d&apos;une classe dans un dossier, sous les noms
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; et ainsi de suite. Les parties d&apos;un même nom
-sont celles d&apos;un même enfant, quel que soit leur fichier.
-
-Sans CHEMIN, chaque carnet que Tallyroo écrit pour cet utilisateur est lu :
-  %2
-
-Les calculs viennent de %5 à côté de chaque carnet, où
-Tallyroo garde chaque calcul d&apos;une partie, et dans un dossier de chaque
-%6 (les copies d&apos;un enseignant). Une ligne de calculs sert
-quand la partie qu&apos;elle nomme est dans un carnet lu ; sans ce fichier, seuls
-les calculs manquent.
-
-Les dates et les heures sont lues dans les formes de cet ordinateur, puis dans
-celles d&apos;un ordinateur réglé en anglais des États-Unis, sans langue (C), en
-anglais britannique ou dans une autre langue de Tallyroo (allemand, français,
-espagnol, italien, portugais du Brésil, néerlandais, polonais), car un carnet
-peut avoir été écrit sur un autre ordinateur.
-
-Seuls les fichiers ordinaires sont lus : un tube nommé ou un périphérique est
-refusé. Une ligne de plus de %3 octets n&apos;est pas une partie ; elle est citée
-raccourcie, avec sa longueur.
-
-Options :
-  --csv       Écrire les parties en CSV sur la sortie standard ; aucune fenêtre
-              ne s&apos;ouvre. RFC 4180 en UTF-8, chaque ligne finit par CR LF : une
-              ligne d&apos;en-tête, puis une ligne par partie, fichier après fichier.
-              Quand plusieurs fichiers sont lus, une première colonne, File,
-              nomme le fichier de chaque partie. Chaque date et heure figure
-              telle qu&apos;écrite et en ISO 8601 (2024-03-09, 16:05:12), cette
-              dernière vide quand elle n&apos;a pas pu être lue. Les nombres sont de
-              simples nombres. Un texte qui commence par =, +, -, @, une
-              tabulation ou un retour chariot, qu&apos;un tableur prendrait pour une
-              formule, commence plutôt par une apostrophe, entre guillemets : un
-              nom comme =HYPERLINK(...) reste un nom.
-              Chaque ligne non comprise est citée sur la sortie d&apos;erreur avec
-              son numéro (les %4 premières de chaque fichier ; les autres sont
-              comptées), et une remarque y compte les parties dont la date ou
-              l&apos;heure n&apos;a pas pu être lue.
-  --facts     Écrire les calculs vus par chaque enfant en CSV sur la sortie
-              standard, comme --csv écrit les parties : une ligne par enfant et
-              par calcul, avec les colonnes Child, Operation (add, subtract,
-              multiply, divide), First et Second (les nombres tels que montrés),
-              Times met, Right at the first try, Median seconds (jusqu&apos;au premier
-              essai) et State : known (juste du premier coup en moins de 3
-              secondes les deux dernières fois), right but slow, ou still missed
-              (pas juste du premier coup l&apos;une des deux dernières fois). Avec
-              plusieurs carnets, une première colonne, File, nomme ceux des
-              parties du calcul. La même protection contre les formules ; les
-              fichiers non lus et les lignes de calculs non utilisées sont
-              signalés sur la sortie d&apos;erreur.
-  -h, --help  Afficher cette aide.
-
-Les options propres à Qt, comme -platform ou -style, sont aussi acceptées.
-
-Code de sortie : 0 quand chaque carnet et chaque fichier de calculs a été lu
-(lignes non comprises comprises), 1 quand l&apos;un n&apos;a pas pu être lu ou qu&apos;aucun
-carnet n&apos;a été trouvé (les autres sont tout de même montrés), 2 quand la ligne
-de commande est fausse.
-</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>la lecture s&apos;est arrêtée en cours : %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more lines not understood</source>
@@ -773,35 +708,177 @@ de commande est fausse.
             <numerusform>... (%n caractères de plus)</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>report::ChildrenModel</name>
     <message>
-        <source>Name</source>
-        <translation>Nom</translation>
+        <source>Copies set aside: %1</source>
+        <translation>Copies mises de côté : %1</translation>
     </message>
     <message>
-        <source>Runs</source>
-        <translation>Parties</translation>
+        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>%1 parties ont été mises de côté : un carnet lu avant contient les mêmes lignes, donc le fichier est une copie, ou en contient une. Chaque partie compte une fois.</translation>
     </message>
     <message>
-        <source>Problems</source>
-        <translation>Calculs</translation>
+        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
+        <translation>Lignes de calculs non comprises : %1. Lignes de calculs dont la partie n&apos;est dans aucun carnet lu : %2. Lignes de calculs mises de côté comme copies de lignes d&apos;un fichier de calculs précédent : %3.</translation>
     </message>
     <message>
-        <source>Latest</source>
-        <translation>Dernier</translation>
+        <source>note: runs set aside as copies of runs an earlier grade book holds: %1</source>
+        <translation>remarque : parties mises de côté comme copies de parties d&apos;un carnet précédent : %1</translation>
     </message>
     <message>
-        <source>Best</source>
-        <translation>Meilleur</translation>
+        <source>note: facts lines set aside as copies of lines an earlier facts file holds: %1</source>
+        <translation>remarque : lignes de calculs mises de côté comme copies de lignes d&apos;un fichier de calculs précédent : %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactGridModel</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>Usage: tallyroo-report [PATH...]
+       tallyroo-report --csv [PATH...]
+       tallyroo-report --facts [PATH...]
+
+Shows the runs of each child in Tallyroo grade books: a chart of the scores
+over time and a table of the runs, and a grid of the facts the child knows
+(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
+
+Each PATH is a grade book or a folder. A folder stands for every
+%1 in it, so a teacher can collect the grade books
+of a classroom&apos;s computers into one folder, as
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
+child&apos;s, whichever file they come from and whatever the case of its letters
+or the blanks around it; the child goes by the name of their latest run. A
+run whose line an earlier file holds too (a grade book copied twice) counts
+once, and so do its facts.
+
+Without PATH, every grade book that Tallyroo writes for this user is read:
+  %2
+
+The facts come from %5 beside each grade book, where
+Tallyroo keeps every problem of a run, and in a folder from every
+%6 (a teacher&apos;s copies). A facts line is used when
+the run it names is in a grade book read; without the file, only the facts
+are missing.
+
+Dates and times are read in this computer&apos;s forms, and then in those of a
+computer set to United States English, to no locale (C), to British English
+or to another language Tallyroo speaks (German, French, Spanish, Italian,
+Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
+on another computer.
+
+Only regular files are read: a named pipe or a device is refused. A line
+of more than %3 bytes is not a run; it is named shortened, with its length.
+
+Options:
+  --csv       Write the runs as CSV to standard output; no window is opened.
+              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
+              one row per run, file after file. When more than one file is
+              read, a first column, File, names each run&apos;s file. Each date and
+              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
+              the latter empty where it could not be read. Numbers are plain
+              numbers. A text that begins with =, +, -, @ (also after blanks),
+              a tab or a carriage return, which a spreadsheet would take for a
+              formula, begins with an apostrophe instead, in quotes: a name
+              such as =HYPERLINK(...) stays a name.
+              Each line that is not understood is named on standard error with
+              its line number (the first %4 of each file; the rest are
+              counted), and a note there counts the runs whose date or time
+              could not be read.
+  --facts     Write the facts each child has met as CSV to standard output,
+              as --csv writes the runs: one row per child and fact, with the
+              columns Child, Operation (add, subtract, multiply, divide),
+              First and Second (the numbers as shown), Times met, Right at
+              the first try, Median seconds (to the first try) and State:
+              known (right at the first try within 3 seconds the last two
+              times), right once (so the only time: one more to be sure),
+              right but slow, or still missed (not right at the first try
+              in one of the last two times). With more than one
+              grade book, a first column, File, names those of the fact&apos;s
+              runs. The same guard against formulas; files not read and
+              facts lines not used are told on standard error.
+  -h, --help  Show this help.
+
+Qt&apos;s own options, such as -platform or -style, are accepted too.
+
+Exit status: 0 when every grade book and facts file was read (lines not
+understood included), 1 when one could not be read or no grade book was
+found (the others are still shown), 2 when the command line is wrong.
+</source>
+        <translation>Usage : tallyroo-report [CHEMIN...]
+        tallyroo-report --csv [CHEMIN...]
+        tallyroo-report --facts [CHEMIN...]
+
+Montre les parties de chaque enfant dans les carnets de notes de Tallyroo : un
+graphique des scores au fil du temps, un tableau des parties, et une grille des
+calculs que l&apos;enfant sait (7 X 8, 9 - 4, ...). Les carnets sont seulement lus,
+jamais modifiés.
+
+Chaque CHEMIN est un carnet de notes ou un dossier. Un dossier vaut pour chaque
+%1 qu&apos;il contient : un enseignant peut ainsi réunir les carnets
+des ordinateurs d&apos;une classe dans un dossier, sous les noms
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; et ainsi de suite. Les parties d&apos;un même nom
+sont celles d&apos;un même enfant, quels que soient leur fichier, la casse de ses
+lettres ou les blancs qui l&apos;entourent ; l&apos;enfant porte le nom de sa dernière
+partie. Une partie dont un fichier précédent contient aussi la ligne (un
+carnet copié deux fois) compte une fois, et ses calculs aussi.
+
+Sans CHEMIN, chaque carnet que Tallyroo écrit pour cet utilisateur est lu :
+  %2
+
+Les calculs viennent de %5 à côté de chaque carnet, où
+Tallyroo garde chaque calcul d&apos;une partie, et dans un dossier de chaque
+%6 (les copies d&apos;un enseignant). Une ligne de calculs sert
+quand la partie qu&apos;elle nomme est dans un carnet lu ; sans ce fichier, seuls
+les calculs manquent.
+
+Les dates et les heures sont lues dans les formes de cet ordinateur, puis dans
+celles d&apos;un ordinateur réglé en anglais des États-Unis, sans langue (C), en
+anglais britannique ou dans une autre langue de Tallyroo (allemand, français,
+espagnol, italien, portugais du Brésil, néerlandais, polonais), car un carnet
+peut avoir été écrit sur un autre ordinateur.
+
+Seuls les fichiers ordinaires sont lus : un tube nommé ou un périphérique est
+refusé. Une ligne de plus de %3 octets n&apos;est pas une partie ; elle est citée
+raccourcie, avec sa longueur.
+
+Options :
+  --csv       Écrire les parties en CSV sur la sortie standard ; aucune fenêtre
+              ne s&apos;ouvre. RFC 4180 en UTF-8, chaque ligne finit par CR LF : une
+              ligne d&apos;en-tête, puis une ligne par partie, fichier après
+              fichier. Quand plusieurs fichiers sont lus, une première colonne,
+              File, nomme le fichier de chaque partie. Chaque date et heure
+              figure telle qu&apos;écrite et en ISO 8601 (2024-03-09, 16:05:12),
+              cette dernière vide quand elle n&apos;a pas pu être lue. Les nombres
+              sont de simples nombres. Un texte qui commence par =, +, -, @
+              (même après des blancs), une tabulation ou un retour chariot,
+              qu&apos;un tableur prendrait pour une formule, commence plutôt par une
+              apostrophe, entre guillemets : un nom comme =HYPERLINK(...) reste
+              un nom.
+              Chaque ligne non comprise est citée sur la sortie d&apos;erreur avec
+              son numéro (les %4 premières de chaque fichier ; les autres sont
+              comptées), et une remarque y compte les parties dont la date ou
+              l&apos;heure n&apos;a pas pu être lue.
+  --facts     Écrire les calculs vus par chaque enfant en CSV sur la sortie
+              standard, comme --csv écrit les parties : une ligne par enfant et
+              par calcul, avec les colonnes Child, Operation (add, subtract,
+              multiply, divide), First et Second (les nombres tels que
+              montrés), Times met, Right at the first try, Median seconds
+              (jusqu&apos;au premier essai) et State : known (juste du premier coup
+              en moins de 3 secondes les deux dernières fois), right once (donc
+              la seule fois : encore une pour être sûr), right but slow, ou
+              still missed (pas juste du premier coup l&apos;une des deux dernières
+              fois). Avec plusieurs carnets, une première colonne, File, nomme
+              ceux des parties du calcul. La même protection contre les
+              formules ; les fichiers non lus et les lignes de calculs non
+              utilisées sont signalés sur la sortie d&apos;erreur.
+  -h, --help  Afficher cette aide.
+
+Les options propres à Qt, comme -platform ou -style, sont aussi acceptées.
+
+Code de sortie : 0 quand chaque carnet et chaque fichier de calculs a été lu
+(lignes non comprises comprises), 1 quand l&apos;un n&apos;a pas pu être lu ou qu&apos;aucun
+carnet n&apos;a été trouvé (les autres sont tout de même montrés), 2 quand la ligne
+de commande est fausse.
+</translation>
     </message>
     <message>
         <source>Divided by %1</source>
@@ -819,35 +896,9 @@ de commande est fausse.
         <source>First number %1</source>
         <translation>Premier nombre %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactLegend</name>
-    <message>
-        <source>Known: right at the first try within 3 seconds, the last two times</source>
-        <translation>Su : juste du premier coup en moins de 3 secondes, les deux dernières fois</translation>
-    </message>
-    <message>
-        <source>Right but slow: right at the first try, but not twice in a row within 3 seconds</source>
-        <translation>Juste mais lent : juste du premier coup, mais pas deux fois de suite en moins de 3 secondes</translation>
-    </message>
-    <message>
-        <source>Still missed: not right at the first try in one of the last two times</source>
-        <translation>Encore raté : pas juste du premier coup l&apos;une des deux dernières fois</translation>
-    </message>
-    <message>
-        <source>Not met yet: never tried</source>
-        <translation>Pas encore vu : jamais essayé</translation>
-    </message>
-    <message>
-        <source>Blank</source>
-        <translation>Vide</translation>
-    </message>
-</context>
-<context>
-    <name>report::FactsView</name>
     <message>
         <source>Add</source>
-        <translation>Addition</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Subtract</source>
@@ -885,6 +936,217 @@ de commande est fausse.
         <source>Rows: the first number. Columns: the second number.</source>
         <translation>Lignes : le premier nombre. Colonnes : le deuxième nombre.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <translation>
+            <numerusform>%n calcul vu sort de 0 à 12 (un nombre plus grand ou négatif) ; il compte dans la liste.</numerusform>
+            <numerusform>%n calculs vus sortent de 0 à 12 (des nombres plus grands ou négatifs) ; ils comptent dans la liste.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What goes on paper?</source>
+        <translation>Que mettre sur papier ?</translation>
+    </message>
+    <message>
+        <source>The page of %1 only, for their &amp;parents</source>
+        <translation>Seulement la page de %1, pour ses &amp;parents</translation>
+    </message>
+    <message>
+        <source>The &amp;class: its grids and the table of the children</source>
+        <translation>La &amp;classe : ses grilles et le tableau des enfants</translation>
+    </message>
+    <message>
+        <source>The class, then a page for &amp;every child</source>
+        <translation>La classe, puis une page pour chaque &amp;enfant</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>%1 sus, %2 justes une fois, %3 justes mais lents, %4 encore ratés</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Pas encore de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ChildrenModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Calculs</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Calculs sus</translation>
+    </message>
+    <message>
+        <source>Facts still missed</source>
+        <translation>Calculs encore ratés</translation>
+    </message>
+    <message>
+        <source>Facts right but slow</source>
+        <translation>Calculs justes mais lents</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Sus</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Ratés</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lents</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassGridModel</name>
+    <message>
+        <source>1 child knows it</source>
+        <translation>1 enfant le sait</translation>
+    </message>
+    <message>
+        <source>%1 children know it</source>
+        <translation>%1 enfants le savent</translation>
+    </message>
+    <message>
+        <source>1 still misses it</source>
+        <translation>1 le rate encore</translation>
+    </message>
+    <message>
+        <source>%1 still miss it</source>
+        <translation>%1 le ratent encore</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>of %1 who met it: %2 %3, %4 %5, %6 %7, %8 %9</source>
+        <translation>sur %1 qui l&apos;ont vu : %2 %3, %4 %5, %6 %7, %8 %9</translation>
+    </message>
+    <message>
+        <source>✓%1 ✗%2</source>
+        <translation>✓%1 ✗%2</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3;
+%4</source>
+        <translation>%1 = %2 : %3 ;
+%4</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it</source>
+        <translation>%1 : aucun enfant ne l&apos;a encore vu</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassView</name>
+    <message>
+        <source>Operations of the class</source>
+        <translation>Opérations de la classe</translation>
+    </message>
+    <message>
+        <source>Children who still miss the fact chosen</source>
+        <translation>Enfants qui ratent encore le calcul choisi</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state:</source>
+        <translation>Chaque case : ✓ combien d&apos;enfants savent le calcul, ✗ combien le ratent encore ; ses couleurs, de gauche à droite, la part des enfants qui l&apos;ont vu dans chaque état :</translation>
+    </message>
+    <message>
+        <source>Children who still &amp;miss it</source>
+        <translation>Enfants qui le &amp;ratent encore</translation>
+    </message>
+    <message>
+        <source>%1 facts of the class</source>
+        <translation>Calculs de la classe : %1</translation>
+    </message>
+    <message>
+        <source>No grade book is open.</source>
+        <translation>Aucun carnet de notes ouvert.</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>Aucun calcul des parties lues n&apos;a été trouvé. Tallyroo garde chaque calcul d&apos;une partie dans %1 à côté du carnet de notes ; les parties plus anciennes, ou dont le fichier a été supprimé, n&apos;en ont pas.</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>La classe : les calculs de 1 enfant</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>La classe : les calculs de %1 enfants</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3; %4.</source>
+        <translation>%1 = %2 : %3 ; %4.</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it yet.</source>
+        <translation>%1 : aucun enfant ne l&apos;a encore vu.</translation>
+    </message>
+    <message>
+        <source>Choose a fact in the grid to see who still misses it.</source>
+        <translation>Choisis un calcul dans la grille pour voir qui le rate encore.</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactGridModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactLegend</name>
+    <message>
+        <source>Known: right at the first try within 3 seconds, the last two times</source>
+        <translation>Su : juste du premier coup en moins de 3 secondes, les deux dernières fois</translation>
+    </message>
+    <message>
+        <source>Still missed: not right at the first try in one of the last two times</source>
+        <translation>Encore raté : pas juste du premier coup l&apos;une des deux dernières fois</translation>
+    </message>
+    <message>
+        <source>Not met yet: never tried</source>
+        <translation>Pas encore vu : jamais essayé</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Right once: right at the first try within 3 seconds the only time; one more to be sure</source>
+        <translation>Juste une fois : juste du premier coup en moins de 3 secondes la seule fois ; encore une pour être sûr</translation>
+    </message>
+    <message>
+        <source>Right but slow: right at the first try, but more than 3 seconds in one of the last two times</source>
+        <translation>Juste mais lent : juste du premier coup, mais plus de 3 secondes l&apos;une des deux dernières fois</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactsView</name>
     <message>
         <source>Operations</source>
         <translation>Opérations</translation>
@@ -914,14 +1176,6 @@ de commande est fausse.
         <translation>Calculs de %1</translation>
     </message>
     <message>
-        <source>No %1 met yet.</source>
-        <translation>Pas encore de %1.</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2 : %3</translation>
-    </message>
-    <message>
         <source>%1 = %2, %3: %4. Last time: %5.</source>
         <translation>%1 = %2, %3 : %4. Dernière fois : %5.</translation>
     </message>
@@ -933,12 +1187,24 @@ de commande est fausse.
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Choisis un calcul dans la grille pour voir comment il s&apos;est passé ; le pointeur sur un calcul montre chaque fois.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
-        <translation>
-            <numerusform>%n calcul vu sort de 0 à 12 (un nombre plus grand ou négatif) ; il compte dans la liste.</numerusform>
-            <numerusform>%n calculs vus sortent de 0 à 12 (des nombres plus grands ou négatifs) ; ils comptent dans la liste.</numerusform>
-        </translation>
+</context>
+<context>
+    <name>report::KnownFactsChart</name>
+    <message>
+        <source>Facts known, week by week</source>
+        <translation>Calculs sus, semaine par semaine</translation>
+    </message>
+    <message>
+        <source>week of %1: %2</source>
+        <translation>semaine du %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 known now. %2.</source>
+        <translation>%1 sus maintenant. %2.</translation>
+    </message>
+    <message>
+        <source>Facts known, week by week: %1 now</source>
+        <translation>Calculs sus, semaine par semaine : %1 maintenant</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1235,111 @@ de commande est fausse.
             <numerusform>... et %n autre ligne de %1</numerusform>
             <numerusform>... et %n autres lignes de %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>report::OperationGridPage</name>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Pas encore de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReadingPanel</name>
+    <message>
+        <source>Reading the grade books</source>
+        <translation>Lecture des carnets de notes</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts: %1 of %2</source>
+        <translation>Lecture des carnets de notes et de leurs calculs : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts</source>
+        <translation>Lecture des carnets de notes et de leurs calculs</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPaper</name>
+    <message>
+        <source>1 run, on %1.</source>
+        <translation>1 partie, le %1.</translation>
+    </message>
+    <message>
+        <source>%1 runs, from %2 to %3.</source>
+        <translation>%1 parties, du %2 au %3.</translation>
+    </message>
+    <message>
+        <source>Latest score %1 %, best %2 %.</source>
+        <translation>Dernier score %1 %, meilleur %2 %.</translation>
+    </message>
+    <message>
+        <source>Facts met: %1; %2.</source>
+        <translation>Calculs vus : %1 ; %2.</translation>
+    </message>
+    <message>
+        <source>No problems of %1&apos;s runs were found, so there are no facts to show. Tallyroo keeps every problem of a run in %2 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>Aucun calcul des parties de %1 n&apos;a été trouvé, il n&apos;y a donc aucun calcul à montrer. Tallyroo garde chaque calcul d&apos;une partie dans %2 à côté du carnet de notes ; les parties plus anciennes, ou dont le fichier a été supprimé, n&apos;en ont pas.</translation>
+    </message>
+    <message>
+        <source>Facts to practise next, weakest first:</source>
+        <translation>À travailler ensuite, les plus fragiles d&apos;abord :</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>La classe : les calculs de 1 enfant</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>La classe : les calculs de %1 enfants</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
+        <translation>Aucun calcul des parties lues n&apos;a été trouvé. Tallyroo garde chaque calcul d&apos;une partie dans %1 à côté du carnet de notes.</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state.</source>
+        <translation>Chaque case : ✓ combien d&apos;enfants savent le calcul, ✗ combien le ratent encore ; ses couleurs, de gauche à droite, la part des enfants qui l&apos;ont vu dans chaque état.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Sus</translation>
+    </message>
+    <message>
+        <source>Right once</source>
+        <translation>Justes une fois</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Justes mais lents</translation>
+    </message>
+    <message>
+        <source>Still missed</source>
+        <translation>Encore ratés</translation>
+    </message>
+    <message>
+        <source>The children, with their facts</source>
+        <translation>Les enfants et leurs calculs</translation>
+    </message>
+    <message>
+        <source>The children, with their facts (continued)</source>
+        <translation>Les enfants et leurs calculs (suite)</translation>
     </message>
 </context>
 <context>
@@ -1056,10 +1427,6 @@ de commande est fausse.
     <message>
         <source>Divider between the chart and the runs</source>
         <translation>Séparateur entre le graphique et les parties</translation>
-    </message>
-    <message>
-        <source>Scores or facts</source>
-        <translation>Scores ou calculs</translation>
     </message>
     <message>
         <source>&amp;Scores and runs</source>
@@ -1186,6 +1553,70 @@ Choisissez un autre carnet avec Fichier &gt; Ouvrir des carnets de notes.</trans
             <numerusform>%n carnets de notes - Bilan Tallyroo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Export Fac&amp;ts CSV...</source>
+        <translation>Exporter les calculs en &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exporter en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Scores, facts or the class</source>
+        <translation>Scores, calculs ou la classe</translation>
+    </message>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>C&amp;lasse</translation>
+    </message>
+    <message>
+        <source>The facts could not be written to %1: %2.</source>
+        <translation>Les calculs n&apos;ont pas pu être écrits dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Facts exported to %1</source>
+        <translation>Calculs exportés dans %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1: %2.</source>
+        <translation>Le PDF n&apos;a pas pu être écrit dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>PDF saved as %1</source>
+        <translation>PDF enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Export Facts CSV</source>
+        <translation>Exporter les calculs en CSV</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>Bilan %1.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>Bilan de la classe.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Le bilan n&apos;a pas pu être imprimé.</translation>
+    </message>
 </context>
 <context>
     <name>report::RunsModel</name>
@@ -1291,6 +1722,10 @@ Choisissez un autre carnet avec Fichier &gt; Ouvrir des carnets de notes.</trans
     <message>
         <source>%1: runs %2, from %3 to %4, latest score %5 %</source>
         <translation>%1 : %2 parties, du %3 au %4, dernier score %5 %</translation>
+    </message>
+    <message>
+        <source>, practice of the child&apos;s own facts</source>
+        <translation>, révision de ses propres calculs</translation>
     </message>
 </context>
 <context>

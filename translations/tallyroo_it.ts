@@ -15,9 +15,19 @@
         <source>Answer</source>
         <translation>Risposta</translation>
     </message>
+    <message>
+        <source>Who is practising</source>
+        <translation>Chi si esercita</translation>
+    </message>
 </context>
 <context>
     <name>command_line</name>
+    <message>
+        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
+</source>
+        <translation>tallyroo: l&apos;argomento «%1» viene ignorato (vedi tallyroo --help)
+</translation>
+    </message>
     <message>
         <source>Usage: tallyroo [--help | --version | --grade-book]
 
@@ -29,11 +39,15 @@ answer and presses Enter, and a running score keeps count.
       --grade-book  show where this user&apos;s next run would be recorded, and exit
 
 The grade book, Tallyroo_Grade-Book.TXT, is kept in the folder that GradeBook/Folder
-names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf; without
-one, beside the program when it is not installed, else in the user&apos;s data folder
-(~/.local/share/Tallyroo). When a folder cannot be written, the next one is used.
+names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf (with
+GradeBook/Files=PerUser, each user keeps files of their own there, such as
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;); without one, beside the program when it is not
+installed, else in the user&apos;s data folder (~/.local/share/Tallyroo). When a folder
+cannot be written, the next one is used.
 
-Qt&apos;s standard options, such as -platform or -style, are accepted too.
+Qt&apos;s own options, such as -platform, -style, -display or -session with their values,
+are passed to Qt. Any other argument is an error (exit status 2), told before any
+display is asked for.
 </source>
         <translation>Uso: tallyroo [--help | --version | --grade-book]
 
@@ -45,19 +59,32 @@ risposta e preme Invio, e un punteggio tiene il conto.
       --grade-book  mostra dove verrebbe annotata la prossima partita di questo utente, ed esce
 
 Il registro, Tallyroo_Grade-Book.TXT, sta nella cartella che GradeBook/Folder indica
-in ~/.config/Tallyroo/Tallyroo.conf o /etc/xdg/Tallyroo/Tallyroo.conf; altrimenti
-accanto al programma quando non è installato, se no nella cartella dei dati
-dell&apos;utente (~/.local/share/Tallyroo). Se in una cartella non si può scrivere, si usa
-la successiva.
+in ~/.config/Tallyroo/Tallyroo.conf o /etc/xdg/Tallyroo/Tallyroo.conf (con
+GradeBook/Files=PerUser, ogni utente vi tiene file propri, come
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;); altrimenti accanto al programma quando non è
+installato, se no nella cartella dei dati dell&apos;utente (~/.local/share/Tallyroo).
+Se in una cartella non si può scrivere, si usa la successiva.
 
-Si accettano anche le opzioni consuete di Qt, come -platform o -style.
+Le opzioni proprie di Qt, come -platform, -style, -display o -session con i loro
+valori, vengono passate a Qt. Ogni altro argomento è un errore (codice di uscita 2),
+segnalato prima di chiedere uno schermo.
 </translation>
     </message>
     <message>
-        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
-</source>
-        <translation>tallyroo: l&apos;argomento «%1» viene ignorato (vedi tallyroo --help)
-</translation>
+        <source>Try tallyroo --help.</source>
+        <translation>Prova tallyroo --help.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argomento inatteso %1</translation>
     </message>
 </context>
 <context>
@@ -120,6 +147,10 @@ Si accettano anche le opzioni consuete di Qt, come -platform o -style.
     <message>
         <source>not met yet</source>
         <translation>non ancora vista</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <translation>giusta una volta</translation>
     </message>
 </context>
 <context>
@@ -211,6 +242,10 @@ Si accettano anche le opzioni consuete di Qt, come -platform o -style.
         <source>Says each new problem, the verdict and the score</source>
         <translation>Dice ogni nuova operazione, l&apos;esito e il punteggio</translation>
     </message>
+    <message>
+        <source>&amp;Practise My Facts…</source>
+        <translation>&amp;Ripassa le mie operazioni…</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>
@@ -237,10 +272,6 @@ Si accettano anche le opzioni consuete di Qt, come -platform o -style.
     <message>
         <source>Negative numbers can be turned on as an option.</source>
         <translation>I numeri negativi si possono aggiungere come opzione.</translation>
-    </message>
-    <message>
-        <source>Tallyroo keeps a results grade book in the installed Directory.</source>
-        <translation>Tallyroo tiene un registro dei risultati nella cartella di installazione.</translation>
     </message>
     <message>
         <source>Tallyroo was made by the Tallyroo developers for children learning arithmetic.</source>
@@ -358,6 +389,38 @@ Si accettano anche le opzioni consuete di Qt, come -platform o -style.
         <source>Order or Mix Up</source>
         <translation>In ordine o mescolate</translation>
     </message>
+    <message>
+        <source>Tallyroo keeps a results grade book, but there is no folder to keep it in.</source>
+        <translation>Tallyroo tiene un registro dei risultati, ma non c&apos;è nessuna cartella dove salvarlo.</translation>
+    </message>
+    <message>
+        <source>Tallyroo keeps a results grade book in %1.</source>
+        <translation>Tallyroo tiene un registro dei risultati in %1.</translation>
+    </message>
+    <message>
+        <source>Who Is Practising?</source>
+        <translation>Chi si esercita?</translation>
+    </message>
+    <message>
+        <source>(Some facts could not be read)</source>
+        <translation>(Alcune operazioni non si sono potute leggere)</translation>
+    </message>
+    <message>
+        <source>(No facts kept yet: a fresh start)</source>
+        <translation>(Ancora niente di salvato: si parte da zero)</translation>
+    </message>
+    <message>
+        <source>OK *</source>
+        <translation>OK *</translation>
+    </message>
+    <message>
+        <source>Check Answer **</source>
+        <translation>Controlla **</translation>
+    </message>
+    <message>
+        <source>New fact: %1 = %2!</source>
+        <translation>Nuova operazione imparata: %1 = %2!</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -433,6 +496,53 @@ Si accettano anche le opzioni consuete di Qt, come -platform o -style.
         <source>Name Not Entered</source>
         <translation>Nome non inserito</translation>
     </message>
+    <message>
+        <source>a link to another link</source>
+        <translation>un collegamento a un altro collegamento</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo a blocchi</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Ripasso</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>è %1, non un file normale</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>la lettura si è fermata a metà: %1</translation>
+    </message>
 </context>
 <context>
     <name>report</name>
@@ -447,10 +557,6 @@ Si accettano anche le opzioni consuete di Qt, come -platform o -style.
     <message>
         <source>Facts lines not used: %1</source>
         <translation>Righe di operazioni non usate: %1</translation>
-    </message>
-    <message>
-        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2.</source>
-        <translation>Righe di operazioni non capite: %1. Righe di operazioni la cui partita non è in nessun registro letto: %2.</translation>
     </message>
     <message>
         <source>Not read: %1</source>
@@ -541,34 +647,6 @@ Si accettano anche le opzioni consuete di Qt, come -platform o -style.
         <translation>la cartella non contiene nessun %1</translation>
     </message>
     <message>
-        <source>a folder</source>
-        <translation>una cartella</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>una pipe con nome</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>un dispositivo a caratteri</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>un dispositivo a blocchi</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>not a file</source>
-        <translation>non è un file</translation>
-    </message>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>è %1, non un file normale</translation>
-    </message>
-    <message>
         <source>(empty line)</source>
         <translation>(riga vuota)</translation>
     </message>
@@ -587,146 +665,6 @@ Si accettano anche le opzioni consuete di Qt, come -platform o -style.
     <message>
         <source>Score</source>
         <translation>Punteggio</translation>
-    </message>
-    <message>
-        <source>Usage: tallyroo-report [PATH...]
-       tallyroo-report --csv [PATH...]
-       tallyroo-report --facts [PATH...]
-
-Shows the runs of each child in Tallyroo grade books: a chart of the scores
-over time and a table of the runs, and a grid of the facts the child knows
-(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
-
-Each PATH is a grade book or a folder. A folder stands for every
-%1 in it, so a teacher can collect the grade books
-of a classroom&apos;s computers into one folder, as
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
-child&apos;s, whichever file they come from.
-
-Without PATH, every grade book that Tallyroo writes for this user is read:
-  %2
-
-The facts come from %5 beside each grade book, where
-Tallyroo keeps every problem of a run, and in a folder from every
-%6 (a teacher&apos;s copies). A facts line is used when
-the run it names is in a grade book read; without the file, only the facts
-are missing.
-
-Dates and times are read in this computer&apos;s forms, and then in those of a
-computer set to United States English, to no locale (C), to British English
-or to another language Tallyroo speaks (German, French, Spanish, Italian,
-Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
-on another computer.
-
-Only regular files are read: a named pipe or a device is refused. A line
-of more than %3 bytes is not a run; it is named shortened, with its length.
-
-Options:
-  --csv       Write the runs as CSV to standard output; no window is opened.
-              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
-              one row per run, file after file. When more than one file is
-              read, a first column, File, names each run&apos;s file. Each date and
-              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
-              the latter empty where it could not be read. Numbers are plain
-              numbers. A text that begins with =, +, -, @, a tab or a carriage
-              return, which a spreadsheet would take for a formula, begins
-              with an apostrophe instead, in quotes: a name such as
-              =HYPERLINK(...) stays a name.
-              Each line that is not understood is named on standard error with
-              its line number (the first %4 of each file; the rest are
-              counted), and a note there counts the runs whose date or time
-              could not be read.
-  --facts     Write the facts each child has met as CSV to standard output,
-              as --csv writes the runs: one row per child and fact, with the
-              columns Child, Operation (add, subtract, multiply, divide),
-              First and Second (the numbers as shown), Times met, Right at
-              the first try, Median seconds (to the first try) and State:
-              known (right at the first try within 3 seconds the last two
-              times), right but slow, or still missed (not right at the
-              first try in one of the last two times). With more than one
-              grade book, a first column, File, names those of the fact&apos;s
-              runs. The same guard against formulas; files not read and
-              facts lines not used are told on standard error.
-  -h, --help  Show this help.
-
-Qt&apos;s own options, such as -platform or -style, are accepted too.
-
-Exit status: 0 when every grade book and facts file was read (lines not
-understood included), 1 when one could not be read or no grade book was
-found (the others are still shown), 2 when the command line is wrong.
-</source>
-        <translation>Uso: tallyroo-report [PERCORSO...]
-     tallyroo-report --csv [PERCORSO...]
-     tallyroo-report --facts [PERCORSO...]
-
-Mostra le partite di ogni bambino nei registri di Tallyroo: un grafico dei
-punteggi nel tempo, una tabella delle partite e una griglia delle operazioni che
-il bambino sa (7 X 8, 9 - 4, ...). I registri vengono solo letti, mai cambiati.
-
-Ogni PERCORSO è un registro o una cartella. Una cartella vale per ogni
-%1 che contiene, così un insegnante può raccogliere i registri
-dei computer di una classe in una cartella, come
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; e così via. Le partite di uno stesso nome
-sono di uno stesso bambino, da qualunque file vengano.
-
-Senza PERCORSO si legge ogni registro che Tallyroo scrive per questo utente:
-  %2
-
-Le operazioni vengono da %5 accanto a ogni registro, dove
-Tallyroo salva ogni operazione di una partita, e in una cartella da ogni
-%6 (le copie di un insegnante). Una riga di operazioni
-conta quando la partita che nomina è in un registro letto; senza il file
-mancano solo le operazioni.
-
-Date e ore si leggono nelle forme di questo computer, poi in quelle di un
-computer in inglese degli Stati Uniti, senza impostazioni locali (C), in
-inglese britannico o in un&apos;altra lingua di Tallyroo (tedesco, francese,
-spagnolo, italiano, portoghese brasiliano, olandese, polacco), perché un
-registro può essere stato scritto su un altro computer.
-
-Si leggono solo file normali: una pipe con nome o un dispositivo viene
-rifiutato. Una riga di più di %3 byte non è una partita; viene citata
-accorciata, con la sua lunghezza.
-
-Opzioni:
-  --csv       Scrive le partite come CSV sullo standard output; non si apre
-              nessuna finestra. RFC 4180 in UTF-8, ogni riga termina con CR LF:
-              una riga di intestazione, poi una riga per partita, file dopo
-              file. Se si leggono più file, una prima colonna, File, nomina il
-              file di ogni partita. Ogni data e ora compare come scritta e in
-              ISO 8601 (2024-03-09, 16:05:12), quest&apos;ultima vuota se non si è
-              potuta leggere. I numeri sono numeri semplici. Un testo che inizia
-              con =, +, -, @, una tabulazione o un ritorno a capo, che un foglio
-              di calcolo prenderebbe per una formula, inizia invece con un
-              apostrofo, tra virgolette: un nome come =HYPERLINK(...) resta un
-              nome.
-              Ogni riga non capita viene citata sullo standard error con il suo
-              numero (le prime %4 di ogni file; le altre vengono contate), e una
-              nota lì conta le partite la cui data o ora non si è potuta leggere.
-  --facts     Scrive come CSV sullo standard output le operazioni viste da ogni
-              bambino, come --csv scrive le partite: una riga per bambino e
-              operazione, con le colonne Child, Operation (add, subtract,
-              multiply, divide), First e Second (i numeri come mostrati), Times
-              met, Right at the first try, Median seconds (fino al primo
-              tentativo) e State: known (giusta al primo colpo entro 3 secondi le
-              ultime due volte), right but slow, o still missed (non giusta al
-              primo colpo in una delle ultime due volte). Con più registri, una
-              prima colonna, File, nomina quelli delle partite dell&apos;operazione.
-              La stessa protezione dalle formule; i file non letti e le righe di
-              operazioni non usate sono segnalati sullo standard error.
-  -h, --help  Mostra questo aiuto.
-
-Si accettano anche le opzioni proprie di Qt, come -platform o -style.
-
-Codice di uscita: 0 se ogni registro e file di operazioni è stato letto (righe
-non capite comprese), 1 se uno non si è potuto leggere o non si è trovato
-nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
-è sbagliata.
-</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>la lettura si è fermata a metà: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more lines not understood</source>
@@ -770,35 +708,175 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
             <numerusform>... (ancora %n caratteri)</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>report::ChildrenModel</name>
     <message>
-        <source>Name</source>
-        <translation>Nome</translation>
+        <source>Copies set aside: %1</source>
+        <translation>Copie messe da parte: %1</translation>
     </message>
     <message>
-        <source>Runs</source>
-        <translation>Partite</translation>
+        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>%1 partite sono state messe da parte: un registro letto prima contiene le stesse righe, quindi il file è una copia, o ne contiene una. Ogni partita conta una volta.</translation>
     </message>
     <message>
-        <source>Problems</source>
-        <translation>Operazioni</translation>
+        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
+        <translation>Righe di operazioni non capite: %1. Righe di operazioni la cui partita non è in nessun registro letto: %2. Righe di operazioni messe da parte come copie di righe di un file di operazioni precedente: %3.</translation>
     </message>
     <message>
-        <source>Latest</source>
-        <translation>Ultimo</translation>
+        <source>note: runs set aside as copies of runs an earlier grade book holds: %1</source>
+        <translation>nota: partite messe da parte come copie di partite di un registro precedente: %1</translation>
     </message>
     <message>
-        <source>Best</source>
-        <translation>Migliore</translation>
+        <source>note: facts lines set aside as copies of lines an earlier facts file holds: %1</source>
+        <translation>nota: righe di operazioni messe da parte come copie di righe di un file di operazioni precedente: %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactGridModel</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Usage: tallyroo-report [PATH...]
+       tallyroo-report --csv [PATH...]
+       tallyroo-report --facts [PATH...]
+
+Shows the runs of each child in Tallyroo grade books: a chart of the scores
+over time and a table of the runs, and a grid of the facts the child knows
+(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
+
+Each PATH is a grade book or a folder. A folder stands for every
+%1 in it, so a teacher can collect the grade books
+of a classroom&apos;s computers into one folder, as
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
+child&apos;s, whichever file they come from and whatever the case of its letters
+or the blanks around it; the child goes by the name of their latest run. A
+run whose line an earlier file holds too (a grade book copied twice) counts
+once, and so do its facts.
+
+Without PATH, every grade book that Tallyroo writes for this user is read:
+  %2
+
+The facts come from %5 beside each grade book, where
+Tallyroo keeps every problem of a run, and in a folder from every
+%6 (a teacher&apos;s copies). A facts line is used when
+the run it names is in a grade book read; without the file, only the facts
+are missing.
+
+Dates and times are read in this computer&apos;s forms, and then in those of a
+computer set to United States English, to no locale (C), to British English
+or to another language Tallyroo speaks (German, French, Spanish, Italian,
+Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
+on another computer.
+
+Only regular files are read: a named pipe or a device is refused. A line
+of more than %3 bytes is not a run; it is named shortened, with its length.
+
+Options:
+  --csv       Write the runs as CSV to standard output; no window is opened.
+              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
+              one row per run, file after file. When more than one file is
+              read, a first column, File, names each run&apos;s file. Each date and
+              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
+              the latter empty where it could not be read. Numbers are plain
+              numbers. A text that begins with =, +, -, @ (also after blanks),
+              a tab or a carriage return, which a spreadsheet would take for a
+              formula, begins with an apostrophe instead, in quotes: a name
+              such as =HYPERLINK(...) stays a name.
+              Each line that is not understood is named on standard error with
+              its line number (the first %4 of each file; the rest are
+              counted), and a note there counts the runs whose date or time
+              could not be read.
+  --facts     Write the facts each child has met as CSV to standard output,
+              as --csv writes the runs: one row per child and fact, with the
+              columns Child, Operation (add, subtract, multiply, divide),
+              First and Second (the numbers as shown), Times met, Right at
+              the first try, Median seconds (to the first try) and State:
+              known (right at the first try within 3 seconds the last two
+              times), right once (so the only time: one more to be sure),
+              right but slow, or still missed (not right at the first try
+              in one of the last two times). With more than one
+              grade book, a first column, File, names those of the fact&apos;s
+              runs. The same guard against formulas; files not read and
+              facts lines not used are told on standard error.
+  -h, --help  Show this help.
+
+Qt&apos;s own options, such as -platform or -style, are accepted too.
+
+Exit status: 0 when every grade book and facts file was read (lines not
+understood included), 1 when one could not be read or no grade book was
+found (the others are still shown), 2 when the command line is wrong.
+</source>
+        <translation>Uso: tallyroo-report [PERCORSO...]
+     tallyroo-report --csv [PERCORSO...]
+     tallyroo-report --facts [PERCORSO...]
+
+Mostra le partite di ogni bambino nei registri di Tallyroo: un grafico dei
+punteggi nel tempo, una tabella delle partite e una griglia delle operazioni che
+il bambino sa (7 X 8, 9 - 4, ...). I registri vengono solo letti, mai cambiati.
+
+Ogni PERCORSO è un registro o una cartella. Una cartella vale per ogni
+%1 che contiene, così un insegnante può raccogliere i registri
+dei computer di una classe in una cartella, come
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; e così via. Le partite di uno stesso nome
+sono di uno stesso bambino, da qualunque file vengano e comunque siano
+scritte maiuscole e minuscole o gli spazi attorno; il bambino porta il nome
+della sua ultima partita. Una partita la cui riga è anche in un file
+precedente (un registro copiato due volte) conta una volta, e così le sue
+operazioni.
+
+Senza PERCORSO si legge ogni registro che Tallyroo scrive per questo utente:
+  %2
+
+Le operazioni vengono da %5 accanto a ogni registro, dove
+Tallyroo salva ogni operazione di una partita, e in una cartella da ogni
+%6 (le copie di un insegnante). Una riga di operazioni
+conta quando la partita che nomina è in un registro letto; senza il file
+mancano solo le operazioni.
+
+Date e ore si leggono nelle forme di questo computer, poi in quelle di un
+computer in inglese degli Stati Uniti, senza impostazioni locali (C), in
+inglese britannico o in un&apos;altra lingua di Tallyroo (tedesco, francese,
+spagnolo, italiano, portoghese brasiliano, olandese, polacco), perché un
+registro può essere stato scritto su un altro computer.
+
+Si leggono solo file normali: una pipe con nome o un dispositivo viene
+rifiutato. Una riga di più di %3 byte non è una partita; viene citata
+accorciata, con la sua lunghezza.
+
+Opzioni:
+  --csv       Scrive le partite come CSV sullo standard output; non si apre
+              nessuna finestra. RFC 4180 in UTF-8, ogni riga termina con CR LF:
+              una riga di intestazione, poi una riga per partita, file dopo
+              file. Se si leggono più file, una prima colonna, File, nomina il
+              file di ogni partita. Ogni data e ora compare come scritta e in
+              ISO 8601 (2024-03-09, 16:05:12), quest&apos;ultima vuota se non si è
+              potuta leggere. I numeri sono numeri semplici. Un testo che
+              inizia con =, +, -, @ (anche dopo spazi), una tabulazione o un
+              ritorno a capo, che un foglio di calcolo prenderebbe per una
+              formula, inizia invece con un apostrofo, tra virgolette: un nome
+              come =HYPERLINK(...) resta un nome.
+              Ogni riga non capita viene citata sullo standard error con il suo
+              numero (le prime %4 di ogni file; le altre vengono contate), e una
+              nota lì conta le partite la cui data o ora non si è potuta leggere.
+  --facts     Scrive come CSV sullo standard output le operazioni viste da ogni
+              bambino, come --csv scrive le partite: una riga per bambino e
+              operazione, con le colonne Child, Operation (add, subtract,
+              multiply, divide), First e Second (i numeri come mostrati), Times
+              met, Right at the first try, Median seconds (fino al primo
+              tentativo) e State: known (giusta al primo colpo entro 3 secondi
+              le ultime due volte), right once (cioè l&apos;unica volta: ancora una
+              per esserne sicuri), right but slow, o still missed (non giusta
+              al primo colpo in una delle ultime due volte). Con più registri,
+              una prima colonna, File, nomina quelli delle partite
+              dell&apos;operazione. La stessa protezione dalle formule; i file non
+              letti e le righe di operazioni non usate sono segnalati sullo
+              standard error.
+  -h, --help  Mostra questo aiuto.
+
+Si accettano anche le opzioni proprie di Qt, come -platform o -style.
+
+Codice di uscita: 0 se ogni registro e file di operazioni è stato letto (righe
+non capite comprese), 1 se uno non si è potuto leggere o non si è trovato
+nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
+è sbagliata.
+</translation>
     </message>
     <message>
         <source>Divided by %1</source>
@@ -816,35 +894,9 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
         <source>First number %1</source>
         <translation>Primo numero %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactLegend</name>
-    <message>
-        <source>Known: right at the first try within 3 seconds, the last two times</source>
-        <translation>Saputa: giusta al primo colpo entro 3 secondi, le ultime due volte</translation>
-    </message>
-    <message>
-        <source>Right but slow: right at the first try, but not twice in a row within 3 seconds</source>
-        <translation>Giusta ma lenta: giusta al primo colpo, ma non due volte di fila entro 3 secondi</translation>
-    </message>
-    <message>
-        <source>Still missed: not right at the first try in one of the last two times</source>
-        <translation>Ancora sbagliata: non giusta al primo colpo in una delle ultime due volte</translation>
-    </message>
-    <message>
-        <source>Not met yet: never tried</source>
-        <translation>Non ancora vista: mai provata</translation>
-    </message>
-    <message>
-        <source>Blank</source>
-        <translation>Vuota</translation>
-    </message>
-</context>
-<context>
-    <name>report::FactsView</name>
     <message>
         <source>Add</source>
-        <translation>Addizione</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Subtract</source>
@@ -882,6 +934,217 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
         <source>Rows: the first number. Columns: the second number.</source>
         <translation>Righe: il primo numero. Colonne: il secondo numero.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <translation>
+            <numerusform>%n operazione vista è fuori da 0 a 12 (un numero più grande o negativo); conta nell&apos;elenco.</numerusform>
+            <numerusform>%n operazioni viste sono fuori da 0 a 12 (numeri più grandi o negativi); contano nell&apos;elenco.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What goes on paper?</source>
+        <translation>Che cosa va su carta?</translation>
+    </message>
+    <message>
+        <source>The page of %1 only, for their &amp;parents</source>
+        <translation>Solo la pagina di %1, per i &amp;genitori</translation>
+    </message>
+    <message>
+        <source>The &amp;class: its grids and the table of the children</source>
+        <translation>La &amp;classe: le sue griglie e la tabella dei bambini</translation>
+    </message>
+    <message>
+        <source>The class, then a page for &amp;every child</source>
+        <translation>La classe, poi una pagina per &amp;ogni bambino</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>%1 sapute, %2 giuste una volta, %3 giuste ma lente, %4 ancora sbagliate</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Ancora nessuna %1.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ChildrenModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Operazioni</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Ultimo</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Operazioni sapute</translation>
+    </message>
+    <message>
+        <source>Facts still missed</source>
+        <translation>Operazioni ancora sbagliate</translation>
+    </message>
+    <message>
+        <source>Facts right but slow</source>
+        <translation>Operazioni giuste ma lente</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Sapute</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Sbagliate</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassGridModel</name>
+    <message>
+        <source>1 child knows it</source>
+        <translation>1 bambino la sa</translation>
+    </message>
+    <message>
+        <source>%1 children know it</source>
+        <translation>%1 bambini la sanno</translation>
+    </message>
+    <message>
+        <source>1 still misses it</source>
+        <translation>1 la sbaglia ancora</translation>
+    </message>
+    <message>
+        <source>%1 still miss it</source>
+        <translation>%1 la sbagliano ancora</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>of %1 who met it: %2 %3, %4 %5, %6 %7, %8 %9</source>
+        <translation>su %1 che l&apos;hanno vista: %2 %3, %4 %5, %6 %7, %8 %9</translation>
+    </message>
+    <message>
+        <source>✓%1 ✗%2</source>
+        <translation>✓%1 ✗%2</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3;
+%4</source>
+        <translation>%1 = %2: %3;
+%4</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it</source>
+        <translation>%1: nessun bambino l&apos;ha vista</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassView</name>
+    <message>
+        <source>Operations of the class</source>
+        <translation>Operazioni della classe</translation>
+    </message>
+    <message>
+        <source>Children who still miss the fact chosen</source>
+        <translation>Bambini che sbagliano ancora l&apos;operazione scelta</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state:</source>
+        <translation>Ogni casella: ✓ quanti bambini sanno l&apos;operazione, ✗ quanti la sbagliano ancora; i suoi colori, da sinistra a destra, la parte dei bambini che l&apos;hanno vista in ogni stato:</translation>
+    </message>
+    <message>
+        <source>Children who still &amp;miss it</source>
+        <translation>Bambini che la &amp;sbagliano ancora</translation>
+    </message>
+    <message>
+        <source>%1 facts of the class</source>
+        <translation>Operazioni della classe: %1</translation>
+    </message>
+    <message>
+        <source>No grade book is open.</source>
+        <translation>Nessun registro aperto.</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>Non sono state trovate operazioni delle partite lette. Tallyroo salva ogni operazione di una partita in %1 accanto al registro; le partite precedenti, o il cui file è stato cancellato, non ne hanno.</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>La classe: le operazioni di 1 bambino</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>La classe: le operazioni di %1 bambini</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3; %4.</source>
+        <translation>%1 = %2: %3; %4.</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it yet.</source>
+        <translation>%1: nessun bambino l&apos;ha ancora vista.</translation>
+    </message>
+    <message>
+        <source>Choose a fact in the grid to see who still misses it.</source>
+        <translation>Scegli un&apos;operazione nella griglia per vedere chi la sbaglia ancora.</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactGridModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactLegend</name>
+    <message>
+        <source>Known: right at the first try within 3 seconds, the last two times</source>
+        <translation>Saputa: giusta al primo colpo entro 3 secondi, le ultime due volte</translation>
+    </message>
+    <message>
+        <source>Still missed: not right at the first try in one of the last two times</source>
+        <translation>Ancora sbagliata: non giusta al primo colpo in una delle ultime due volte</translation>
+    </message>
+    <message>
+        <source>Not met yet: never tried</source>
+        <translation>Non ancora vista: mai provata</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Vuota</translation>
+    </message>
+    <message>
+        <source>Right once: right at the first try within 3 seconds the only time; one more to be sure</source>
+        <translation>Giusta una volta: giusta al primo colpo entro 3 secondi l&apos;unica volta; ancora una per esserne sicuri</translation>
+    </message>
+    <message>
+        <source>Right but slow: right at the first try, but more than 3 seconds in one of the last two times</source>
+        <translation>Giusta ma lenta: giusta al primo colpo, ma più di 3 secondi in una delle ultime due volte</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactsView</name>
     <message>
         <source>Operations</source>
         <translation>Operazioni</translation>
@@ -911,14 +1174,6 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
         <translation>Operazioni di %1</translation>
     </message>
     <message>
-        <source>No %1 met yet.</source>
-        <translation>Ancora nessuna %1.</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2: %3</translation>
-    </message>
-    <message>
         <source>%1 = %2, %3: %4. Last time: %5.</source>
         <translation>%1 = %2, %3: %4. Ultima volta: %5.</translation>
     </message>
@@ -930,12 +1185,24 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Scegli un&apos;operazione nella griglia per vedere com&apos;è andata; il puntatore su un&apos;operazione mostra ogni volta.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
-        <translation>
-            <numerusform>%n operazione vista è fuori da 0 a 12 (un numero più grande o negativo); conta nell&apos;elenco.</numerusform>
-            <numerusform>%n operazioni viste sono fuori da 0 a 12 (numeri più grandi o negativi); contano nell&apos;elenco.</numerusform>
-        </translation>
+</context>
+<context>
+    <name>report::KnownFactsChart</name>
+    <message>
+        <source>Facts known, week by week</source>
+        <translation>Operazioni sapute, settimana per settimana</translation>
+    </message>
+    <message>
+        <source>week of %1: %2</source>
+        <translation>settimana del %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 known now. %2.</source>
+        <translation>%1 sapute ora. %2.</translation>
+    </message>
+    <message>
+        <source>Facts known, week by week: %1 now</source>
+        <translation>Operazioni sapute, settimana per settimana: %1 ora</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1233,111 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
             <numerusform>... e ancora %n riga di %1</numerusform>
             <numerusform>... e ancora %n righe di %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>report::OperationGridPage</name>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Ancora nessuna %1.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReadingPanel</name>
+    <message>
+        <source>Reading the grade books</source>
+        <translation>Lettura dei registri</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts: %1 of %2</source>
+        <translation>Lettura dei registri e delle loro operazioni: %1 su %2</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts</source>
+        <translation>Lettura dei registri e delle loro operazioni</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPaper</name>
+    <message>
+        <source>1 run, on %1.</source>
+        <translation>1 partita, il %1.</translation>
+    </message>
+    <message>
+        <source>%1 runs, from %2 to %3.</source>
+        <translation>%1 partite, dal %2 al %3.</translation>
+    </message>
+    <message>
+        <source>Latest score %1 %, best %2 %.</source>
+        <translation>Ultimo punteggio %1 %, migliore %2 %.</translation>
+    </message>
+    <message>
+        <source>Facts met: %1; %2.</source>
+        <translation>Operazioni viste: %1; %2.</translation>
+    </message>
+    <message>
+        <source>No problems of %1&apos;s runs were found, so there are no facts to show. Tallyroo keeps every problem of a run in %2 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>Non sono state trovate operazioni delle partite di %1, quindi non ci sono operazioni da mostrare. Tallyroo salva ogni operazione di una partita in %2 accanto al registro; le partite precedenti, o il cui file è stato cancellato, non ne hanno.</translation>
+    </message>
+    <message>
+        <source>Facts to practise next, weakest first:</source>
+        <translation>Da esercitare ora, prima le più deboli:</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>La classe: le operazioni di 1 bambino</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>La classe: le operazioni di %1 bambini</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
+        <translation>Non sono state trovate operazioni delle partite lette. Tallyroo salva ogni operazione di una partita in %1 accanto al registro.</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state.</source>
+        <translation>Ogni casella: ✓ quanti bambini sanno l&apos;operazione, ✗ quanti la sbagliano ancora; i suoi colori, da sinistra a destra, la parte dei bambini che l&apos;hanno vista in ogni stato.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Bambino</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Ultimo</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Sapute</translation>
+    </message>
+    <message>
+        <source>Right once</source>
+        <translation>Giuste una volta</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Giuste ma lente</translation>
+    </message>
+    <message>
+        <source>Still missed</source>
+        <translation>Ancora sbagliate</translation>
+    </message>
+    <message>
+        <source>The children, with their facts</source>
+        <translation>I bambini e le loro operazioni</translation>
+    </message>
+    <message>
+        <source>The children, with their facts (continued)</source>
+        <translation>I bambini e le loro operazioni (continua)</translation>
     </message>
 </context>
 <context>
@@ -1053,10 +1425,6 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
     <message>
         <source>Divider between the chart and the runs</source>
         <translation>Divisore tra il grafico e le partite</translation>
-    </message>
-    <message>
-        <source>Scores or facts</source>
-        <translation>Punteggi od operazioni</translation>
     </message>
     <message>
         <source>&amp;Scores and runs</source>
@@ -1183,6 +1551,70 @@ Scegli un altro registro con File &gt; Apri registri.</translation>
             <numerusform>%n registri - Resoconto di Tallyroo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Export Fac&amp;ts CSV...</source>
+        <translation>Esporta operazioni come CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Stampa...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Esporta &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Scores, facts or the class</source>
+        <translation>Punteggi, operazioni o la classe</translation>
+    </message>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>C&amp;lasse</translation>
+    </message>
+    <message>
+        <source>The facts could not be written to %1: %2.</source>
+        <translation>Non è stato possibile scrivere le operazioni in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Facts exported to %1</source>
+        <translation>Operazioni esportate in %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1: %2.</source>
+        <translation>Non è stato possibile scrivere il PDF in %1: %2.</translation>
+    </message>
+    <message>
+        <source>PDF saved as %1</source>
+        <translation>PDF salvato come %1</translation>
+    </message>
+    <message>
+        <source>Export Facts CSV</source>
+        <translation>Esporta operazioni come CSV</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Esporta PDF</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>Resoconto di %1.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>Resoconto della classe.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Non è stato possibile stampare il resoconto.</translation>
+    </message>
 </context>
 <context>
     <name>report::RunsModel</name>
@@ -1288,6 +1720,10 @@ Scegli un altro registro con File &gt; Apri registri.</translation>
     <message>
         <source>%1: runs %2, from %3 to %4, latest score %5 %</source>
         <translation>%1: %2 partite, dal %3 al %4, ultimo punteggio %5 %</translation>
+    </message>
+    <message>
+        <source>, practice of the child&apos;s own facts</source>
+        <translation>, ripasso delle proprie operazioni</translation>
     </message>
 </context>
 <context>

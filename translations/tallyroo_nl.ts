@@ -15,9 +15,19 @@
         <source>Answer</source>
         <translation>Antwoord</translation>
     </message>
+    <message>
+        <source>Who is practising</source>
+        <translation>Wie er oefent</translation>
+    </message>
 </context>
 <context>
     <name>command_line</name>
+    <message>
+        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
+</source>
+        <translation>tallyroo: het argument ‘%1’ wordt genegeerd (zie tallyroo --help)
+</translation>
+    </message>
     <message>
         <source>Usage: tallyroo [--help | --version | --grade-book]
 
@@ -29,11 +39,15 @@ answer and presses Enter, and a running score keeps count.
       --grade-book  show where this user&apos;s next run would be recorded, and exit
 
 The grade book, Tallyroo_Grade-Book.TXT, is kept in the folder that GradeBook/Folder
-names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf; without
-one, beside the program when it is not installed, else in the user&apos;s data folder
-(~/.local/share/Tallyroo). When a folder cannot be written, the next one is used.
+names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf (with
+GradeBook/Files=PerUser, each user keeps files of their own there, such as
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;); without one, beside the program when it is not
+installed, else in the user&apos;s data folder (~/.local/share/Tallyroo). When a folder
+cannot be written, the next one is used.
 
-Qt&apos;s standard options, such as -platform or -style, are accepted too.
+Qt&apos;s own options, such as -platform, -style, -display or -session with their values,
+are passed to Qt. Any other argument is an error (exit status 2), told before any
+display is asked for.
 </source>
         <translation>Gebruik: tallyroo [--help | --version | --grade-book]
 
@@ -45,19 +59,33 @@ drukt op Enter, en een score houdt de stand bij.
       --grade-book  tonen waar de volgende ronde van deze gebruiker genoteerd zou worden, en stoppen
 
 Het cijferboek, Tallyroo_Grade-Book.TXT, staat in de map die GradeBook/Folder noemt
-in ~/.config/Tallyroo/Tallyroo.conf of /etc/xdg/Tallyroo/Tallyroo.conf; anders naast
-het programma als het niet geïnstalleerd is, en verder in de gegevensmap van de
-gebruiker (~/.local/share/Tallyroo). Als een map niet beschrijfbaar is, wordt de
-volgende gebruikt.
+in ~/.config/Tallyroo/Tallyroo.conf of /etc/xdg/Tallyroo/Tallyroo.conf (met
+GradeBook/Files=PerUser heeft elke gebruiker daar eigen bestanden, zoals
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;); anders naast het programma als het niet
+geïnstalleerd is, en verder in de gegevensmap van de gebruiker
+(~/.local/share/Tallyroo). Als een map niet beschrijfbaar is, wordt de volgende
+gebruikt.
 
-De gewone opties van Qt, zoals -platform of -style, worden ook aanvaard.
+De eigen opties van Qt, zoals -platform, -style, -display of -session met hun
+waarden, gaan door naar Qt. Elk ander argument is een fout (afsluitstatus 2), die
+gemeld wordt voordat er om een scherm gevraagd wordt.
 </translation>
     </message>
     <message>
-        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
-</source>
-        <translation>tallyroo: het argument ‘%1’ wordt genegeerd (zie tallyroo --help)
-</translation>
+        <source>Try tallyroo --help.</source>
+        <translation>Probeer tallyroo --help.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>onbekende optie %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>onverwacht argument %1</translation>
     </message>
 </context>
 <context>
@@ -120,6 +148,10 @@ De gewone opties van Qt, zoals -platform of -style, worden ook aanvaard.
     <message>
         <source>not met yet</source>
         <translation>nog niet gezien</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <translation>één keer goed</translation>
     </message>
 </context>
 <context>
@@ -211,6 +243,10 @@ De gewone opties van Qt, zoals -platform of -style, worden ook aanvaard.
         <source>Says each new problem, the verdict and the score</source>
         <translation>Leest elke nieuwe som, de uitslag en de score voor</translation>
     </message>
+    <message>
+        <source>&amp;Practise My Facts…</source>
+        <translation>Mijn sommen &amp;oefenen…</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>
@@ -237,10 +273,6 @@ De gewone opties van Qt, zoals -platform of -style, worden ook aanvaard.
     <message>
         <source>Negative numbers can be turned on as an option.</source>
         <translation>Negatieve getallen kunnen erbij gezet worden.</translation>
-    </message>
-    <message>
-        <source>Tallyroo keeps a results grade book in the installed Directory.</source>
-        <translation>Tallyroo houdt een cijferboek met de uitslagen bij in de installatiemap.</translation>
     </message>
     <message>
         <source>Tallyroo was made by the Tallyroo developers for children learning arithmetic.</source>
@@ -358,6 +390,38 @@ De gewone opties van Qt, zoals -platform of -style, worden ook aanvaard.
         <source>Order or Mix Up</source>
         <translation>Op volgorde of door elkaar</translation>
     </message>
+    <message>
+        <source>Tallyroo keeps a results grade book, but there is no folder to keep it in.</source>
+        <translation>Tallyroo houdt een cijferboek met de uitslagen bij, maar er is geen map om het in te bewaren.</translation>
+    </message>
+    <message>
+        <source>Tallyroo keeps a results grade book in %1.</source>
+        <translation>Tallyroo houdt een cijferboek met de uitslagen bij in %1.</translation>
+    </message>
+    <message>
+        <source>Who Is Practising?</source>
+        <translation>Wie oefent er?</translation>
+    </message>
+    <message>
+        <source>(Some facts could not be read)</source>
+        <translation>(Sommige sommen konden niet gelezen worden)</translation>
+    </message>
+    <message>
+        <source>(No facts kept yet: a fresh start)</source>
+        <translation>(Nog niets bewaard: we beginnen opnieuw)</translation>
+    </message>
+    <message>
+        <source>OK *</source>
+        <translation>OK *</translation>
+    </message>
+    <message>
+        <source>Check Answer **</source>
+        <translation>Controleer **</translation>
+    </message>
+    <message>
+        <source>New fact: %1 = %2!</source>
+        <translation>Nieuwe som geleerd: %1 = %2!</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -433,6 +497,53 @@ De gewone opties van Qt, zoals -platform of -style, worden ook aanvaard.
         <source>Name Not Entered</source>
         <translation>Geen naam ingevuld</translation>
     </message>
+    <message>
+        <source>a link to another link</source>
+        <translation>een koppeling naar een andere koppeling</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>het is van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>een benoemde pipe</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>een tekenapparaat</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>een blokapparaat</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>geen bestand</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Oefenen</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>het is %1, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>het lezen stopte halverwege: %1</translation>
+    </message>
 </context>
 <context>
     <name>report</name>
@@ -447,10 +558,6 @@ De gewone opties van Qt, zoals -platform of -style, worden ook aanvaard.
     <message>
         <source>Facts lines not used: %1</source>
         <translation>Sommenregels niet gebruikt: %1</translation>
-    </message>
-    <message>
-        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2.</source>
-        <translation>Sommenregels niet begrepen: %1. Sommenregels waarvan de ronde in geen gelezen cijferboek staat: %2.</translation>
     </message>
     <message>
         <source>Not read: %1</source>
@@ -541,34 +648,6 @@ De gewone opties van Qt, zoals -platform of -style, worden ook aanvaard.
         <translation>de map bevat geen %1</translation>
     </message>
     <message>
-        <source>a folder</source>
-        <translation>een map</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>een benoemde pipe</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>een tekenapparaat</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>een blokapparaat</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>een socket</translation>
-    </message>
-    <message>
-        <source>not a file</source>
-        <translation>geen bestand</translation>
-    </message>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>het is %1, geen gewoon bestand</translation>
-    </message>
-    <message>
         <source>(empty line)</source>
         <translation>(lege regel)</translation>
     </message>
@@ -587,147 +666,6 @@ De gewone opties van Qt, zoals -platform of -style, worden ook aanvaard.
     <message>
         <source>Score</source>
         <translation>Score</translation>
-    </message>
-    <message>
-        <source>Usage: tallyroo-report [PATH...]
-       tallyroo-report --csv [PATH...]
-       tallyroo-report --facts [PATH...]
-
-Shows the runs of each child in Tallyroo grade books: a chart of the scores
-over time and a table of the runs, and a grid of the facts the child knows
-(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
-
-Each PATH is a grade book or a folder. A folder stands for every
-%1 in it, so a teacher can collect the grade books
-of a classroom&apos;s computers into one folder, as
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
-child&apos;s, whichever file they come from.
-
-Without PATH, every grade book that Tallyroo writes for this user is read:
-  %2
-
-The facts come from %5 beside each grade book, where
-Tallyroo keeps every problem of a run, and in a folder from every
-%6 (a teacher&apos;s copies). A facts line is used when
-the run it names is in a grade book read; without the file, only the facts
-are missing.
-
-Dates and times are read in this computer&apos;s forms, and then in those of a
-computer set to United States English, to no locale (C), to British English
-or to another language Tallyroo speaks (German, French, Spanish, Italian,
-Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
-on another computer.
-
-Only regular files are read: a named pipe or a device is refused. A line
-of more than %3 bytes is not a run; it is named shortened, with its length.
-
-Options:
-  --csv       Write the runs as CSV to standard output; no window is opened.
-              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
-              one row per run, file after file. When more than one file is
-              read, a first column, File, names each run&apos;s file. Each date and
-              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
-              the latter empty where it could not be read. Numbers are plain
-              numbers. A text that begins with =, +, -, @, a tab or a carriage
-              return, which a spreadsheet would take for a formula, begins
-              with an apostrophe instead, in quotes: a name such as
-              =HYPERLINK(...) stays a name.
-              Each line that is not understood is named on standard error with
-              its line number (the first %4 of each file; the rest are
-              counted), and a note there counts the runs whose date or time
-              could not be read.
-  --facts     Write the facts each child has met as CSV to standard output,
-              as --csv writes the runs: one row per child and fact, with the
-              columns Child, Operation (add, subtract, multiply, divide),
-              First and Second (the numbers as shown), Times met, Right at
-              the first try, Median seconds (to the first try) and State:
-              known (right at the first try within 3 seconds the last two
-              times), right but slow, or still missed (not right at the
-              first try in one of the last two times). With more than one
-              grade book, a first column, File, names those of the fact&apos;s
-              runs. The same guard against formulas; files not read and
-              facts lines not used are told on standard error.
-  -h, --help  Show this help.
-
-Qt&apos;s own options, such as -platform or -style, are accepted too.
-
-Exit status: 0 when every grade book and facts file was read (lines not
-understood included), 1 when one could not be read or no grade book was
-found (the others are still shown), 2 when the command line is wrong.
-</source>
-        <translation>Gebruik: tallyroo-report [PAD...]
-         tallyroo-report --csv [PAD...]
-         tallyroo-report --facts [PAD...]
-
-Toont de rondes van elk kind in de cijferboeken van Tallyroo: een grafiek van
-de scores door de tijd, een tabel van de rondes en een rooster van de sommen
-die het kind kent (7 X 8, 9 - 4, ...). Cijferboeken worden alleen gelezen,
-nooit veranderd.
-
-Elk PAD is een cijferboek of een map. Een map staat voor elk
-%1 erin, zodat een leerkracht de cijferboeken van de
-computers van een klas in één map kan verzamelen, als
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; enzovoort. De rondes van één naam zijn van
-één kind, uit welk bestand ze ook komen.
-
-Zonder PAD wordt elk cijferboek gelezen dat Tallyroo voor deze gebruiker schrijft:
-  %2
-
-De sommen komen uit %5 naast elk cijferboek, waar
-Tallyroo elke som van een ronde bewaart, en in een map uit elk
-%6 (kopieën van een leerkracht). Een sommenregel telt
-als de ronde die ze noemt in een gelezen cijferboek staat; zonder het bestand
-ontbreken alleen de sommen.
-
-Datums en tijden worden gelezen in de vormen van deze computer, en daarna in
-die van een computer in Amerikaans Engels, zonder taalinstelling (C), in Brits
-Engels of in een andere taal van Tallyroo (Duits, Frans, Spaans, Italiaans,
-Braziliaans Portugees, Nederlands, Pools), want een cijferboek kan op een
-andere computer geschreven zijn.
-
-Alleen gewone bestanden worden gelezen: een benoemde pipe of een apparaat wordt
-geweigerd. Een regel van meer dan %3 bytes is geen ronde; hij wordt ingekort
-genoemd, met zijn lengte.
-
-Opties:
-  --csv       De rondes als CSV naar de standaarduitvoer schrijven; er gaat geen
-              venster open. RFC 4180 in UTF-8, elke rij eindigt op CR LF: een
-              kopregel, dan een rij per ronde, bestand na bestand. Worden er
-              meerdere bestanden gelezen, dan noemt een eerste kolom, File, het
-              bestand van elke ronde. Elke datum en tijd staat zoals geschreven en
-              in ISO 8601 (2024-03-09, 16:05:12), dat laatste leeg waar het niet
-              gelezen kon worden. Getallen zijn gewone getallen. Een tekst die
-              begint met =, +, -, @, een tab of een regelterugloop, die een
-              rekenblad voor een formule zou houden, begint in plaats daarvan met
-              een apostrof, tussen aanhalingstekens: een naam als =HYPERLINK(...)
-              blijft een naam.
-              Elke niet begrepen regel wordt op de standaardfoutuitvoer genoemd
-              met zijn regelnummer (de eerste %4 van elk bestand; de rest wordt
-              geteld), en een opmerking daar telt de rondes waarvan datum of tijd
-              niet gelezen kon worden.
-  --facts     De sommen die elk kind gezien heeft als CSV naar de
-              standaarduitvoer schrijven, zoals --csv de rondes schrijft: een
-              rij per kind en som, met de kolommen Child, Operation (add,
-              subtract, multiply, divide), First en Second (de getallen zoals
-              getoond), Times met, Right at the first try, Median seconds (tot
-              de eerste poging) en State: known (de laatste twee keer meteen goed
-              binnen 3 seconden), right but slow, of still missed (bij een van de
-              laatste twee keer niet meteen goed). Met meer dan één cijferboek
-              noemt een eerste kolom, File, die van de rondes van de som.
-              Dezelfde bescherming tegen formules; niet gelezen bestanden en niet
-              gebruikte sommenregels worden op de standaardfoutuitvoer gemeld.
-  -h, --help  Deze hulp tonen.
-
-De eigen opties van Qt, zoals -platform of -style, worden ook aanvaard.
-
-Afsluitstatus: 0 als elk cijferboek en sommenbestand gelezen is (niet begrepen
-regels inbegrepen), 1 als er een niet gelezen kon worden of er geen cijferboek
-gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
-</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>het lezen stopte halverwege: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more lines not understood</source>
@@ -771,35 +709,175 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
             <numerusform>... (nog %n tekens)</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>report::ChildrenModel</name>
     <message>
-        <source>Name</source>
-        <translation>Naam</translation>
+        <source>Copies set aside: %1</source>
+        <translation>Kopieën apart gezet: %1</translation>
     </message>
     <message>
-        <source>Runs</source>
-        <translation>Rondes</translation>
+        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>%1 rondes zijn apart gezet: een eerder gelezen cijferboek bevat dezelfde regels, dus het bestand is een kopie, of bevat er een. Elke ronde telt één keer.</translation>
     </message>
     <message>
-        <source>Problems</source>
-        <translation>Sommen</translation>
+        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
+        <translation>Sommenregels niet begrepen: %1. Sommenregels waarvan de ronde in geen gelezen cijferboek staat: %2. Sommenregels apart gezet als kopieën van regels uit een eerder sommenbestand: %3.</translation>
     </message>
     <message>
-        <source>Latest</source>
-        <translation>Laatste</translation>
+        <source>note: runs set aside as copies of runs an earlier grade book holds: %1</source>
+        <translation>let op: rondes apart gezet als kopieën van rondes uit een eerder cijferboek: %1</translation>
     </message>
     <message>
-        <source>Best</source>
-        <translation>Beste</translation>
+        <source>note: facts lines set aside as copies of lines an earlier facts file holds: %1</source>
+        <translation>let op: sommenregels apart gezet als kopieën van regels uit een eerder sommenbestand: %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactGridModel</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Usage: tallyroo-report [PATH...]
+       tallyroo-report --csv [PATH...]
+       tallyroo-report --facts [PATH...]
+
+Shows the runs of each child in Tallyroo grade books: a chart of the scores
+over time and a table of the runs, and a grid of the facts the child knows
+(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
+
+Each PATH is a grade book or a folder. A folder stands for every
+%1 in it, so a teacher can collect the grade books
+of a classroom&apos;s computers into one folder, as
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
+child&apos;s, whichever file they come from and whatever the case of its letters
+or the blanks around it; the child goes by the name of their latest run. A
+run whose line an earlier file holds too (a grade book copied twice) counts
+once, and so do its facts.
+
+Without PATH, every grade book that Tallyroo writes for this user is read:
+  %2
+
+The facts come from %5 beside each grade book, where
+Tallyroo keeps every problem of a run, and in a folder from every
+%6 (a teacher&apos;s copies). A facts line is used when
+the run it names is in a grade book read; without the file, only the facts
+are missing.
+
+Dates and times are read in this computer&apos;s forms, and then in those of a
+computer set to United States English, to no locale (C), to British English
+or to another language Tallyroo speaks (German, French, Spanish, Italian,
+Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
+on another computer.
+
+Only regular files are read: a named pipe or a device is refused. A line
+of more than %3 bytes is not a run; it is named shortened, with its length.
+
+Options:
+  --csv       Write the runs as CSV to standard output; no window is opened.
+              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
+              one row per run, file after file. When more than one file is
+              read, a first column, File, names each run&apos;s file. Each date and
+              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
+              the latter empty where it could not be read. Numbers are plain
+              numbers. A text that begins with =, +, -, @ (also after blanks),
+              a tab or a carriage return, which a spreadsheet would take for a
+              formula, begins with an apostrophe instead, in quotes: a name
+              such as =HYPERLINK(...) stays a name.
+              Each line that is not understood is named on standard error with
+              its line number (the first %4 of each file; the rest are
+              counted), and a note there counts the runs whose date or time
+              could not be read.
+  --facts     Write the facts each child has met as CSV to standard output,
+              as --csv writes the runs: one row per child and fact, with the
+              columns Child, Operation (add, subtract, multiply, divide),
+              First and Second (the numbers as shown), Times met, Right at
+              the first try, Median seconds (to the first try) and State:
+              known (right at the first try within 3 seconds the last two
+              times), right once (so the only time: one more to be sure),
+              right but slow, or still missed (not right at the first try
+              in one of the last two times). With more than one
+              grade book, a first column, File, names those of the fact&apos;s
+              runs. The same guard against formulas; files not read and
+              facts lines not used are told on standard error.
+  -h, --help  Show this help.
+
+Qt&apos;s own options, such as -platform or -style, are accepted too.
+
+Exit status: 0 when every grade book and facts file was read (lines not
+understood included), 1 when one could not be read or no grade book was
+found (the others are still shown), 2 when the command line is wrong.
+</source>
+        <translation>Gebruik: tallyroo-report [PAD...]
+         tallyroo-report --csv [PAD...]
+         tallyroo-report --facts [PAD...]
+
+Toont de rondes van elk kind in de cijferboeken van Tallyroo: een grafiek van
+de scores door de tijd, een tabel van de rondes en een rooster van de sommen
+die het kind kent (7 X 8, 9 - 4, ...). Cijferboeken worden alleen gelezen,
+nooit veranderd.
+
+Elk PAD is een cijferboek of een map. Een map staat voor elk
+%1 erin, zodat een leerkracht de cijferboeken van de
+computers van een klas in één map kan verzamelen, als
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; enzovoort. De rondes van één naam zijn van
+één kind, uit welk bestand ze ook komen en hoe de hoofdletters of de
+spaties eromheen ook zijn; het kind heet zoals in zijn laatste ronde. Een
+ronde waarvan een eerder bestand de regel ook bevat (een twee keer
+gekopieerd cijferboek) telt één keer, en zo ook haar sommen.
+
+Zonder PAD wordt elk cijferboek gelezen dat Tallyroo voor deze gebruiker schrijft:
+  %2
+
+De sommen komen uit %5 naast elk cijferboek, waar
+Tallyroo elke som van een ronde bewaart, en in een map uit elk
+%6 (kopieën van een leerkracht). Een sommenregel telt
+als de ronde die ze noemt in een gelezen cijferboek staat; zonder het bestand
+ontbreken alleen de sommen.
+
+Datums en tijden worden gelezen in de vormen van deze computer, en daarna in
+die van een computer in Amerikaans Engels, zonder taalinstelling (C), in Brits
+Engels of in een andere taal van Tallyroo (Duits, Frans, Spaans, Italiaans,
+Braziliaans Portugees, Nederlands, Pools), want een cijferboek kan op een
+andere computer geschreven zijn.
+
+Alleen gewone bestanden worden gelezen: een benoemde pipe of een apparaat wordt
+geweigerd. Een regel van meer dan %3 bytes is geen ronde; hij wordt ingekort
+genoemd, met zijn lengte.
+
+Opties:
+  --csv       De rondes als CSV naar de standaarduitvoer schrijven; er gaat
+              geen venster open. RFC 4180 in UTF-8, elke rij eindigt op CR LF:
+              een kopregel, dan een rij per ronde, bestand na bestand. Worden
+              er meerdere bestanden gelezen, dan noemt een eerste kolom, File,
+              het bestand van elke ronde. Elke datum en tijd staat zoals
+              geschreven en in ISO 8601 (2024-03-09, 16:05:12), dat laatste
+              leeg waar het niet gelezen kon worden. Getallen zijn gewone
+              getallen. Een tekst die begint met =, +, -, @ (ook na spaties),
+              een tab of een regelterugloop, die een rekenblad voor een formule
+              zou houden, begint in plaats daarvan met een apostrof, tussen
+              aanhalingstekens: een naam als =HYPERLINK(...) blijft een naam.
+              Elke niet begrepen regel wordt op de standaardfoutuitvoer genoemd
+              met zijn regelnummer (de eerste %4 van elk bestand; de rest wordt
+              geteld), en een opmerking daar telt de rondes waarvan datum of tijd
+              niet gelezen kon worden.
+  --facts     De sommen die elk kind gezien heeft als CSV naar de
+              standaarduitvoer schrijven, zoals --csv de rondes schrijft: een
+              rij per kind en som, met de kolommen Child, Operation (add,
+              subtract, multiply, divide), First en Second (de getallen zoals
+              getoond), Times met, Right at the first try, Median seconds (tot
+              de eerste poging) en State: known (de laatste twee keer meteen
+              goed binnen 3 seconden), right once (dus de enige keer: nog één
+              keer om zeker te zijn), right but slow, of still missed (bij een
+              van de laatste twee keer niet meteen goed). Met meer dan één
+              cijferboek noemt een eerste kolom, File, die van de rondes van de
+              som. Dezelfde bescherming tegen formules; niet gelezen bestanden
+              en niet gebruikte sommenregels worden op de standaardfoutuitvoer
+              gemeld.
+  -h, --help  Deze hulp tonen.
+
+De eigen opties van Qt, zoals -platform of -style, worden ook aanvaard.
+
+Afsluitstatus: 0 als elk cijferboek en sommenbestand gelezen is (niet begrepen
+regels inbegrepen), 1 als er een niet gelezen kon worden of er geen cijferboek
+gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
+</translation>
     </message>
     <message>
         <source>Divided by %1</source>
@@ -817,35 +895,9 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
         <source>First number %1</source>
         <translation>Eerste getal %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactLegend</name>
-    <message>
-        <source>Known: right at the first try within 3 seconds, the last two times</source>
-        <translation>Gekend: de laatste twee keer meteen goed binnen 3 seconden</translation>
-    </message>
-    <message>
-        <source>Right but slow: right at the first try, but not twice in a row within 3 seconds</source>
-        <translation>Goed maar langzaam: meteen goed, maar niet twee keer achter elkaar binnen 3 seconden</translation>
-    </message>
-    <message>
-        <source>Still missed: not right at the first try in one of the last two times</source>
-        <translation>Nog fout: bij een van de laatste twee keer niet meteen goed</translation>
-    </message>
-    <message>
-        <source>Not met yet: never tried</source>
-        <translation>Nog niet gezien: nooit geprobeerd</translation>
-    </message>
-    <message>
-        <source>Blank</source>
-        <translation>Leeg</translation>
-    </message>
-</context>
-<context>
-    <name>report::FactsView</name>
     <message>
         <source>Add</source>
-        <translation>Optellen</translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Subtract</source>
@@ -883,6 +935,217 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
         <source>Rows: the first number. Columns: the second number.</source>
         <translation>Rijen: het eerste getal. Kolommen: het tweede getal.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <translation>
+            <numerusform>%n geziene som valt buiten 0 tot 12 (een groter of negatief getal); ze telt mee in de lijst.</numerusform>
+            <numerusform>%n geziene sommen vallen buiten 0 tot 12 (grotere of negatieve getallen); ze tellen mee in de lijst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What goes on paper?</source>
+        <translation>Wat komt er op papier?</translation>
+    </message>
+    <message>
+        <source>The page of %1 only, for their &amp;parents</source>
+        <translation>Alleen de pagina van %1, voor de &amp;ouders</translation>
+    </message>
+    <message>
+        <source>The &amp;class: its grids and the table of the children</source>
+        <translation>De &amp;klas: de roosters en de tabel van de kinderen</translation>
+    </message>
+    <message>
+        <source>The class, then a page for &amp;every child</source>
+        <translation>De klas en dan een pagina voor &amp;elk kind</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>%1 gekend, %2 één keer goed, %3 goed maar langzaam, %4 nog fout</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Nog geen %1 gezien.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ChildrenModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Rondes</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Sommen</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Laatste</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Sommen gekend</translation>
+    </message>
+    <message>
+        <source>Facts still missed</source>
+        <translation>Sommen nog fout</translation>
+    </message>
+    <message>
+        <source>Facts right but slow</source>
+        <translation>Sommen goed maar langzaam</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Gekend</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Nog fout</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langzaam</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassGridModel</name>
+    <message>
+        <source>1 child knows it</source>
+        <translation>1 kind kent hem</translation>
+    </message>
+    <message>
+        <source>%1 children know it</source>
+        <translation>%1 kinderen kennen hem</translation>
+    </message>
+    <message>
+        <source>1 still misses it</source>
+        <translation>1 doet hem nog fout</translation>
+    </message>
+    <message>
+        <source>%1 still miss it</source>
+        <translation>%1 doen hem nog fout</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>of %1 who met it: %2 %3, %4 %5, %6 %7, %8 %9</source>
+        <translation>van %1 die hem zagen: %2 %3, %4 %5, %6 %7, %8 %9</translation>
+    </message>
+    <message>
+        <source>✓%1 ✗%2</source>
+        <translation>✓%1 ✗%2</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3;
+%4</source>
+        <translation>%1 = %2: %3;
+%4</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it</source>
+        <translation>%1: nog door geen enkel kind gezien</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassView</name>
+    <message>
+        <source>Operations of the class</source>
+        <translation>Bewerkingen van de klas</translation>
+    </message>
+    <message>
+        <source>Children who still miss the fact chosen</source>
+        <translation>Kinderen die de gekozen som nog fout doen</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state:</source>
+        <translation>Elk vak: ✓ hoeveel kinderen de som kennen, ✗ hoeveel hem nog fout doen; de kleuren, van links naar rechts, het deel van de kinderen die hem zagen in elke stand:</translation>
+    </message>
+    <message>
+        <source>Children who still &amp;miss it</source>
+        <translation>Kinderen die hem nog &amp;fout doen</translation>
+    </message>
+    <message>
+        <source>%1 facts of the class</source>
+        <translation>Sommen van de klas: %1</translation>
+    </message>
+    <message>
+        <source>No grade book is open.</source>
+        <translation>Geen cijferboek geopend.</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>Er zijn geen sommen van de gelezen rondes gevonden. Tallyroo bewaart elke som van een ronde in %1 naast het cijferboek; oudere rondes, of rondes waarvan het bestand verwijderd is, hebben er geen.</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>De klas: de sommen van 1 kind</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>De klas: de sommen van %1 kinderen</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3; %4.</source>
+        <translation>%1 = %2: %3; %4.</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it yet.</source>
+        <translation>%1: nog door geen enkel kind gezien.</translation>
+    </message>
+    <message>
+        <source>Choose a fact in the grid to see who still misses it.</source>
+        <translation>Kies een som in het rooster om te zien wie hem nog fout doet.</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactGridModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactLegend</name>
+    <message>
+        <source>Known: right at the first try within 3 seconds, the last two times</source>
+        <translation>Gekend: de laatste twee keer meteen goed binnen 3 seconden</translation>
+    </message>
+    <message>
+        <source>Still missed: not right at the first try in one of the last two times</source>
+        <translation>Nog fout: bij een van de laatste twee keer niet meteen goed</translation>
+    </message>
+    <message>
+        <source>Not met yet: never tried</source>
+        <translation>Nog niet gezien: nooit geprobeerd</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Leeg</translation>
+    </message>
+    <message>
+        <source>Right once: right at the first try within 3 seconds the only time; one more to be sure</source>
+        <translation>Eén keer goed: de enige keer meteen goed binnen 3 seconden; nog één keer om zeker te zijn</translation>
+    </message>
+    <message>
+        <source>Right but slow: right at the first try, but more than 3 seconds in one of the last two times</source>
+        <translation>Goed maar langzaam: meteen goed, maar bij een van de laatste twee keer meer dan 3 seconden</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactsView</name>
     <message>
         <source>Operations</source>
         <translation>Bewerkingen</translation>
@@ -912,14 +1175,6 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
         <translation>Sommen van %1</translation>
     </message>
     <message>
-        <source>No %1 met yet.</source>
-        <translation>Nog geen %1 gezien.</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2: %3</translation>
-    </message>
-    <message>
         <source>%1 = %2, %3: %4. Last time: %5.</source>
         <translation>%1 = %2, %3: %4. Laatste keer: %5.</translation>
     </message>
@@ -931,12 +1186,24 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Kies een som in het rooster om te zien hoe het ging; de aanwijzer op een som toont elke keer.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
-        <translation>
-            <numerusform>%n geziene som valt buiten 0 tot 12 (een groter of negatief getal); ze telt mee in de lijst.</numerusform>
-            <numerusform>%n geziene sommen vallen buiten 0 tot 12 (grotere of negatieve getallen); ze tellen mee in de lijst.</numerusform>
-        </translation>
+</context>
+<context>
+    <name>report::KnownFactsChart</name>
+    <message>
+        <source>Facts known, week by week</source>
+        <translation>Sommen gekend, week na week</translation>
+    </message>
+    <message>
+        <source>week of %1: %2</source>
+        <translation>week van %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 known now. %2.</source>
+        <translation>Nu %1 gekend. %2.</translation>
+    </message>
+    <message>
+        <source>Facts known, week by week: %1 now</source>
+        <translation>Sommen gekend, week na week: nu %1</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1234,111 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
             <numerusform>... en nog %n regel van %1</numerusform>
             <numerusform>... en nog %n regels van %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>report::OperationGridPage</name>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Nog geen %1 gezien.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReadingPanel</name>
+    <message>
+        <source>Reading the grade books</source>
+        <translation>De cijferboeken worden gelezen</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts: %1 of %2</source>
+        <translation>De cijferboeken en hun sommen worden gelezen: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts</source>
+        <translation>De cijferboeken en hun sommen worden gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPaper</name>
+    <message>
+        <source>1 run, on %1.</source>
+        <translation>1 ronde, op %1.</translation>
+    </message>
+    <message>
+        <source>%1 runs, from %2 to %3.</source>
+        <translation>%1 rondes, van %2 tot %3.</translation>
+    </message>
+    <message>
+        <source>Latest score %1 %, best %2 %.</source>
+        <translation>Laatste score %1 %, beste %2 %.</translation>
+    </message>
+    <message>
+        <source>Facts met: %1; %2.</source>
+        <translation>Sommen gezien: %1; %2.</translation>
+    </message>
+    <message>
+        <source>No problems of %1&apos;s runs were found, so there are no facts to show. Tallyroo keeps every problem of a run in %2 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>Er zijn geen sommen van de rondes van %1 gevonden, dus er zijn geen sommen om te tonen. Tallyroo bewaart elke som van een ronde in %2 naast het cijferboek; oudere rondes, of rondes waarvan het bestand verwijderd is, hebben er geen.</translation>
+    </message>
+    <message>
+        <source>Facts to practise next, weakest first:</source>
+        <translation>Hierna oefenen, de zwakste eerst:</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>De klas: de sommen van 1 kind</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>De klas: de sommen van %1 kinderen</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
+        <translation>Er zijn geen sommen van de gelezen rondes gevonden. Tallyroo bewaart elke som van een ronde in %1 naast het cijferboek.</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state.</source>
+        <translation>Elk vak: ✓ hoeveel kinderen de som kennen, ✗ hoeveel hem nog fout doen; de kleuren, van links naar rechts, het deel van de kinderen die hem zagen in elke stand.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Rondes</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Laatste</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Gekend</translation>
+    </message>
+    <message>
+        <source>Right once</source>
+        <translation>Eén keer goed</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Goed maar langzaam</translation>
+    </message>
+    <message>
+        <source>Still missed</source>
+        <translation>Nog fout</translation>
+    </message>
+    <message>
+        <source>The children, with their facts</source>
+        <translation>De kinderen en hun sommen</translation>
+    </message>
+    <message>
+        <source>The children, with their facts (continued)</source>
+        <translation>De kinderen en hun sommen (vervolg)</translation>
     </message>
 </context>
 <context>
@@ -1054,10 +1426,6 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
     <message>
         <source>Divider between the chart and the runs</source>
         <translation>Scheiding tussen de grafiek en de rondes</translation>
-    </message>
-    <message>
-        <source>Scores or facts</source>
-        <translation>Scores of sommen</translation>
     </message>
     <message>
         <source>&amp;Scores and runs</source>
@@ -1184,6 +1552,70 @@ Kies een ander cijferboek met Bestand &gt; Cijferboeken openen.</translation>
             <numerusform>%n cijferboeken - Tallyroo-overzicht</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Export Fac&amp;ts CSV...</source>
+        <translation>Sommen als CSV expor&amp;teren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Als &amp;PDF exporteren...</translation>
+    </message>
+    <message>
+        <source>Scores, facts or the class</source>
+        <translation>Scores, sommen of de klas</translation>
+    </message>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>K&amp;las</translation>
+    </message>
+    <message>
+        <source>The facts could not be written to %1: %2.</source>
+        <translation>De sommen konden niet naar %1 geschreven worden: %2.</translation>
+    </message>
+    <message>
+        <source>Facts exported to %1</source>
+        <translation>Sommen geëxporteerd naar %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1: %2.</source>
+        <translation>De PDF kon niet naar %1 geschreven worden: %2.</translation>
+    </message>
+    <message>
+        <source>PDF saved as %1</source>
+        <translation>PDF opgeslagen als %1</translation>
+    </message>
+    <message>
+        <source>Export Facts CSV</source>
+        <translation>Sommen als CSV exporteren</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Als PDF exporteren</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>Overzicht %1.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>Overzicht klas.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Het overzicht kon niet afgedrukt worden.</translation>
+    </message>
 </context>
 <context>
     <name>report::RunsModel</name>
@@ -1289,6 +1721,10 @@ Kies een ander cijferboek met Bestand &gt; Cijferboeken openen.</translation>
     <message>
         <source>%1: runs %2, from %3 to %4, latest score %5 %</source>
         <translation>%1: %2 rondes, van %3 tot %4, laatste score %5 %</translation>
+    </message>
+    <message>
+        <source>, practice of the child&apos;s own facts</source>
+        <translation>, oefenen van de eigen sommen</translation>
     </message>
 </context>
 <context>

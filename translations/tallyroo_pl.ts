@@ -15,9 +15,19 @@
         <source>Answer</source>
         <translation>Odpowiedź</translation>
     </message>
+    <message>
+        <source>Who is practising</source>
+        <translation>Kto ćwiczy</translation>
+    </message>
 </context>
 <context>
     <name>command_line</name>
+    <message>
+        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
+</source>
+        <translation>tallyroo: pomijam argument „%1” (zobacz tallyroo --help)
+</translation>
+    </message>
     <message>
         <source>Usage: tallyroo [--help | --version | --grade-book]
 
@@ -29,11 +39,15 @@ answer and presses Enter, and a running score keeps count.
       --grade-book  show where this user&apos;s next run would be recorded, and exit
 
 The grade book, Tallyroo_Grade-Book.TXT, is kept in the folder that GradeBook/Folder
-names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf; without
-one, beside the program when it is not installed, else in the user&apos;s data folder
-(~/.local/share/Tallyroo). When a folder cannot be written, the next one is used.
+names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf (with
+GradeBook/Files=PerUser, each user keeps files of their own there, such as
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;); without one, beside the program when it is not
+installed, else in the user&apos;s data folder (~/.local/share/Tallyroo). When a folder
+cannot be written, the next one is used.
 
-Qt&apos;s standard options, such as -platform or -style, are accepted too.
+Qt&apos;s own options, such as -platform, -style, -display or -session with their values,
+are passed to Qt. Any other argument is an error (exit status 2), told before any
+display is asked for.
 </source>
         <translation>Użycie: tallyroo [--help | --version | --grade-book]
 
@@ -45,19 +59,32 @@ odpowiedź i naciska Enter, a wynik liczy postępy.
       --grade-book  pokaż, gdzie zostałaby zapisana następna runda tego użytkownika, i zakończ
 
 Dziennik, Tallyroo_Grade-Book.TXT, leży w folderze, który wskazuje GradeBook/Folder
-w ~/.config/Tallyroo/Tallyroo.conf lub /etc/xdg/Tallyroo/Tallyroo.conf; bez tego obok
-programu, gdy nie jest zainstalowany, a w przeciwnym razie w folderze danych
-użytkownika (~/.local/share/Tallyroo). Gdy w folderze nie można pisać, używany jest
-następny.
+w ~/.config/Tallyroo/Tallyroo.conf lub /etc/xdg/Tallyroo/Tallyroo.conf (przy
+GradeBook/Files=PerUser każdy użytkownik ma tam własne pliki, np.
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;); bez tego obok programu, gdy nie jest
+zainstalowany, a w przeciwnym razie w folderze danych użytkownika
+(~/.local/share/Tallyroo). Gdy w folderze nie można pisać, używany jest następny.
 
-Przyjmowane są też zwykłe opcje Qt, takie jak -platform czy -style.
+Własne opcje Qt, takie jak -platform, -style, -display czy -session z ich
+wartościami, są przekazywane do Qt. Każdy inny argument jest błędem (kod wyjścia 2),
+zgłaszanym, zanim program poprosi o ekran.
 </translation>
     </message>
     <message>
-        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
-</source>
-        <translation>tallyroo: pomijam argument „%1” (zobacz tallyroo --help)
-</translation>
+        <source>Try tallyroo --help.</source>
+        <translation>Zobacz tallyroo --help.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>nieznana opcja %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>nieoczekiwany argument %1</translation>
     </message>
 </context>
 <context>
@@ -120,6 +147,10 @@ Przyjmowane są też zwykłe opcje Qt, takie jak -platform czy -style.
     <message>
         <source>not met yet</source>
         <translation>jeszcze nie było</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <translation>raz dobrze</translation>
     </message>
 </context>
 <context>
@@ -211,6 +242,10 @@ Przyjmowane są też zwykłe opcje Qt, takie jak -platform czy -style.
         <source>Says each new problem, the verdict and the score</source>
         <translation>Czyta każde nowe działanie, ocenę i wynik</translation>
     </message>
+    <message>
+        <source>&amp;Practise My Facts…</source>
+        <translation>Ćwicz &amp;moje działania…</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>
@@ -237,10 +272,6 @@ Przyjmowane są też zwykłe opcje Qt, takie jak -platform czy -style.
     <message>
         <source>Negative numbers can be turned on as an option.</source>
         <translation>Liczby ujemne można włączyć jako opcję.</translation>
-    </message>
-    <message>
-        <source>Tallyroo keeps a results grade book in the installed Directory.</source>
-        <translation>Tallyroo prowadzi dziennik wyników w katalogu instalacji.</translation>
     </message>
     <message>
         <source>Tallyroo was made by the Tallyroo developers for children learning arithmetic.</source>
@@ -358,6 +389,38 @@ Przyjmowane są też zwykłe opcje Qt, takie jak -platform czy -style.
         <source>Order or Mix Up</source>
         <translation>Po kolei czy wymieszane</translation>
     </message>
+    <message>
+        <source>Tallyroo keeps a results grade book, but there is no folder to keep it in.</source>
+        <translation>Tallyroo prowadzi dziennik wyników, ale nie ma folderu, w którym można go zachować.</translation>
+    </message>
+    <message>
+        <source>Tallyroo keeps a results grade book in %1.</source>
+        <translation>Tallyroo prowadzi dziennik wyników w %1.</translation>
+    </message>
+    <message>
+        <source>Who Is Practising?</source>
+        <translation>Kto ćwiczy?</translation>
+    </message>
+    <message>
+        <source>(Some facts could not be read)</source>
+        <translation>(Nie udało się przeczytać niektórych działań)</translation>
+    </message>
+    <message>
+        <source>(No facts kept yet: a fresh start)</source>
+        <translation>(Nic jeszcze nie zachowano: zaczynamy od nowa)</translation>
+    </message>
+    <message>
+        <source>OK *</source>
+        <translation>OK *</translation>
+    </message>
+    <message>
+        <source>Check Answer **</source>
+        <translation>Sprawdź **</translation>
+    </message>
+    <message>
+        <source>New fact: %1 = %2!</source>
+        <translation>Nowe działanie opanowane: %1 = %2!</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -433,6 +496,53 @@ Przyjmowane są też zwykłe opcje Qt, takie jak -platform czy -style.
         <source>Name Not Entered</source>
         <translation>Nie wpisano imienia</translation>
     </message>
+    <message>
+        <source>a link to another link</source>
+        <translation>dowiązanie do innego dowiązania</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>nazwany potok</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>urządzenie znakowe</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>urządzenie blokowe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>nie plik</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Ćwiczenie</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>to %1, a nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>czytanie przerwało się w połowie: %1</translation>
+    </message>
 </context>
 <context>
     <name>report</name>
@@ -447,10 +557,6 @@ Przyjmowane są też zwykłe opcje Qt, takie jak -platform czy -style.
     <message>
         <source>Facts lines not used: %1</source>
         <translation>Niewykorzystane wiersze działań: %1</translation>
-    </message>
-    <message>
-        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2.</source>
-        <translation>Niezrozumiałe wiersze działań: %1. Wiersze działań, których rundy nie ma w żadnym przeczytanym dzienniku: %2.</translation>
     </message>
     <message>
         <source>Not read: %1</source>
@@ -541,34 +647,6 @@ Przyjmowane są też zwykłe opcje Qt, takie jak -platform czy -style.
         <translation>folder nie zawiera żadnego %1</translation>
     </message>
     <message>
-        <source>a folder</source>
-        <translation>folder</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>nazwany potok</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>urządzenie znakowe</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>urządzenie blokowe</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>gniazdo</translation>
-    </message>
-    <message>
-        <source>not a file</source>
-        <translation>nie plik</translation>
-    </message>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>to %1, a nie zwykły plik</translation>
-    </message>
-    <message>
         <source>(empty line)</source>
         <translation>(pusty wiersz)</translation>
     </message>
@@ -587,148 +665,6 @@ Przyjmowane są też zwykłe opcje Qt, takie jak -platform czy -style.
     <message>
         <source>Score</source>
         <translation>Wynik</translation>
-    </message>
-    <message>
-        <source>Usage: tallyroo-report [PATH...]
-       tallyroo-report --csv [PATH...]
-       tallyroo-report --facts [PATH...]
-
-Shows the runs of each child in Tallyroo grade books: a chart of the scores
-over time and a table of the runs, and a grid of the facts the child knows
-(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
-
-Each PATH is a grade book or a folder. A folder stands for every
-%1 in it, so a teacher can collect the grade books
-of a classroom&apos;s computers into one folder, as
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
-child&apos;s, whichever file they come from.
-
-Without PATH, every grade book that Tallyroo writes for this user is read:
-  %2
-
-The facts come from %5 beside each grade book, where
-Tallyroo keeps every problem of a run, and in a folder from every
-%6 (a teacher&apos;s copies). A facts line is used when
-the run it names is in a grade book read; without the file, only the facts
-are missing.
-
-Dates and times are read in this computer&apos;s forms, and then in those of a
-computer set to United States English, to no locale (C), to British English
-or to another language Tallyroo speaks (German, French, Spanish, Italian,
-Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
-on another computer.
-
-Only regular files are read: a named pipe or a device is refused. A line
-of more than %3 bytes is not a run; it is named shortened, with its length.
-
-Options:
-  --csv       Write the runs as CSV to standard output; no window is opened.
-              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
-              one row per run, file after file. When more than one file is
-              read, a first column, File, names each run&apos;s file. Each date and
-              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
-              the latter empty where it could not be read. Numbers are plain
-              numbers. A text that begins with =, +, -, @, a tab or a carriage
-              return, which a spreadsheet would take for a formula, begins
-              with an apostrophe instead, in quotes: a name such as
-              =HYPERLINK(...) stays a name.
-              Each line that is not understood is named on standard error with
-              its line number (the first %4 of each file; the rest are
-              counted), and a note there counts the runs whose date or time
-              could not be read.
-  --facts     Write the facts each child has met as CSV to standard output,
-              as --csv writes the runs: one row per child and fact, with the
-              columns Child, Operation (add, subtract, multiply, divide),
-              First and Second (the numbers as shown), Times met, Right at
-              the first try, Median seconds (to the first try) and State:
-              known (right at the first try within 3 seconds the last two
-              times), right but slow, or still missed (not right at the
-              first try in one of the last two times). With more than one
-              grade book, a first column, File, names those of the fact&apos;s
-              runs. The same guard against formulas; files not read and
-              facts lines not used are told on standard error.
-  -h, --help  Show this help.
-
-Qt&apos;s own options, such as -platform or -style, are accepted too.
-
-Exit status: 0 when every grade book and facts file was read (lines not
-understood included), 1 when one could not be read or no grade book was
-found (the others are still shown), 2 when the command line is wrong.
-</source>
-        <translation>Użycie: tallyroo-report [ŚCIEŻKA...]
-        tallyroo-report --csv [ŚCIEŻKA...]
-        tallyroo-report --facts [ŚCIEŻKA...]
-
-Pokazuje rundy każdego dziecka z dzienników Tallyroo: wykres wyników w czasie,
-tabelę rund i siatkę działań, które dziecko umie (7 X 8, 9 - 4, ...). Dzienniki
-są tylko czytane, nigdy zmieniane.
-
-Każda ŚCIEŻKA to dziennik albo folder. Folder oznacza każdy
-%1 w nim, więc nauczyciel może zebrać dzienniki
-komputerów klasy w jednym folderze, jako
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; i tak dalej. Rundy jednego imienia należą do
-jednego dziecka, z któregokolwiek pliku pochodzą.
-
-Bez ŚCIEŻKI czytany jest każdy dziennik, który Tallyroo zapisuje dla tego
-użytkownika:
-  %2
-
-Działania pochodzą z %5 obok każdego dziennika, gdzie
-Tallyroo zachowuje każde działanie rundy, a w folderze z każdego
-%6 (kopie nauczyciela). Wiersz działań jest używany,
-gdy runda, którą wskazuje, jest w przeczytanym dzienniku; bez tego pliku
-brakuje tylko działań.
-
-Daty i godziny są czytane w formach tego komputera, a potem w formach komputera
-ustawionego na angielski amerykański, bez ustawień regionalnych (C), na
-angielski brytyjski lub na inny język Tallyroo (niemiecki, francuski,
-hiszpański, włoski, portugalski brazylijski, niderlandzki, polski), bo dziennik
-mógł powstać na innym komputerze.
-
-Czytane są tylko zwykłe pliki: nazwany potok lub urządzenie zostaje odrzucone.
-Wiersz dłuższy niż %3 bajtów nie jest rundą; jest podawany skrócony, z jego
-długością.
-
-Opcje:
-  --csv       Zapisz rundy jako CSV na standardowe wyjście; nie otwiera się żadne
-              okno. RFC 4180 w UTF-8, każdy wiersz kończy się CR LF: wiersz
-              nagłówka, potem wiersz na każdą rundę, plik po pliku. Gdy czytanych
-              jest kilka plików, pierwsza kolumna, File, wskazuje plik każdej
-              rundy. Każda data i godzina jest tak, jak zapisano, i w ISO 8601
-              (2024-03-09, 16:05:12), ta druga pusta, gdy nie dało się jej
-              odczytać. Liczby są zwykłymi liczbami. Tekst zaczynający się od =,
-              +, -, @, tabulatora lub powrotu karetki, który arkusz kalkulacyjny
-              wziąłby za formułę, zaczyna się zamiast tego od apostrofu, w
-              cudzysłowie: imię takie jak =HYPERLINK(...) pozostaje imieniem.
-              Każdy niezrozumiały wiersz jest podawany na standardowym wyjściu
-              błędów z numerem (pierwsze %4 z każdego pliku; pozostałe są
-              liczone), a uwaga tam liczy rundy, których daty lub godziny nie
-              dało się odczytać.
-  --facts     Zapisz działania, które każde dziecko spotkało, jako CSV na
-              standardowe wyjście, tak jak --csv zapisuje rundy: wiersz na każde
-              dziecko i działanie, z kolumnami Child, Operation (add, subtract,
-              multiply, divide), First i Second (liczby tak, jak pokazano), Times
-              met, Right at the first try, Median seconds (do pierwszej próby) i
-              State: known (dwa ostatnie razy dobrze za pierwszym razem w ciągu 3
-              sekund), right but slow lub still missed (w jednym z dwóch
-              ostatnich razów nie dobrze za pierwszym razem). Przy kilku
-              dziennikach pierwsza kolumna, File, wskazuje te z rundami
-              działania. Ta sama ochrona przed formułami; nieprzeczytane pliki i
-              niewykorzystane wiersze działań są podawane na standardowym
-              wyjściu błędów.
-  -h, --help  Pokaż tę pomoc.
-
-Przyjmowane są też własne opcje Qt, takie jak -platform czy -style.
-
-Kod wyjścia: 0, gdy przeczytano każdy dziennik i plik działań (łącznie z
-niezrozumiałymi wierszami), 1, gdy jednego nie dało się przeczytać lub nie
-znaleziono żadnego dziennika (pozostałe i tak są pokazane), 2, gdy wiersz
-poleceń jest błędny.
-</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>czytanie przerwało się w połowie: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more lines not understood</source>
@@ -778,35 +714,176 @@ poleceń jest błędny.
             <numerusform>... (jeszcze %n znaków)</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>report::ChildrenModel</name>
     <message>
-        <source>Name</source>
-        <translation>Imię</translation>
+        <source>Copies set aside: %1</source>
+        <translation>Odłożone kopie: %1</translation>
     </message>
     <message>
-        <source>Runs</source>
-        <translation>Rundy</translation>
+        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>Odłożono rundy (%1): wcześniej przeczytany dziennik zawiera te same wiersze, więc plik jest kopią albo ją zawiera. Każda runda liczy się raz.</translation>
     </message>
     <message>
-        <source>Problems</source>
-        <translation>Działania</translation>
+        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
+        <translation>Niezrozumiałe wiersze działań: %1. Wiersze działań, których rundy nie ma w żadnym przeczytanym dzienniku: %2. Wiersze działań odłożone jako kopie wierszy z wcześniejszego pliku działań: %3.</translation>
     </message>
     <message>
-        <source>Latest</source>
-        <translation>Ostatni</translation>
+        <source>note: runs set aside as copies of runs an earlier grade book holds: %1</source>
+        <translation>uwaga: rundy odłożone jako kopie rund z wcześniejszego dziennika: %1</translation>
     </message>
     <message>
-        <source>Best</source>
-        <translation>Najlepszy</translation>
+        <source>note: facts lines set aside as copies of lines an earlier facts file holds: %1</source>
+        <translation>uwaga: wiersze działań odłożone jako kopie wierszy z wcześniejszego pliku działań: %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactGridModel</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Usage: tallyroo-report [PATH...]
+       tallyroo-report --csv [PATH...]
+       tallyroo-report --facts [PATH...]
+
+Shows the runs of each child in Tallyroo grade books: a chart of the scores
+over time and a table of the runs, and a grid of the facts the child knows
+(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
+
+Each PATH is a grade book or a folder. A folder stands for every
+%1 in it, so a teacher can collect the grade books
+of a classroom&apos;s computers into one folder, as
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
+child&apos;s, whichever file they come from and whatever the case of its letters
+or the blanks around it; the child goes by the name of their latest run. A
+run whose line an earlier file holds too (a grade book copied twice) counts
+once, and so do its facts.
+
+Without PATH, every grade book that Tallyroo writes for this user is read:
+  %2
+
+The facts come from %5 beside each grade book, where
+Tallyroo keeps every problem of a run, and in a folder from every
+%6 (a teacher&apos;s copies). A facts line is used when
+the run it names is in a grade book read; without the file, only the facts
+are missing.
+
+Dates and times are read in this computer&apos;s forms, and then in those of a
+computer set to United States English, to no locale (C), to British English
+or to another language Tallyroo speaks (German, French, Spanish, Italian,
+Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
+on another computer.
+
+Only regular files are read: a named pipe or a device is refused. A line
+of more than %3 bytes is not a run; it is named shortened, with its length.
+
+Options:
+  --csv       Write the runs as CSV to standard output; no window is opened.
+              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
+              one row per run, file after file. When more than one file is
+              read, a first column, File, names each run&apos;s file. Each date and
+              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
+              the latter empty where it could not be read. Numbers are plain
+              numbers. A text that begins with =, +, -, @ (also after blanks),
+              a tab or a carriage return, which a spreadsheet would take for a
+              formula, begins with an apostrophe instead, in quotes: a name
+              such as =HYPERLINK(...) stays a name.
+              Each line that is not understood is named on standard error with
+              its line number (the first %4 of each file; the rest are
+              counted), and a note there counts the runs whose date or time
+              could not be read.
+  --facts     Write the facts each child has met as CSV to standard output,
+              as --csv writes the runs: one row per child and fact, with the
+              columns Child, Operation (add, subtract, multiply, divide),
+              First and Second (the numbers as shown), Times met, Right at
+              the first try, Median seconds (to the first try) and State:
+              known (right at the first try within 3 seconds the last two
+              times), right once (so the only time: one more to be sure),
+              right but slow, or still missed (not right at the first try
+              in one of the last two times). With more than one
+              grade book, a first column, File, names those of the fact&apos;s
+              runs. The same guard against formulas; files not read and
+              facts lines not used are told on standard error.
+  -h, --help  Show this help.
+
+Qt&apos;s own options, such as -platform or -style, are accepted too.
+
+Exit status: 0 when every grade book and facts file was read (lines not
+understood included), 1 when one could not be read or no grade book was
+found (the others are still shown), 2 when the command line is wrong.
+</source>
+        <translation>Użycie: tallyroo-report [ŚCIEŻKA...]
+        tallyroo-report --csv [ŚCIEŻKA...]
+        tallyroo-report --facts [ŚCIEŻKA...]
+
+Pokazuje rundy każdego dziecka z dzienników Tallyroo: wykres wyników w czasie,
+tabelę rund i siatkę działań, które dziecko umie (7 X 8, 9 - 4, ...). Dzienniki
+są tylko czytane, nigdy zmieniane.
+
+Każda ŚCIEŻKA to dziennik albo folder. Folder oznacza każdy
+%1 w nim, więc nauczyciel może zebrać dzienniki
+komputerów klasy w jednym folderze, jako
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; i tak dalej. Rundy jednego imienia należą do
+jednego dziecka, z któregokolwiek pliku pochodzą, bez względu na wielkość
+liter i otaczające je odstępy; dziecko nosi imię ze swojej ostatniej rundy.
+Runda, której wiersz zawiera też wcześniejszy plik (dziennik skopiowany
+dwukrotnie), liczy się raz, tak samo jej działania.
+
+Bez ŚCIEŻKI czytany jest każdy dziennik, który Tallyroo zapisuje dla tego
+użytkownika:
+  %2
+
+Działania pochodzą z %5 obok każdego dziennika, gdzie
+Tallyroo zachowuje każde działanie rundy, a w folderze z każdego
+%6 (kopie nauczyciela). Wiersz działań jest używany,
+gdy runda, którą wskazuje, jest w przeczytanym dzienniku; bez tego pliku
+brakuje tylko działań.
+
+Daty i godziny są czytane w formach tego komputera, a potem w formach komputera
+ustawionego na angielski amerykański, bez ustawień regionalnych (C), na
+angielski brytyjski lub na inny język Tallyroo (niemiecki, francuski,
+hiszpański, włoski, portugalski brazylijski, niderlandzki, polski), bo dziennik
+mógł powstać na innym komputerze.
+
+Czytane są tylko zwykłe pliki: nazwany potok lub urządzenie zostaje odrzucone.
+Wiersz dłuższy niż %3 bajtów nie jest rundą; jest podawany skrócony, z jego
+długością.
+
+Opcje:
+  --csv       Zapisz rundy jako CSV na standardowe wyjście; nie otwiera się
+              żadne okno. RFC 4180 w UTF-8, każdy wiersz kończy się CR LF:
+              wiersz nagłówka, potem wiersz na każdą rundę, plik po pliku. Gdy
+              czytanych jest kilka plików, pierwsza kolumna, File, wskazuje
+              plik każdej rundy. Każda data i godzina jest tak, jak zapisano, i
+              w ISO 8601 (2024-03-09, 16:05:12), ta druga pusta, gdy nie dało
+              się jej odczytać. Liczby są zwykłymi liczbami. Tekst zaczynający
+              się od =, +, -, @ (także po odstępach), tabulatora lub powrotu
+              karetki, który arkusz kalkulacyjny wziąłby za formułę, zaczyna
+              się zamiast tego od apostrofu, w cudzysłowie: imię takie jak
+              =HYPERLINK(...) pozostaje imieniem.
+              Każdy niezrozumiały wiersz jest podawany na standardowym wyjściu
+              błędów z numerem (pierwsze %4 z każdego pliku; pozostałe są
+              liczone), a uwaga tam liczy rundy, których daty lub godziny nie
+              dało się odczytać.
+  --facts     Zapisz działania, które każde dziecko spotkało, jako CSV na
+              standardowe wyjście, tak jak --csv zapisuje rundy: wiersz na
+              każde dziecko i działanie, z kolumnami Child, Operation (add,
+              subtract, multiply, divide), First i Second (liczby tak, jak
+              pokazano), Times met, Right at the first try, Median seconds (do
+              pierwszej próby) i State: known (dwa ostatnie razy dobrze za
+              pierwszym razem w ciągu 3 sekund), right once (czyli jedyny raz:
+              jeszcze raz, by mieć pewność), right but slow lub still missed (w
+              jednym z dwóch ostatnich razów nie dobrze za pierwszym razem).
+              Przy kilku dziennikach pierwsza kolumna, File, wskazuje te z
+              rundami działania. Ta sama ochrona przed formułami;
+              nieprzeczytane pliki i niewykorzystane wiersze działań są
+              podawane na standardowym wyjściu błędów.
+  -h, --help  Pokaż tę pomoc.
+
+Przyjmowane są też własne opcje Qt, takie jak -platform czy -style.
+
+Kod wyjścia: 0, gdy przeczytano każdy dziennik i plik działań (łącznie z
+niezrozumiałymi wierszami), 1, gdy jednego nie dało się przeczytać lub nie
+znaleziono żadnego dziennika (pozostałe i tak są pokazane), 2, gdy wiersz
+poleceń jest błędny.
+</translation>
     </message>
     <message>
         <source>Divided by %1</source>
@@ -824,35 +901,9 @@ poleceń jest błędny.
         <source>First number %1</source>
         <translation>Pierwsza liczba %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactLegend</name>
-    <message>
-        <source>Known: right at the first try within 3 seconds, the last two times</source>
-        <translation>Umie: dwa ostatnie razy dobrze za pierwszym razem w ciągu 3 sekund</translation>
-    </message>
-    <message>
-        <source>Right but slow: right at the first try, but not twice in a row within 3 seconds</source>
-        <translation>Dobrze, ale wolno: dobrze za pierwszym razem, ale nie dwa razy z rzędu w ciągu 3 sekund</translation>
-    </message>
-    <message>
-        <source>Still missed: not right at the first try in one of the last two times</source>
-        <translation>Jeszcze myli: w jednym z dwóch ostatnich razów nie dobrze za pierwszym razem</translation>
-    </message>
-    <message>
-        <source>Not met yet: never tried</source>
-        <translation>Jeszcze nie było: nigdy nie próbowano</translation>
-    </message>
-    <message>
-        <source>Blank</source>
-        <translation>Puste</translation>
-    </message>
-</context>
-<context>
-    <name>report::FactsView</name>
     <message>
         <source>Add</source>
-        <translation>Dodawanie</translation>
+        <translation>Dod</translation>
     </message>
     <message>
         <source>Subtract</source>
@@ -890,6 +941,218 @@ poleceń jest błędny.
         <source>Rows: the first number. Columns: the second number.</source>
         <translation>Wiersze: pierwsza liczba. Kolumny: druga liczba.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <translation>
+            <numerusform>%n działanie wychodzi poza 0 do 12 (większa lub ujemna liczba); liczy się na liście.</numerusform>
+            <numerusform>%n działania wychodzą poza 0 do 12 (większe lub ujemne liczby); liczą się na liście.</numerusform>
+            <numerusform>%n działań wychodzi poza 0 do 12 (większe lub ujemne liczby); liczą się na liście.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What goes on paper?</source>
+        <translation>Co ma trafić na papier?</translation>
+    </message>
+    <message>
+        <source>The page of %1 only, for their &amp;parents</source>
+        <translation>Tylko strona dziecka %1, dla &amp;rodziców</translation>
+    </message>
+    <message>
+        <source>The &amp;class: its grids and the table of the children</source>
+        <translation>&amp;Klasa: jej siatki i tabela dzieci</translation>
+    </message>
+    <message>
+        <source>The class, then a page for &amp;every child</source>
+        <translation>Klasa, a potem strona dla każdego &amp;dziecka</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>umie: %1, raz dobrze: %2, dobrze, ale wolno: %3, jeszcze myli: %4</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Jeszcze nie było: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ChildrenModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Rundy</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Działania</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Ostatni</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Najlepszy</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Działania, które umie</translation>
+    </message>
+    <message>
+        <source>Facts still missed</source>
+        <translation>Działania, które jeszcze myli</translation>
+    </message>
+    <message>
+        <source>Facts right but slow</source>
+        <translation>Działania dobrze, ale wolno</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Umie</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Myli</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Wolno</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassGridModel</name>
+    <message>
+        <source>1 child knows it</source>
+        <translation>1 dziecko je umie</translation>
+    </message>
+    <message>
+        <source>%1 children know it</source>
+        <translation>umieją je: %1</translation>
+    </message>
+    <message>
+        <source>1 still misses it</source>
+        <translation>1 jeszcze je myli</translation>
+    </message>
+    <message>
+        <source>%1 still miss it</source>
+        <translation>jeszcze je mylą: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>of %1 who met it: %2 %3, %4 %5, %6 %7, %8 %9</source>
+        <translation>spośród dzieci, które je spotkały (%1): %2 %3, %4 %5, %6 %7, %8 %9</translation>
+    </message>
+    <message>
+        <source>✓%1 ✗%2</source>
+        <translation>✓%1 ✗%2</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3;
+%4</source>
+        <translation>%1 = %2: %3;
+%4</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it</source>
+        <translation>%1: żadne dziecko go nie spotkało</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassView</name>
+    <message>
+        <source>Operations of the class</source>
+        <translation>Działania klasy</translation>
+    </message>
+    <message>
+        <source>Children who still miss the fact chosen</source>
+        <translation>Dzieci, które jeszcze mylą wybrane działanie</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state:</source>
+        <translation>Każde pole: ✓ ile dzieci umie działanie, ✗ ile jeszcze je myli; jego kolory, od lewej do prawej, to część dzieci, które je spotkały, w każdym stanie:</translation>
+    </message>
+    <message>
+        <source>Children who still &amp;miss it</source>
+        <translation>Dzieci, które je jeszcze &amp;mylą</translation>
+    </message>
+    <message>
+        <source>%1 facts of the class</source>
+        <translation>Działania klasy: %1</translation>
+    </message>
+    <message>
+        <source>No grade book is open.</source>
+        <translation>Nie otwarto dziennika.</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>Nie znaleziono działań z przeczytanych rund. Tallyroo zachowuje każde działanie rundy w %1 obok dziennika; wcześniejsze rundy albo te, których plik usunięto, ich nie mają.</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>Klasa: działania 1 dziecka</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>Klasa: działania %1 dzieci</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3; %4.</source>
+        <translation>%1 = %2: %3; %4.</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it yet.</source>
+        <translation>%1: żadne dziecko go jeszcze nie spotkało.</translation>
+    </message>
+    <message>
+        <source>Choose a fact in the grid to see who still misses it.</source>
+        <translation>Wybierz działanie w siatce, aby zobaczyć, kto je jeszcze myli.</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactGridModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactLegend</name>
+    <message>
+        <source>Known: right at the first try within 3 seconds, the last two times</source>
+        <translation>Umie: dwa ostatnie razy dobrze za pierwszym razem w ciągu 3 sekund</translation>
+    </message>
+    <message>
+        <source>Still missed: not right at the first try in one of the last two times</source>
+        <translation>Jeszcze myli: w jednym z dwóch ostatnich razów nie dobrze za pierwszym razem</translation>
+    </message>
+    <message>
+        <source>Not met yet: never tried</source>
+        <translation>Jeszcze nie było: nigdy nie próbowano</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Puste</translation>
+    </message>
+    <message>
+        <source>Right once: right at the first try within 3 seconds the only time; one more to be sure</source>
+        <translation>Raz dobrze: jedyny raz dobrze za pierwszym razem w ciągu 3 sekund; jeszcze raz, by mieć pewność</translation>
+    </message>
+    <message>
+        <source>Right but slow: right at the first try, but more than 3 seconds in one of the last two times</source>
+        <translation>Dobrze, ale wolno: dobrze za pierwszym razem, ale w jednym z dwóch ostatnich razów dłużej niż 3 sekundy</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactsView</name>
     <message>
         <source>Operations</source>
         <translation>Działania</translation>
@@ -919,14 +1182,6 @@ poleceń jest błędny.
         <translation>Działania: %1</translation>
     </message>
     <message>
-        <source>No %1 met yet.</source>
-        <translation>Jeszcze nie było: %1.</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2: %3</translation>
-    </message>
-    <message>
         <source>%1 = %2, %3: %4. Last time: %5.</source>
         <translation>%1 = %2, %3: %4. Ostatnio: %5.</translation>
     </message>
@@ -938,13 +1193,24 @@ poleceń jest błędny.
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Wybierz działanie w siatce, aby zobaczyć, jak poszło; wskaźnik na działaniu pokazuje każdy raz.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
-        <translation>
-            <numerusform>%n działanie wychodzi poza 0 do 12 (większa lub ujemna liczba); liczy się na liście.</numerusform>
-            <numerusform>%n działania wychodzą poza 0 do 12 (większe lub ujemne liczby); liczą się na liście.</numerusform>
-            <numerusform>%n działań wychodzi poza 0 do 12 (większe lub ujemne liczby); liczą się na liście.</numerusform>
-        </translation>
+</context>
+<context>
+    <name>report::KnownFactsChart</name>
+    <message>
+        <source>Facts known, week by week</source>
+        <translation>Działania, które umie, tydzień po tygodniu</translation>
+    </message>
+    <message>
+        <source>week of %1: %2</source>
+        <translation>tydzień od %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 known now. %2.</source>
+        <translation>Teraz umie: %1. %2.</translation>
+    </message>
+    <message>
+        <source>Facts known, week by week: %1 now</source>
+        <translation>Działania, które umie, tydzień po tygodniu: teraz %1</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1242,111 @@ poleceń jest błędny.
             <numerusform>... i jeszcze %n wiersze z %1</numerusform>
             <numerusform>... i jeszcze %n wierszy z %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>report::OperationGridPage</name>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Jeszcze nie było: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReadingPanel</name>
+    <message>
+        <source>Reading the grade books</source>
+        <translation>Czytanie dzienników</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts: %1 of %2</source>
+        <translation>Czytanie dzienników i ich działań: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts</source>
+        <translation>Czytanie dzienników i ich działań</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPaper</name>
+    <message>
+        <source>1 run, on %1.</source>
+        <translation>1 runda, %1.</translation>
+    </message>
+    <message>
+        <source>%1 runs, from %2 to %3.</source>
+        <translation>Rundy: %1, od %2 do %3.</translation>
+    </message>
+    <message>
+        <source>Latest score %1 %, best %2 %.</source>
+        <translation>Ostatni wynik %1 %, najlepszy %2 %.</translation>
+    </message>
+    <message>
+        <source>Facts met: %1; %2.</source>
+        <translation>Spotkane działania: %1; %2.</translation>
+    </message>
+    <message>
+        <source>No problems of %1&apos;s runs were found, so there are no facts to show. Tallyroo keeps every problem of a run in %2 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>Nie znaleziono działań z rund dziecka %1, więc nie ma działań do pokazania. Tallyroo zachowuje każde działanie rundy w %2 obok dziennika; wcześniejsze rundy albo te, których plik usunięto, ich nie mają.</translation>
+    </message>
+    <message>
+        <source>Facts to practise next, weakest first:</source>
+        <translation>Do ćwiczenia teraz, najsłabsze najpierw:</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>Klasa: działania 1 dziecka</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>Klasa: działania %1 dzieci</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
+        <translation>Nie znaleziono działań z przeczytanych rund. Tallyroo zachowuje każde działanie rundy w %1 obok dziennika.</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state.</source>
+        <translation>Każde pole: ✓ ile dzieci umie działanie, ✗ ile jeszcze je myli; jego kolory, od lewej do prawej, to część dzieci, które je spotkały, w każdym stanie.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Dziecko</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Rundy</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Ostatni</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Najlepszy</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Umie</translation>
+    </message>
+    <message>
+        <source>Right once</source>
+        <translation>Raz dobrze</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Dobrze, ale wolno</translation>
+    </message>
+    <message>
+        <source>Still missed</source>
+        <translation>Jeszcze myli</translation>
+    </message>
+    <message>
+        <source>The children, with their facts</source>
+        <translation>Dzieci i ich działania</translation>
+    </message>
+    <message>
+        <source>The children, with their facts (continued)</source>
+        <translation>Dzieci i ich działania (ciąg dalszy)</translation>
     </message>
 </context>
 <context>
@@ -1063,10 +1434,6 @@ poleceń jest błędny.
     <message>
         <source>Divider between the chart and the runs</source>
         <translation>Rozdzielacz między wykresem a rundami</translation>
-    </message>
-    <message>
-        <source>Scores or facts</source>
-        <translation>Wyniki lub działania</translation>
     </message>
     <message>
         <source>&amp;Scores and runs</source>
@@ -1194,6 +1561,70 @@ Wybierz inny dziennik przez Plik &gt; Otwórz dzienniki.</translation>
             <numerusform>%n dzienników - Raport Tallyroo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Export Fac&amp;ts CSV...</source>
+        <translation>Eksportuj działania jako CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Dru&amp;kuj...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Eksportuj &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Scores, facts or the class</source>
+        <translation>Wyniki, działania lub klasa</translation>
+    </message>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>&amp;Klasa</translation>
+    </message>
+    <message>
+        <source>The facts could not be written to %1: %2.</source>
+        <translation>Nie udało się zapisać działań do %1: %2.</translation>
+    </message>
+    <message>
+        <source>Facts exported to %1</source>
+        <translation>Działania wyeksportowano do %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1: %2.</source>
+        <translation>Nie udało się zapisać PDF do %1: %2.</translation>
+    </message>
+    <message>
+        <source>PDF saved as %1</source>
+        <translation>PDF zapisano jako %1</translation>
+    </message>
+    <message>
+        <source>Export Facts CSV</source>
+        <translation>Eksportuj działania jako CSV</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Eksportuj PDF</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>Raport %1.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>Raport klasy.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Nie udało się wydrukować raportu.</translation>
+    </message>
 </context>
 <context>
     <name>report::RunsModel</name>
@@ -1299,6 +1730,10 @@ Wybierz inny dziennik przez Plik &gt; Otwórz dzienniki.</translation>
     <message>
         <source>%1: runs %2, from %3 to %4, latest score %5 %</source>
         <translation>%1: rundy %2, od %3 do %4, ostatni wynik %5 %</translation>
+    </message>
+    <message>
+        <source>, practice of the child&apos;s own facts</source>
+        <translation>, ćwiczenie własnych działań</translation>
     </message>
 </context>
 <context>

@@ -15,9 +15,19 @@
         <source>Answer</source>
         <translation>Resposta</translation>
     </message>
+    <message>
+        <source>Who is practising</source>
+        <translation>Quem está praticando</translation>
+    </message>
 </context>
 <context>
     <name>command_line</name>
+    <message>
+        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
+</source>
+        <translation>tallyroo: ignorando o argumento &quot;%1&quot; (veja tallyroo --help)
+</translation>
+    </message>
     <message>
         <source>Usage: tallyroo [--help | --version | --grade-book]
 
@@ -29,11 +39,15 @@ answer and presses Enter, and a running score keeps count.
       --grade-book  show where this user&apos;s next run would be recorded, and exit
 
 The grade book, Tallyroo_Grade-Book.TXT, is kept in the folder that GradeBook/Folder
-names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf; without
-one, beside the program when it is not installed, else in the user&apos;s data folder
-(~/.local/share/Tallyroo). When a folder cannot be written, the next one is used.
+names in ~/.config/Tallyroo/Tallyroo.conf or /etc/xdg/Tallyroo/Tallyroo.conf (with
+GradeBook/Files=PerUser, each user keeps files of their own there, such as
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;); without one, beside the program when it is not
+installed, else in the user&apos;s data folder (~/.local/share/Tallyroo). When a folder
+cannot be written, the next one is used.
 
-Qt&apos;s standard options, such as -platform or -style, are accepted too.
+Qt&apos;s own options, such as -platform, -style, -display or -session with their values,
+are passed to Qt. Any other argument is an error (exit status 2), told before any
+display is asked for.
 </source>
         <translation>Uso: tallyroo [--help | --version | --grade-book]
 
@@ -45,19 +59,32 @@ resposta e aperta Enter, e uma pontuação vai contando.
       --grade-book  mostrar onde a próxima rodada deste usuário seria anotada, e sair
 
 O caderno de notas, Tallyroo_Grade-Book.TXT, fica na pasta que GradeBook/Folder
-indica em ~/.config/Tallyroo/Tallyroo.conf ou /etc/xdg/Tallyroo/Tallyroo.conf; sem
-ela, junto ao programa quando ele não está instalado, senão na pasta de dados do
-usuário (~/.local/share/Tallyroo). Quando não é possível escrever numa pasta, usa-se
-a próxima.
+indica em ~/.config/Tallyroo/Tallyroo.conf ou /etc/xdg/Tallyroo/Tallyroo.conf (com
+GradeBook/Files=PerUser, cada usuário guarda ali seus próprios arquivos, como
+&quot;Tallyroo_Grade-Book (kid1).TXT&quot;); sem ela, junto ao programa quando ele não está
+instalado, senão na pasta de dados do usuário (~/.local/share/Tallyroo). Quando não
+é possível escrever numa pasta, usa-se a próxima.
 
-As opções comuns do Qt, como -platform ou -style, também são aceitas.
+As opções do próprio Qt, como -platform, -style, -display ou -session com seus
+valores, são repassadas ao Qt. Qualquer outro argumento é um erro (código de saída 2),
+informado antes de qualquer tela ser pedida.
 </translation>
     </message>
     <message>
-        <source>tallyroo: ignoring the argument &quot;%1&quot; (see tallyroo --help)
-</source>
-        <translation>tallyroo: ignorando o argumento &quot;%1&quot; (veja tallyroo --help)
-</translation>
+        <source>Try tallyroo --help.</source>
+        <translation>Tente tallyroo --help.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
     </message>
 </context>
 <context>
@@ -120,6 +147,10 @@ As opções comuns do Qt, como -platform ou -style, também são aceitas.
     <message>
         <source>not met yet</source>
         <translation>ainda não vista</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <translation>certo uma vez</translation>
     </message>
 </context>
 <context>
@@ -211,6 +242,10 @@ As opções comuns do Qt, como -platform ou -style, também são aceitas.
         <source>Says each new problem, the verdict and the score</source>
         <translation>Fala cada conta nova, o resultado e os pontos</translation>
     </message>
+    <message>
+        <source>&amp;Practise My Facts…</source>
+        <translation>&amp;Praticar minhas contas…</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>
@@ -237,10 +272,6 @@ As opções comuns do Qt, como -platform ou -style, também são aceitas.
     <message>
         <source>Negative numbers can be turned on as an option.</source>
         <translation>Os números negativos podem ser ligados como opção.</translation>
-    </message>
-    <message>
-        <source>Tallyroo keeps a results grade book in the installed Directory.</source>
-        <translation>O Tallyroo guarda os resultados num caderno de notas na pasta de instalação.</translation>
     </message>
     <message>
         <source>Tallyroo was made by the Tallyroo developers for children learning arithmetic.</source>
@@ -358,6 +389,38 @@ As opções comuns do Qt, como -platform ou -style, também são aceitas.
         <source>Order or Mix Up</source>
         <translation>Em ordem ou misturadas</translation>
     </message>
+    <message>
+        <source>Tallyroo keeps a results grade book, but there is no folder to keep it in.</source>
+        <translation>O Tallyroo guarda os resultados num caderno de notas, mas não há nenhuma pasta para guardá-lo.</translation>
+    </message>
+    <message>
+        <source>Tallyroo keeps a results grade book in %1.</source>
+        <translation>O Tallyroo guarda os resultados num caderno de notas em %1.</translation>
+    </message>
+    <message>
+        <source>Who Is Practising?</source>
+        <translation>Quem vai praticar?</translation>
+    </message>
+    <message>
+        <source>(Some facts could not be read)</source>
+        <translation>(Algumas contas não puderam ser lidas)</translation>
+    </message>
+    <message>
+        <source>(No facts kept yet: a fresh start)</source>
+        <translation>(Nada guardado ainda: começando do zero)</translation>
+    </message>
+    <message>
+        <source>OK *</source>
+        <translation>OK *</translation>
+    </message>
+    <message>
+        <source>Check Answer **</source>
+        <translation>Conferir **</translation>
+    </message>
+    <message>
+        <source>New fact: %1 = %2!</source>
+        <translation>Conta nova aprendida: %1 = %2!</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -433,6 +496,53 @@ As opções comuns do Qt, como -platform ou -style, também são aceitas.
         <source>Name Not Entered</source>
         <translation>Nome não digitado</translation>
     </message>
+    <message>
+        <source>a link to another link</source>
+        <translation>um link para outro link</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>ele pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>um dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>um dispositivo de blocos</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Prática</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>é %1, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>a leitura parou no meio: %1</translation>
+    </message>
 </context>
 <context>
     <name>report</name>
@@ -447,10 +557,6 @@ As opções comuns do Qt, como -platform ou -style, também são aceitas.
     <message>
         <source>Facts lines not used: %1</source>
         <translation>Linhas de contas não usadas: %1</translation>
-    </message>
-    <message>
-        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2.</source>
-        <translation>Linhas de contas não entendidas: %1. Linhas de contas cuja rodada não está em nenhum caderno lido: %2.</translation>
     </message>
     <message>
         <source>Not read: %1</source>
@@ -541,34 +647,6 @@ As opções comuns do Qt, como -platform ou -style, também são aceitas.
         <translation>a pasta não tem nenhum %1</translation>
     </message>
     <message>
-        <source>a folder</source>
-        <translation>uma pasta</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>um pipe nomeado</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>um dispositivo de caracteres</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>um dispositivo de blocos</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>um socket</translation>
-    </message>
-    <message>
-        <source>not a file</source>
-        <translation>não é um arquivo</translation>
-    </message>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>é %1, não um arquivo comum</translation>
-    </message>
-    <message>
         <source>(empty line)</source>
         <translation>(linha vazia)</translation>
     </message>
@@ -587,145 +665,6 @@ As opções comuns do Qt, como -platform ou -style, também são aceitas.
     <message>
         <source>Score</source>
         <translation>Pontos</translation>
-    </message>
-    <message>
-        <source>Usage: tallyroo-report [PATH...]
-       tallyroo-report --csv [PATH...]
-       tallyroo-report --facts [PATH...]
-
-Shows the runs of each child in Tallyroo grade books: a chart of the scores
-over time and a table of the runs, and a grid of the facts the child knows
-(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
-
-Each PATH is a grade book or a folder. A folder stands for every
-%1 in it, so a teacher can collect the grade books
-of a classroom&apos;s computers into one folder, as
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
-child&apos;s, whichever file they come from.
-
-Without PATH, every grade book that Tallyroo writes for this user is read:
-  %2
-
-The facts come from %5 beside each grade book, where
-Tallyroo keeps every problem of a run, and in a folder from every
-%6 (a teacher&apos;s copies). A facts line is used when
-the run it names is in a grade book read; without the file, only the facts
-are missing.
-
-Dates and times are read in this computer&apos;s forms, and then in those of a
-computer set to United States English, to no locale (C), to British English
-or to another language Tallyroo speaks (German, French, Spanish, Italian,
-Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
-on another computer.
-
-Only regular files are read: a named pipe or a device is refused. A line
-of more than %3 bytes is not a run; it is named shortened, with its length.
-
-Options:
-  --csv       Write the runs as CSV to standard output; no window is opened.
-              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
-              one row per run, file after file. When more than one file is
-              read, a first column, File, names each run&apos;s file. Each date and
-              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
-              the latter empty where it could not be read. Numbers are plain
-              numbers. A text that begins with =, +, -, @, a tab or a carriage
-              return, which a spreadsheet would take for a formula, begins
-              with an apostrophe instead, in quotes: a name such as
-              =HYPERLINK(...) stays a name.
-              Each line that is not understood is named on standard error with
-              its line number (the first %4 of each file; the rest are
-              counted), and a note there counts the runs whose date or time
-              could not be read.
-  --facts     Write the facts each child has met as CSV to standard output,
-              as --csv writes the runs: one row per child and fact, with the
-              columns Child, Operation (add, subtract, multiply, divide),
-              First and Second (the numbers as shown), Times met, Right at
-              the first try, Median seconds (to the first try) and State:
-              known (right at the first try within 3 seconds the last two
-              times), right but slow, or still missed (not right at the
-              first try in one of the last two times). With more than one
-              grade book, a first column, File, names those of the fact&apos;s
-              runs. The same guard against formulas; files not read and
-              facts lines not used are told on standard error.
-  -h, --help  Show this help.
-
-Qt&apos;s own options, such as -platform or -style, are accepted too.
-
-Exit status: 0 when every grade book and facts file was read (lines not
-understood included), 1 when one could not be read or no grade book was
-found (the others are still shown), 2 when the command line is wrong.
-</source>
-        <translation>Uso: tallyroo-report [CAMINHO...]
-     tallyroo-report --csv [CAMINHO...]
-     tallyroo-report --facts [CAMINHO...]
-
-Mostra as rodadas de cada criança nos cadernos de notas do Tallyroo: um gráfico
-dos pontos ao longo do tempo, uma tabela das rodadas e uma grade das contas que
-a criança sabe (7 X 8, 9 - 4, ...). Os cadernos são só lidos, nunca alterados.
-
-Cada CAMINHO é um caderno de notas ou uma pasta. Uma pasta vale por cada
-%1 dentro dela, assim um professor pode juntar os cadernos
-dos computadores de uma turma numa pasta, como
-&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; e assim por diante. As rodadas de um mesmo
-nome são de uma mesma criança, seja qual for o arquivo.
-
-Sem CAMINHO, é lido cada caderno que o Tallyroo escreve para este usuário:
-  %2
-
-As contas vêm de %5 junto a cada caderno, onde o
-Tallyroo guarda cada conta de uma rodada, e numa pasta de cada
-%6 (as cópias de um professor). Uma linha de contas é
-usada quando a rodada que ela nomeia está num caderno lido; sem o arquivo, só
-faltam as contas.
-
-Datas e horas são lidas nas formas deste computador, e depois nas de um
-computador em inglês dos Estados Unidos, sem localidade (C), em inglês britânico
-ou em outro idioma do Tallyroo (alemão, francês, espanhol, italiano, português
-do Brasil, holandês, polonês), pois um caderno pode ter sido escrito em outro
-computador.
-
-Só arquivos comuns são lidos: um pipe nomeado ou um dispositivo é recusado.
-Uma linha de mais de %3 bytes não é uma rodada; ela é citada encurtada, com seu
-tamanho.
-
-Opções:
-  --csv       Escrever as rodadas como CSV na saída padrão; nenhuma janela é
-              aberta. RFC 4180 em UTF-8, cada linha terminando em CR LF: uma
-              linha de cabeçalho e depois uma linha por rodada, arquivo após
-              arquivo. Quando mais de um arquivo é lido, uma primeira coluna,
-              File, nomeia o arquivo de cada rodada. Cada data e hora vem como
-              foi escrita e em ISO 8601 (2024-03-09, 16:05:12), esta última vazia
-              quando não pôde ser lida. Números são números simples. Um texto que
-              começa com =, +, -, @, uma tabulação ou um retorno de carro, que uma
-              planilha tomaria por fórmula, começa em vez disso com um apóstrofo,
-              entre aspas: um nome como =HYPERLINK(...) continua sendo um nome.
-              Cada linha não entendida é citada na saída de erro com seu número
-              (as %4 primeiras de cada arquivo; as outras são contadas), e uma
-              nota ali conta as rodadas cuja data ou hora não pôde ser lida.
-  --facts     Escrever as contas que cada criança viu como CSV na saída padrão,
-              como --csv escreve as rodadas: uma linha por criança e conta, com
-              as colunas Child, Operation (add, subtract, multiply, divide),
-              First e Second (os números como mostrados), Times met, Right at the
-              first try, Median seconds (até a primeira tentativa) e State: known
-              (certa na primeira em até 3 segundos nas duas últimas vezes), right
-              but slow, ou still missed (não certa na primeira em uma das duas
-              últimas vezes). Com mais de um caderno, uma primeira coluna, File,
-              nomeia os das rodadas da conta. A mesma proteção contra fórmulas;
-              arquivos não lidos e linhas de contas não usadas são informados na
-              saída de erro.
-  -h, --help  Mostrar esta ajuda.
-
-As opções do próprio Qt, como -platform ou -style, também são aceitas.
-
-Código de saída: 0 quando cada caderno e arquivo de contas foi lido (linhas não
-entendidas incluídas), 1 quando um não pôde ser lido ou nenhum caderno foi
-encontrado (os outros são mostrados mesmo assim), 2 quando a linha de comando
-está errada.
-</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>a leitura parou no meio: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more lines not understood</source>
@@ -769,35 +708,173 @@ está errada.
             <numerusform>... (mais %n caracteres)</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>report::ChildrenModel</name>
     <message>
-        <source>Name</source>
-        <translation>Nome</translation>
+        <source>Copies set aside: %1</source>
+        <translation>Cópias deixadas de lado: %1</translation>
     </message>
     <message>
-        <source>Runs</source>
-        <translation>Rodadas</translation>
+        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>%1 rodadas foram deixadas de lado: um caderno lido antes tem as mesmas linhas, então o arquivo é uma cópia, ou contém uma. Cada rodada conta uma vez.</translation>
     </message>
     <message>
-        <source>Problems</source>
-        <translation>Contas</translation>
+        <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
+        <translation>Linhas de contas não entendidas: %1. Linhas de contas cuja rodada não está em nenhum caderno lido: %2. Linhas de contas deixadas de lado como cópias de linhas de um arquivo de contas anterior: %3.</translation>
     </message>
     <message>
-        <source>Latest</source>
-        <translation>Última</translation>
+        <source>note: runs set aside as copies of runs an earlier grade book holds: %1</source>
+        <translation>nota: rodadas deixadas de lado como cópias de rodadas de um caderno anterior: %1</translation>
     </message>
     <message>
-        <source>Best</source>
-        <translation>Melhor</translation>
+        <source>note: facts lines set aside as copies of lines an earlier facts file holds: %1</source>
+        <translation>nota: linhas de contas deixadas de lado como cópias de linhas de um arquivo de contas anterior: %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactGridModel</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Usage: tallyroo-report [PATH...]
+       tallyroo-report --csv [PATH...]
+       tallyroo-report --facts [PATH...]
+
+Shows the runs of each child in Tallyroo grade books: a chart of the scores
+over time and a table of the runs, and a grid of the facts the child knows
+(7 X 8, 9 - 4, ...). Grade books are only read, never changed.
+
+Each PATH is a grade book or a folder. A folder stands for every
+%1 in it, so a teacher can collect the grade books
+of a classroom&apos;s computers into one folder, as
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; and so on. The runs of one name are one
+child&apos;s, whichever file they come from and whatever the case of its letters
+or the blanks around it; the child goes by the name of their latest run. A
+run whose line an earlier file holds too (a grade book copied twice) counts
+once, and so do its facts.
+
+Without PATH, every grade book that Tallyroo writes for this user is read:
+  %2
+
+The facts come from %5 beside each grade book, where
+Tallyroo keeps every problem of a run, and in a folder from every
+%6 (a teacher&apos;s copies). A facts line is used when
+the run it names is in a grade book read; without the file, only the facts
+are missing.
+
+Dates and times are read in this computer&apos;s forms, and then in those of a
+computer set to United States English, to no locale (C), to British English
+or to another language Tallyroo speaks (German, French, Spanish, Italian,
+Brazilian Portuguese, Dutch, Polish), as a grade book may have been written
+on another computer.
+
+Only regular files are read: a named pipe or a device is refused. A line
+of more than %3 bytes is not a run; it is named shortened, with its length.
+
+Options:
+  --csv       Write the runs as CSV to standard output; no window is opened.
+              RFC 4180 in UTF-8, each row ending in CR LF: one header row, then
+              one row per run, file after file. When more than one file is
+              read, a first column, File, names each run&apos;s file. Each date and
+              time comes as written and in ISO 8601 (2024-03-09, 16:05:12),
+              the latter empty where it could not be read. Numbers are plain
+              numbers. A text that begins with =, +, -, @ (also after blanks),
+              a tab or a carriage return, which a spreadsheet would take for a
+              formula, begins with an apostrophe instead, in quotes: a name
+              such as =HYPERLINK(...) stays a name.
+              Each line that is not understood is named on standard error with
+              its line number (the first %4 of each file; the rest are
+              counted), and a note there counts the runs whose date or time
+              could not be read.
+  --facts     Write the facts each child has met as CSV to standard output,
+              as --csv writes the runs: one row per child and fact, with the
+              columns Child, Operation (add, subtract, multiply, divide),
+              First and Second (the numbers as shown), Times met, Right at
+              the first try, Median seconds (to the first try) and State:
+              known (right at the first try within 3 seconds the last two
+              times), right once (so the only time: one more to be sure),
+              right but slow, or still missed (not right at the first try
+              in one of the last two times). With more than one
+              grade book, a first column, File, names those of the fact&apos;s
+              runs. The same guard against formulas; files not read and
+              facts lines not used are told on standard error.
+  -h, --help  Show this help.
+
+Qt&apos;s own options, such as -platform or -style, are accepted too.
+
+Exit status: 0 when every grade book and facts file was read (lines not
+understood included), 1 when one could not be read or no grade book was
+found (the others are still shown), 2 when the command line is wrong.
+</source>
+        <translation>Uso: tallyroo-report [CAMINHO...]
+     tallyroo-report --csv [CAMINHO...]
+     tallyroo-report --facts [CAMINHO...]
+
+Mostra as rodadas de cada criança nos cadernos de notas do Tallyroo: um gráfico
+dos pontos ao longo do tempo, uma tabela das rodadas e uma grade das contas que
+a criança sabe (7 X 8, 9 - 4, ...). Os cadernos são só lidos, nunca alterados.
+
+Cada CAMINHO é um caderno de notas ou uma pasta. Uma pasta vale por cada
+%1 dentro dela, assim um professor pode juntar os cadernos
+dos computadores de uma turma numa pasta, como
+&quot;Tallyroo_Grade-Book (PC 7).TXT&quot; e assim por diante. As rodadas de um mesmo
+nome são de uma mesma criança, sejam quais forem o arquivo, as maiúsculas e
+minúsculas ou os espaços em volta; a criança fica com o nome da sua última
+rodada. Uma rodada cuja linha também está num arquivo anterior (um caderno
+copiado duas vezes) conta uma vez, e suas contas também.
+
+Sem CAMINHO, é lido cada caderno que o Tallyroo escreve para este usuário:
+  %2
+
+As contas vêm de %5 junto a cada caderno, onde o
+Tallyroo guarda cada conta de uma rodada, e numa pasta de cada
+%6 (as cópias de um professor). Uma linha de contas é
+usada quando a rodada que ela nomeia está num caderno lido; sem o arquivo, só
+faltam as contas.
+
+Datas e horas são lidas nas formas deste computador, e depois nas de um
+computador em inglês dos Estados Unidos, sem localidade (C), em inglês britânico
+ou em outro idioma do Tallyroo (alemão, francês, espanhol, italiano, português
+do Brasil, holandês, polonês), pois um caderno pode ter sido escrito em outro
+computador.
+
+Só arquivos comuns são lidos: um pipe nomeado ou um dispositivo é recusado.
+Uma linha de mais de %3 bytes não é uma rodada; ela é citada encurtada, com seu
+tamanho.
+
+Opções:
+  --csv       Escrever as rodadas como CSV na saída padrão; nenhuma janela é
+              aberta. RFC 4180 em UTF-8, cada linha terminando em CR LF: uma
+              linha de cabeçalho e depois uma linha por rodada, arquivo após
+              arquivo. Quando mais de um arquivo é lido, uma primeira coluna,
+              File, nomeia o arquivo de cada rodada. Cada data e hora vem como
+              foi escrita e em ISO 8601 (2024-03-09, 16:05:12), esta última
+              vazia quando não pôde ser lida. Números são números simples. Um
+              texto que começa com =, +, -, @ (também depois de espaços), uma
+              tabulação ou um retorno de carro, que uma planilha tomaria por
+              fórmula, começa em vez disso com um apóstrofo, entre aspas: um
+              nome como =HYPERLINK(...) continua sendo um nome.
+              Cada linha não entendida é citada na saída de erro com seu número
+              (as %4 primeiras de cada arquivo; as outras são contadas), e uma
+              nota ali conta as rodadas cuja data ou hora não pôde ser lida.
+  --facts     Escrever as contas que cada criança viu como CSV na saída padrão,
+              como --csv escreve as rodadas: uma linha por criança e conta, com
+              as colunas Child, Operation (add, subtract, multiply, divide),
+              First e Second (os números como mostrados), Times met, Right at
+              the first try, Median seconds (até a primeira tentativa) e State:
+              known (certa na primeira em até 3 segundos nas duas últimas
+              vezes), right once (ou seja, a única vez: mais uma para ter
+              certeza), right but slow, ou still missed (não certa na primeira
+              em uma das duas últimas vezes). Com mais de um caderno, uma
+              primeira coluna, File, nomeia os das rodadas da conta. A mesma
+              proteção contra fórmulas; arquivos não lidos e linhas de contas
+              não usadas são informados na saída de erro.
+  -h, --help  Mostrar esta ajuda.
+
+As opções do próprio Qt, como -platform ou -style, também são aceitas.
+
+Código de saída: 0 quando cada caderno e arquivo de contas foi lido (linhas não
+entendidas incluídas), 1 quando um não pôde ser lido ou nenhum caderno foi
+encontrado (os outros são mostrados mesmo assim), 2 quando a linha de comando
+está errada.
+</translation>
     </message>
     <message>
         <source>Divided by %1</source>
@@ -815,35 +892,9 @@ está errada.
         <source>First number %1</source>
         <translation>Primeiro número %1</translation>
     </message>
-</context>
-<context>
-    <name>report::FactLegend</name>
-    <message>
-        <source>Known: right at the first try within 3 seconds, the last two times</source>
-        <translation>Sabe: certa na primeira em até 3 segundos, nas duas últimas vezes</translation>
-    </message>
-    <message>
-        <source>Right but slow: right at the first try, but not twice in a row within 3 seconds</source>
-        <translation>Certa mas devagar: certa na primeira, mas não duas vezes seguidas em até 3 segundos</translation>
-    </message>
-    <message>
-        <source>Still missed: not right at the first try in one of the last two times</source>
-        <translation>Ainda erra: não acertou na primeira em uma das duas últimas vezes</translation>
-    </message>
-    <message>
-        <source>Not met yet: never tried</source>
-        <translation>Ainda não vista: nunca tentada</translation>
-    </message>
-    <message>
-        <source>Blank</source>
-        <translation>Em branco</translation>
-    </message>
-</context>
-<context>
-    <name>report::FactsView</name>
     <message>
         <source>Add</source>
-        <translation>Somar</translation>
+        <translation>Adi</translation>
     </message>
     <message>
         <source>Subtract</source>
@@ -881,6 +932,217 @@ está errada.
         <source>Rows: the first number. Columns: the second number.</source>
         <translation>Linhas: o primeiro número. Colunas: o segundo número.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
+        <translation>
+            <numerusform>%n conta vista fica fora de 0 a 12 (um número maior ou negativo); ela conta na lista.</numerusform>
+            <numerusform>%n contas vistas ficam fora de 0 a 12 (números maiores ou negativos); elas contam na lista.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What goes on paper?</source>
+        <translation>O que vai para o papel?</translation>
+    </message>
+    <message>
+        <source>The page of %1 only, for their &amp;parents</source>
+        <translation>Só a página de %1, para os &amp;pais</translation>
+    </message>
+    <message>
+        <source>The &amp;class: its grids and the table of the children</source>
+        <translation>A &amp;turma: suas grades e a tabela das crianças</translation>
+    </message>
+    <message>
+        <source>The class, then a page for &amp;every child</source>
+        <translation>A turma e depois uma página para &amp;cada criança</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>%1 sabe, %2 certo uma vez, %3 certo mas devagar, %4 ainda erra</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Ainda sem %1.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ChildrenModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Rodadas</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Contas que sabe</translation>
+    </message>
+    <message>
+        <source>Facts still missed</source>
+        <translation>Contas que ainda erra</translation>
+    </message>
+    <message>
+        <source>Facts right but slow</source>
+        <translation>Contas certas mas devagar</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Sabe</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Ainda erra</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Devagar</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassGridModel</name>
+    <message>
+        <source>1 child knows it</source>
+        <translation>1 criança sabe</translation>
+    </message>
+    <message>
+        <source>%1 children know it</source>
+        <translation>%1 crianças sabem</translation>
+    </message>
+    <message>
+        <source>1 still misses it</source>
+        <translation>1 ainda erra</translation>
+    </message>
+    <message>
+        <source>%1 still miss it</source>
+        <translation>%1 ainda erram</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>of %1 who met it: %2 %3, %4 %5, %6 %7, %8 %9</source>
+        <translation>de %1 que a viram: %2 %3, %4 %5, %6 %7, %8 %9</translation>
+    </message>
+    <message>
+        <source>✓%1 ✗%2</source>
+        <translation>✓%1 ✗%2</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3;
+%4</source>
+        <translation>%1 = %2: %3;
+%4</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it</source>
+        <translation>%1: nenhuma criança a viu</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassView</name>
+    <message>
+        <source>Operations of the class</source>
+        <translation>Operações da turma</translation>
+    </message>
+    <message>
+        <source>Children who still miss the fact chosen</source>
+        <translation>Crianças que ainda erram a conta escolhida</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state:</source>
+        <translation>Cada casa: ✓ quantas crianças sabem a conta, ✗ quantas ainda a erram; suas cores, da esquerda para a direita, a parte das crianças que a viram em cada estado:</translation>
+    </message>
+    <message>
+        <source>Children who still &amp;miss it</source>
+        <translation>Crianças que ainda erra&amp;m</translation>
+    </message>
+    <message>
+        <source>%1 facts of the class</source>
+        <translation>Contas da turma: %1</translation>
+    </message>
+    <message>
+        <source>No grade book is open.</source>
+        <translation>Nenhum caderno de notas aberto.</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>Não foram encontradas contas das rodadas lidas. O Tallyroo guarda cada conta de uma rodada em %1 junto ao caderno de notas; rodadas anteriores, ou cujo arquivo foi apagado, não têm.</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>A turma: as contas de 1 criança</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>A turma: as contas de %1 crianças</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3; %4.</source>
+        <translation>%1 = %2: %3; %4.</translation>
+    </message>
+    <message>
+        <source>%1: no child has met it yet.</source>
+        <translation>%1: nenhuma criança a viu ainda.</translation>
+    </message>
+    <message>
+        <source>Choose a fact in the grid to see who still misses it.</source>
+        <translation>Escolha uma conta na grade para ver quem ainda a erra.</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactGridModel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactLegend</name>
+    <message>
+        <source>Known: right at the first try within 3 seconds, the last two times</source>
+        <translation>Sabe: certa na primeira em até 3 segundos, nas duas últimas vezes</translation>
+    </message>
+    <message>
+        <source>Still missed: not right at the first try in one of the last two times</source>
+        <translation>Ainda erra: não acertou na primeira em uma das duas últimas vezes</translation>
+    </message>
+    <message>
+        <source>Not met yet: never tried</source>
+        <translation>Ainda não vista: nunca tentada</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Em branco</translation>
+    </message>
+    <message>
+        <source>Right once: right at the first try within 3 seconds the only time; one more to be sure</source>
+        <translation>Certo uma vez: certa na primeira em até 3 segundos na única vez; mais uma para ter certeza</translation>
+    </message>
+    <message>
+        <source>Right but slow: right at the first try, but more than 3 seconds in one of the last two times</source>
+        <translation>Certo mas devagar: certa na primeira, mas mais de 3 segundos em uma das duas últimas vezes</translation>
+    </message>
+</context>
+<context>
+    <name>report::FactsView</name>
     <message>
         <source>Operations</source>
         <translation>Operações</translation>
@@ -910,14 +1172,6 @@ está errada.
         <translation>Contas de %1</translation>
     </message>
     <message>
-        <source>No %1 met yet.</source>
-        <translation>Ainda sem %1.</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2: %3</translation>
-    </message>
-    <message>
         <source>%1 = %2, %3: %4. Last time: %5.</source>
         <translation>%1 = %2, %3: %4. Última vez: %5.</translation>
     </message>
@@ -929,12 +1183,24 @@ está errada.
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Escolha uma conta na grade para ver como foi; o ponteiro sobre uma conta mostra cada vez.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</source>
-        <translation>
-            <numerusform>%n conta vista fica fora de 0 a 12 (um número maior ou negativo); ela conta na lista.</numerusform>
-            <numerusform>%n contas vistas ficam fora de 0 a 12 (números maiores ou negativos); elas contam na lista.</numerusform>
-        </translation>
+</context>
+<context>
+    <name>report::KnownFactsChart</name>
+    <message>
+        <source>Facts known, week by week</source>
+        <translation>Contas que sabe, semana a semana</translation>
+    </message>
+    <message>
+        <source>week of %1: %2</source>
+        <translation>semana de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 known now. %2.</source>
+        <translation>%1 que sabe agora. %2.</translation>
+    </message>
+    <message>
+        <source>Facts known, week by week: %1 now</source>
+        <translation>Contas que sabe, semana a semana: %1 agora</translation>
     </message>
 </context>
 <context>
@@ -965,6 +1231,111 @@ está errada.
             <numerusform>... e mais %n linha de %1</numerusform>
             <numerusform>... e mais %n linhas de %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>report::OperationGridPage</name>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Ainda sem %1.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReadingPanel</name>
+    <message>
+        <source>Reading the grade books</source>
+        <translation>Lendo os cadernos de notas</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts: %1 of %2</source>
+        <translation>Lendo os cadernos de notas e suas contas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Reading the grade books and their facts</source>
+        <translation>Lendo os cadernos de notas e suas contas</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPaper</name>
+    <message>
+        <source>1 run, on %1.</source>
+        <translation>1 rodada, em %1.</translation>
+    </message>
+    <message>
+        <source>%1 runs, from %2 to %3.</source>
+        <translation>%1 rodadas, de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Latest score %1 %, best %2 %.</source>
+        <translation>Últimos pontos %1 %, melhor %2 %.</translation>
+    </message>
+    <message>
+        <source>Facts met: %1; %2.</source>
+        <translation>Contas vistas: %1; %2.</translation>
+    </message>
+    <message>
+        <source>No problems of %1&apos;s runs were found, so there are no facts to show. Tallyroo keeps every problem of a run in %2 beside the grade book; runs played before it did, or whose file was deleted, have none.</source>
+        <translation>Não foram encontradas contas das rodadas de %1, então não há contas para mostrar. O Tallyroo guarda cada conta de uma rodada em %2 junto ao caderno de notas; rodadas anteriores, ou cujo arquivo foi apagado, não têm.</translation>
+    </message>
+    <message>
+        <source>Facts to practise next, weakest first:</source>
+        <translation>Para praticar agora, as mais fracas primeiro:</translation>
+    </message>
+    <message>
+        <source>The class: the facts of 1 child</source>
+        <translation>A turma: as contas de 1 criança</translation>
+    </message>
+    <message>
+        <source>The class: the facts of %1 children</source>
+        <translation>A turma: as contas de %1 crianças</translation>
+    </message>
+    <message>
+        <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
+        <translation>Não foram encontradas contas das rodadas lidas. O Tallyroo guarda cada conta de uma rodada em %1 junto ao caderno de notas.</translation>
+    </message>
+    <message>
+        <source>Each cell: ✓ how many children know the fact, ✗ how many still miss it; its colours, left to right, the share of the children who met it in each state.</source>
+        <translation>Cada casa: ✓ quantas crianças sabem a conta, ✗ quantas ainda a erram; suas cores, da esquerda para a direita, a parte das crianças que a viram em cada estado.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Criança</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Rodadas</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Sabe</translation>
+    </message>
+    <message>
+        <source>Right once</source>
+        <translation>Certo uma vez</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Certo mas devagar</translation>
+    </message>
+    <message>
+        <source>Still missed</source>
+        <translation>Ainda erra</translation>
+    </message>
+    <message>
+        <source>The children, with their facts</source>
+        <translation>As crianças e suas contas</translation>
+    </message>
+    <message>
+        <source>The children, with their facts (continued)</source>
+        <translation>As crianças e suas contas (continuação)</translation>
     </message>
 </context>
 <context>
@@ -1052,10 +1423,6 @@ está errada.
     <message>
         <source>Divider between the chart and the runs</source>
         <translation>Divisória entre o gráfico e as rodadas</translation>
-    </message>
-    <message>
-        <source>Scores or facts</source>
-        <translation>Pontos ou contas</translation>
     </message>
     <message>
         <source>&amp;Scores and runs</source>
@@ -1182,6 +1549,70 @@ Escolha outro caderno com Arquivo &gt; Abrir cadernos de notas.</translation>
             <numerusform>%n cadernos de notas - Relatório do Tallyroo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Export Fac&amp;ts CSV...</source>
+        <translation>Exportar contas como CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exportar P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Scores, facts or the class</source>
+        <translation>Pontos, contas ou a turma</translation>
+    </message>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>&amp;Turma</translation>
+    </message>
+    <message>
+        <source>The facts could not be written to %1: %2.</source>
+        <translation>Não foi possível escrever as contas em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Facts exported to %1</source>
+        <translation>Contas exportadas para %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1: %2.</source>
+        <translation>Não foi possível escrever o PDF em %1: %2.</translation>
+    </message>
+    <message>
+        <source>PDF saved as %1</source>
+        <translation>PDF salvo como %1</translation>
+    </message>
+    <message>
+        <source>Export Facts CSV</source>
+        <translation>Exportar contas como CSV</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>Relatório de %1.pdf</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>Relatório da turma.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Não foi possível imprimir o relatório.</translation>
+    </message>
 </context>
 <context>
     <name>report::RunsModel</name>
@@ -1287,6 +1718,10 @@ Escolha outro caderno com Arquivo &gt; Abrir cadernos de notas.</translation>
     <message>
         <source>%1: runs %2, from %3 to %4, latest score %5 %</source>
         <translation>%1: %2 rodadas, de %3 a %4, últimos pontos %5 %</translation>
+    </message>
+    <message>
+        <source>, practice of the child&apos;s own facts</source>
+        <translation>, prática das próprias contas</translation>
     </message>
 </context>
 <context>
