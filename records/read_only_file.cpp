@@ -17,10 +17,6 @@ namespace {
 // read being a call into the system.
 constexpr std::size_t kBlockBytes = 1 << 20;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("records", text);
-}
-
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
@@ -28,16 +24,16 @@ QString systemError(int error) {
 // What the file is, when it is not a regular file.
 QString kindOf(mode_t mode) {
     if (S_ISDIR(mode))
-        return tr("a folder");
+        return ReadOnlyFile::tr("a folder");
     if (S_ISFIFO(mode))
-        return tr("a named pipe");
+        return ReadOnlyFile::tr("a named pipe");
     if (S_ISCHR(mode))
-        return tr("a character device");
+        return ReadOnlyFile::tr("a character device");
     if (S_ISBLK(mode))
-        return tr("a block device");
+        return ReadOnlyFile::tr("a block device");
     if (S_ISSOCK(mode))
-        return tr("a socket");
-    return tr("not a file");
+        return ReadOnlyFile::tr("a socket");
+    return ReadOnlyFile::tr("not a file");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -11,6 +12,10 @@ namespace records {
 // device (a link to /dev/zero, say) is refused at once instead of hanging or growing
 // without end.
 class ReadOnlyFile {
+    // Looked up under the context lupdate files the texts under: the file's helpers outside
+    // the class call ReadOnlyFile::tr too, so every text of the file has this one.
+    Q_DECLARE_TR_FUNCTIONS(records::ReadOnlyFile)
+
 public:
     explicit ReadOnlyFile(const QString& path);
     ~ReadOnlyFile();

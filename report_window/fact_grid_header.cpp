@@ -6,8 +6,9 @@ namespace report {
 
 namespace {
 
+// lupdate files a tr() of a function outside any class under its namespace.
 QString tr(const char* text) {
-    return QCoreApplication::translate("report::FactGridModel", text);
+    return QCoreApplication::translate("report", text);
 }
 
 } // namespace

@@ -34,10 +34,6 @@ constexpr qreal kChartHeight = 150;
 constexpr int kChartPixelsWide = 720;
 constexpr qreal kTableRow = 13;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("report::ReportPaper", text);
-}
-
 QFont paperFont(int size, bool bold = false) {
     QFont font = QGuiApplication::font();
     font.setPixelSize(size);
@@ -54,7 +50,7 @@ QString fitted(const QString& name, const QFont& font, qreal width) {
 }
 
 QString countsText(const StateCounts& counts) {
-    return tr("%1 known, %2 right once, %3 right but slow, %4 still missed")
+    return ReportPaper::tr("%1 known, %2 right once, %3 right but slow, %4 still missed")
         .arg(counts.known)
         .arg(counts.rightOnce)
         .arg(counts.rightButSlow)
@@ -71,9 +67,10 @@ void drawFourGrids(QPainter& painter, QPointF topLeft, qreal across, qreal cell,
         const QPointF at =
             topLeft + QPointF(static_cast<qreal>(operation % 2) * across,
                               static_cast<qreal>(operation / 2) * paperGridHeight(nullptr, cell));
-        const QString empty = grid.met() > 0
-                                  ? metBeyond(grid.beyond())
-                                  : tr("No %1 met yet.").arg(operationNoun(kOperations[operation]));
+        const QString empty =
+            grid.met() > 0
+                ? metBeyond(grid.beyond())
+                : ReportPaper::tr("No %1 met yet.").arg(operationNoun(kOperations[operation]));
         drawPaperGrid(painter, at, cell, grid, operationTitle(kOperations[operation]), empty,
                       [&](QPainter& on, const QRectF& box, int row, int column) {
                           paintFact(on, box, grid.at(row, column));

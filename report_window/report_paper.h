@@ -4,6 +4,7 @@
 #include "report/class_facts.h"
 #include "report_window/paper_content.h"
 
+#include <QCoreApplication>
 #include <QSizeF>
 #include <memory>
 
@@ -19,6 +20,10 @@ class ScoreChartView;
 // The class's pages: its four grids, then a table of the children with their facts known
 // and missed. Names are drawn as text, never as markup.
 class ReportPaper {
+    // Looked up under the context lupdate files the texts under: the file's helpers outside
+    // the class call ReportPaper::tr too, so every text of the paper has this one.
+    Q_DECLARE_TR_FUNCTIONS(report::ReportPaper)
+
 public:
     // `children` in the order their pages come; the book and its class facts must outlive
     // the paper.

@@ -1,30 +1,53 @@
+#include "facts/fact_words.h"
 #include "language/translations.h"
 #include "main_window/frm_tallyroo.h"
+#include "quiz/about_text.h"
 #include "quiz/button_mode.h"
 #include "quiz/grading.h"
+#include "quiz/practice_texts.h"
 #include "quiz/prompts.h"
+#include "quiz/shown_text.h"
+#include "records/append_target.h"
 #include "records/clock_text.h"
 #include "records/grade_book_line.h"
+#include "records/read_only_file.h"
 #include "records/shown_words.h"
+#include "report/help_text.h"
+#include "report_window/operation_words.h"
+#include "report_window/paper_choice_dialog.h"
+#include "report_window/reading_panel.h"
 #include "report_window/report_window.h"
 #include "report_window/runs_model.h"
 #include "result_window/frm_happy_faces.h"
+#include "support/dialog_answer.h"
 #include "support/fake_platform.h"
 #include "support/fake_speaker.h"
 #include "support/modal_closer.h"
 #include "support/played_runs.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <functional>
+#include <memory>
+
+// A text as the code shows it, made when the row runs, in the language then loaded.
+using ShownText = std::function<QString()>;
+Q_DECLARE_METATYPE(ShownText)
 
 // Each language the programs speak: the game starts in it and still records in English;
 // the report reads grade books written in any of them.
@@ -42,14 +65,23 @@ private slots:
     void countsTakeTheLanguagesPluralForms();
     void longestTextsFitTheFixedWindows_data();
     void longestTextsFitTheFixedWindows();
+    void shownTextsAreFoundInTheirLanguage_data();
+    void shownTextsAreFoundInTheirLanguage();
 
 private:
+    // The report of a child who met 7 X 8 and 6 X 9, in a window of its own.
+    std::unique_ptr<report::ReportWindow> openReport();
+    // The report's page of that child on paper, as text.
+    QString reportOnPaper();
+
     QTemporaryDir home_;
     QString gradeBook_;
+    QString pdftotext_; // found before PATH is emptied
 };
 
 void LanguagesTest::initTestCase() {
     QVERIFY(home_.isValid());
+    pdftotext_ = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     qputenv("PATH", "/nonexistent");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral("config"))));
     QVERIFY(QDir().mkpath(home_.filePath(QStringLiteral("config/Tallyroo"))));
@@ -339,6 +371,134 @@ void LanguagesTest::longestTextsFitTheFixedWindows() {
         QVERIFY2(height <= box->viewport()->height(), qPrintable(result.verdict()));
     }
     result.hide();
+}
+
+std::unique_ptr<report::ReportWindow> LanguagesTest::openReport() {
+    const QString path = home_.filePath(QStringLiteral("report/Tallyroo_Grade-Book.TXT"));
+    const QDateTime monday(QDate(2024, 9, 2), QTime(15, 30, 0));
+    if (!played::write(path, {played::run(QStringLiteral("Pat"), monday,
+                                          {played::times(7, 8, QStringLiteral("M6000")),
+                                           played::times(6, 9, QStringLiteral("R8000"))})}))
+        return nullptr;
+    auto window = std::make_unique<report::ReportWindow>(QStringList{});
+    QSignalSpy shown(window.get(), &report::ReportWindow::gradeBooksShown);
+    window->openGradeBooks({path});
+    if (shown.isEmpty() && !shown.wait())
+        return nullptr;
+    auto* children = window->findChild<QTableView*>(QStringLiteral("childrenView"));
+    children->setCurrentIndex(children->model()->index(0, 0));
+    return window;
+}
+
+QString LanguagesTest::reportOnPaper() {
+    const std::unique_ptr<report::ReportWindow> window = openReport();
+    const QString pdf = home_.filePath(QStringLiteral("report/Pat.pdf"));
+    if (!window || !window->exportPdf(pdf, report::PaperContent::ChosenChild))
+        return QStringLiteral("(no PDF was made)");
+    if (pdftotext_.isEmpty())
+        return QStringLiteral("(pdftotext is needed to read the PDF back: poppler-utils)");
+    QProcess pdftotext;
+    pdftotext.start(pdftotext_, {pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        return {};
+    // The page's lines wrap where the paper does; the words are what is compared.
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+// A text the code looks up under a context other than the one its translation is filed
+// under comes out in English, though the .ts file has it translated. So, for texts of each
+// library, the German the code actually shows.
+void LanguagesTest::shownTextsAreFoundInTheirLanguage_data() {
+    QTest::addColumn<ShownText>("shown");
+    QTest::addColumn<QString>("german");
+
+    QTest::newRow("game: the practice item of the File menu") << ShownText([] {
+        test_support::FakeSpeaker speaker;
+        main_window::frmTallyroo window(nullptr, &speaker);
+        return window.findChild<QAction*>(QStringLiteral("mnuPractise"))->text();
+    }) << "Meine Aufgaben &üben…";
+    QTest::newRow("practice: the prompt")
+        << ShownText([] { return quiz::practisePrompt(0, 0); }) << "Wer übt?";
+    QTest::newRow("practice: the button") << ShownText([] {
+        return quiz::shownButtonCaption(quiz::captionOf(quiz::ButtonMode::PracticeCheck));
+    }) << "Prüfen **";
+    QTest::newRow("practice: a fact learned") << ShownText([] {
+        return quiz::shownVerdict(
+            quiz::kVerdictCorrect + quiz::kCrLf +
+            quiz::kNewFactNews.arg(QStringLiteral("7 X 8"), QStringLiteral("56")));
+    }) << "Neu gelernt: 7 X 8 = 56!";
+    QTest::newRow("about box: where the grade book is")
+        << ShownText([] { return quiz::aboutText(QStringLiteral("/srv/class")); })
+        << "Tallyroo führt ein Notenbuch mit den Ergebnissen in /srv/class.";
+    QTest::newRow("facts: a state")
+        << ShownText([] { return facts::stateWords(facts::FactState::RightOnce); })
+        << "einmal richtig";
+    QTest::newRow("class folder: a folder where a file should be")
+        << ShownText([this] { return records::ReadOnlyFile(home_.path()).error(); })
+        << "es ist ein Ordner, keine gewöhnliche Datei";
+    QTest::newRow("class folder: a link to a link") << ShownText([this] {
+        const QString file = home_.filePath(QStringLiteral("linked.TXT"));
+        const QString first = home_.filePath(QStringLiteral("first link.TXT"));
+        const QString second = home_.filePath(QStringLiteral("second link.TXT"));
+        QFile(file).open(QIODevice::WriteOnly);
+        QFile::link(file, first);
+        QFile::link(first, second);
+        return records::appendRefusal(second, {});
+    }) << "eine Verknüpfung auf eine weitere Verknüpfung";
+    QTest::newRow("report: --help")
+        << ShownText([] { return report::helpText({}); }) << "Aufruf: tallyroo-report [PFAD...]";
+    QTest::newRow("report window: the class tab") << ShownText([this] {
+        const std::unique_ptr<report::ReportWindow> window = openReport();
+        return window ? window->findChild<QTabWidget*>(QStringLiteral("childTabs"))->tabText(2)
+                      : QString();
+    }) << "K&lasse";
+    QTest::newRow("report window: a grid's column on the pointer") << ShownText([this] {
+        const std::unique_ptr<report::ReportWindow> window = openReport();
+        const auto* grid = window
+                               ? window->findChild<QTableView*>(
+                                     QStringLiteral("factGrid") +
+                                     report::operationTitle(records::FactOperation::Multiplication))
+                               : nullptr;
+        return grid ? grid->model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString()
+                    : QString();
+    }) << "Zweite Zahl 8";
+    QTest::newRow("report window: reading the grade books") << ShownText([] {
+        report::ReadingPanel panel;
+        panel.showProgress(1, 2);
+        return panel.findChild<QLabel*>()->text();
+    }) << "Die Notenbücher und ihre Aufgaben werden gelesen: ";
+    QTest::newRow("paper dialog: what goes on paper")
+        << ShownText([] {
+               QStringList texts;
+               test_support::answerDialog<QDialog>([&texts](QDialog* dialog) {
+                   texts << dialog->findChild<QLabel*>()->text();
+                   for (const QRadioButton* choice : dialog->findChildren<QRadioButton*>())
+                       texts << choice->text();
+                   dialog->reject();
+               });
+               (void)report::choosePaperContent(nullptr, QStringLiteral("Tallyroo"),
+                                                QStringLiteral("Pat"));
+               return texts.join(u'\n');
+           })
+        << "Was soll aufs Papier?\nNur die Seite von Pat, für die &Eltern\nDie &Klasse: ihre "
+           "Raster und die Tabelle der Kinder\nDie Klasse, dann eine Seite für &jedes Kind";
+    QTest::newRow("paper: the child's facts counted")
+        << ShownText([this] { return reportOnPaper(); })
+        << "Geübte Aufgaben: 2; 0 gekonnt, 0 einmal richtig, 1 richtig, aber langsam, 1 noch "
+           "nicht sicher.";
+    QTest::newRow("paper: an operation not met")
+        << ShownText([this] { return reportOnPaper(); }) << "Noch keine Plusaufgaben geübt.";
+    QTest::newRow("paper: the facts to practise") << ShownText([this] { return reportOnPaper(); })
+                                                  << "Als Nächstes üben, die schwächsten zuerst:";
+}
+
+void LanguagesTest::shownTextsAreFoundInTheirLanguage() {
+    QFETCH(ShownText, shown);
+    QFETCH(QString, german);
+    language::installTranslations(QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString text = shown();
+    QVERIFY2(text.contains(german), qPrintable(text));
 }
 
 QTEST_MAIN(LanguagesTest)

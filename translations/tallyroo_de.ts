@@ -505,6 +505,21 @@ Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
         <translation>sie gehört einem anderen Benutzer</translation>
     </message>
     <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>es ist %1, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>das Lesen brach mittendrin ab: %1</translation>
+    </message>
+    <message>
         <source>a folder</source>
         <translation>ein Ordner</translation>
     </message>
@@ -527,21 +542,6 @@ Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
     <message>
         <source>not a file</source>
         <translation>keine Datei</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Üben</translation>
-    </message>
-</context>
-<context>
-    <name>records::ReadOnlyFile</name>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>es ist %1, keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>das Lesen brach mittendrin ab: %1</translation>
     </message>
 </context>
 <context>
@@ -959,14 +959,6 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
         <source>The class, then a page for &amp;every child</source>
         <translation>Die Klasse, dann eine Seite für &amp;jedes Kind</translation>
     </message>
-    <message>
-        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
-        <translation>%1 gekonnt, %2 einmal richtig, %3 richtig, aber langsam, %4 noch nicht sicher</translation>
-    </message>
-    <message>
-        <source>No %1 met yet.</source>
-        <translation>Noch keine %1 geübt.</translation>
-    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1340,6 +1332,14 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
     <message>
         <source>The children, with their facts (continued)</source>
         <translation>Die Kinder mit ihren Aufgaben (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>%1 gekonnt, %2 einmal richtig, %3 richtig, aber langsam, %4 noch nicht sicher</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Noch keine %1 geübt.</translation>
     </message>
 </context>
 <context>

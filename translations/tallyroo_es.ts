@@ -505,6 +505,21 @@ que se indica antes de pedir ninguna pantalla.
         <translation>pertenece a otro usuario</translation>
     </message>
     <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>es %1, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>la lectura se detuvo a medias: %1</translation>
+    </message>
+    <message>
         <source>a folder</source>
         <translation>una carpeta</translation>
     </message>
@@ -527,21 +542,6 @@ que se indica antes de pedir ninguna pantalla.
     <message>
         <source>not a file</source>
         <translation>no es un archivo</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Práctica</translation>
-    </message>
-</context>
-<context>
-    <name>records::ReadOnlyFile</name>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>es %1, no un archivo normal</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>la lectura se detuvo a medias: %1</translation>
     </message>
 </context>
 <context>
@@ -958,14 +958,6 @@ incorrecta.
         <source>The class, then a page for &amp;every child</source>
         <translation>La clase y después una página para cada &amp;niño</translation>
     </message>
-    <message>
-        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
-        <translation>%1 sabidas, %2 bien una vez, %3 bien pero lentas, %4 aún fallan</translation>
-    </message>
-    <message>
-        <source>No %1 met yet.</source>
-        <translation>Aún no hay %1.</translation>
-    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1339,6 +1331,14 @@ incorrecta.
     <message>
         <source>The children, with their facts (continued)</source>
         <translation>Los niños y sus operaciones (continuación)</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>%1 sabidas, %2 bien una vez, %3 bien pero lentas, %4 aún fallan</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Aún no hay %1.</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,21 @@ signalée avant qu&apos;un affichage soit demandé.
         <translation>il appartient à un autre utilisateur</translation>
     </message>
     <message>
+        <source>Practice</source>
+        <translation>Révision</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>la lecture s&apos;est arrêtée en cours : %1</translation>
+    </message>
+    <message>
         <source>a folder</source>
         <translation>un dossier</translation>
     </message>
@@ -527,21 +542,6 @@ signalée avant qu&apos;un affichage soit demandé.
     <message>
         <source>not a file</source>
         <translation>pas un fichier</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Révision</translation>
-    </message>
-</context>
-<context>
-    <name>records::ReadOnlyFile</name>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>la lecture s&apos;est arrêtée en cours : %1</translation>
     </message>
 </context>
 <context>
@@ -959,14 +959,6 @@ de commande est fausse.
         <source>The class, then a page for &amp;every child</source>
         <translation>La classe, puis une page pour chaque &amp;enfant</translation>
     </message>
-    <message>
-        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
-        <translation>%1 sus, %2 justes une fois, %3 justes mais lents, %4 encore ratés</translation>
-    </message>
-    <message>
-        <source>No %1 met yet.</source>
-        <translation>Pas encore de %1.</translation>
-    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1340,6 +1332,14 @@ de commande est fausse.
     <message>
         <source>The children, with their facts (continued)</source>
         <translation>Les enfants et leurs calculs (suite)</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>%1 sus, %2 justes une fois, %3 justes mais lents, %4 encore ratés</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Pas encore de %1.</translation>
     </message>
 </context>
 <context>

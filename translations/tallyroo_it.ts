@@ -505,6 +505,21 @@ segnalato prima di chiedere uno schermo.
         <translation>appartiene a un altro utente</translation>
     </message>
     <message>
+        <source>Practice</source>
+        <translation>Ripasso</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>è %1, non un file normale</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>la lettura si è fermata a metà: %1</translation>
+    </message>
+    <message>
         <source>a folder</source>
         <translation>una cartella</translation>
     </message>
@@ -527,21 +542,6 @@ segnalato prima di chiedere uno schermo.
     <message>
         <source>not a file</source>
         <translation>non è un file</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Ripasso</translation>
-    </message>
-</context>
-<context>
-    <name>records::ReadOnlyFile</name>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>è %1, non un file normale</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>la lettura si è fermata a metà: %1</translation>
     </message>
 </context>
 <context>
@@ -957,14 +957,6 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
         <source>The class, then a page for &amp;every child</source>
         <translation>La classe, poi una pagina per &amp;ogni bambino</translation>
     </message>
-    <message>
-        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
-        <translation>%1 sapute, %2 giuste una volta, %3 giuste ma lente, %4 ancora sbagliate</translation>
-    </message>
-    <message>
-        <source>No %1 met yet.</source>
-        <translation>Ancora nessuna %1.</translation>
-    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1338,6 +1330,14 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
     <message>
         <source>The children, with their facts (continued)</source>
         <translation>I bambini e le loro operazioni (continua)</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>%1 sapute, %2 giuste una volta, %3 giuste ma lente, %4 ancora sbagliate</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Ancora nessuna %1.</translation>
     </message>
 </context>
 <context>

@@ -506,6 +506,21 @@ gemeld wordt voordat er om een scherm gevraagd wordt.
         <translation>het is van een andere gebruiker</translation>
     </message>
     <message>
+        <source>Practice</source>
+        <translation>Oefenen</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>het is %1, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>het lezen stopte halverwege: %1</translation>
+    </message>
+    <message>
         <source>a folder</source>
         <translation>een map</translation>
     </message>
@@ -528,21 +543,6 @@ gemeld wordt voordat er om een scherm gevraagd wordt.
     <message>
         <source>not a file</source>
         <translation>geen bestand</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Oefenen</translation>
-    </message>
-</context>
-<context>
-    <name>records::ReadOnlyFile</name>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>het is %1, geen gewoon bestand</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>het lezen stopte halverwege: %1</translation>
     </message>
 </context>
 <context>
@@ -958,14 +958,6 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
         <source>The class, then a page for &amp;every child</source>
         <translation>De klas en dan een pagina voor &amp;elk kind</translation>
     </message>
-    <message>
-        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
-        <translation>%1 gekend, %2 één keer goed, %3 goed maar langzaam, %4 nog fout</translation>
-    </message>
-    <message>
-        <source>No %1 met yet.</source>
-        <translation>Nog geen %1 gezien.</translation>
-    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1339,6 +1331,14 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
     <message>
         <source>The children, with their facts (continued)</source>
         <translation>De kinderen en hun sommen (vervolg)</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>%1 gekend, %2 één keer goed, %3 goed maar langzaam, %4 nog fout</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Nog geen %1 gezien.</translation>
     </message>
 </context>
 <context>

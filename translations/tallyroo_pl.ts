@@ -505,6 +505,21 @@ zgłaszanym, zanim program poprosi o ekran.
         <translation>należy do innego użytkownika</translation>
     </message>
     <message>
+        <source>Practice</source>
+        <translation>Ćwiczenie</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>to %1, a nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>czytanie przerwało się w połowie: %1</translation>
+    </message>
+    <message>
         <source>a folder</source>
         <translation>folder</translation>
     </message>
@@ -527,21 +542,6 @@ zgłaszanym, zanim program poprosi o ekran.
     <message>
         <source>not a file</source>
         <translation>nie plik</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Ćwiczenie</translation>
-    </message>
-</context>
-<context>
-    <name>records::ReadOnlyFile</name>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>to %1, a nie zwykły plik</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>czytanie przerwało się w połowie: %1</translation>
     </message>
 </context>
 <context>
@@ -965,14 +965,6 @@ poleceń jest błędny.
         <source>The class, then a page for &amp;every child</source>
         <translation>Klasa, a potem strona dla każdego &amp;dziecka</translation>
     </message>
-    <message>
-        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
-        <translation>umie: %1, raz dobrze: %2, dobrze, ale wolno: %3, jeszcze myli: %4</translation>
-    </message>
-    <message>
-        <source>No %1 met yet.</source>
-        <translation>Jeszcze nie było: %1.</translation>
-    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1347,6 +1339,14 @@ poleceń jest błędny.
     <message>
         <source>The children, with their facts (continued)</source>
         <translation>Dzieci i ich działania (ciąg dalszy)</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>umie: %1, raz dobrze: %2, dobrze, ale wolno: %3, jeszcze myli: %4</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Jeszcze nie było: %1.</translation>
     </message>
 </context>
 <context>

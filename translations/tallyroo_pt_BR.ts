@@ -505,6 +505,21 @@ informado antes de qualquer tela ser pedida.
         <translation>ele pertence a outro usuário</translation>
     </message>
     <message>
+        <source>Practice</source>
+        <translation>Prática</translation>
+    </message>
+</context>
+<context>
+    <name>records::ReadOnlyFile</name>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>é %1, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>reading stopped part way: %1</source>
+        <translation>a leitura parou no meio: %1</translation>
+    </message>
+    <message>
         <source>a folder</source>
         <translation>uma pasta</translation>
     </message>
@@ -527,21 +542,6 @@ informado antes de qualquer tela ser pedida.
     <message>
         <source>not a file</source>
         <translation>não é um arquivo</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Prática</translation>
-    </message>
-</context>
-<context>
-    <name>records::ReadOnlyFile</name>
-    <message>
-        <source>it is %1, not a regular file</source>
-        <translation>é %1, não um arquivo comum</translation>
-    </message>
-    <message>
-        <source>reading stopped part way: %1</source>
-        <translation>a leitura parou no meio: %1</translation>
     </message>
 </context>
 <context>
@@ -955,14 +955,6 @@ está errada.
         <source>The class, then a page for &amp;every child</source>
         <translation>A turma e depois uma página para &amp;cada criança</translation>
     </message>
-    <message>
-        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
-        <translation>%1 sabe, %2 certo uma vez, %3 certo mas devagar, %4 ainda erra</translation>
-    </message>
-    <message>
-        <source>No %1 met yet.</source>
-        <translation>Ainda sem %1.</translation>
-    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1336,6 +1328,14 @@ está errada.
     <message>
         <source>The children, with their facts (continued)</source>
         <translation>As crianças e suas contas (continuação)</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 right once, %3 right but slow, %4 still missed</source>
+        <translation>%1 sabe, %2 certo uma vez, %3 certo mas devagar, %4 ainda erra</translation>
+    </message>
+    <message>
+        <source>No %1 met yet.</source>
+        <translation>Ainda sem %1.</translation>
     </message>
 </context>
 <context>
