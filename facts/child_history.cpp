@@ -4,6 +4,7 @@
 #include "facts/facts_line_name.h"
 #include "facts/met_problems.h"
 #include "facts/run_start.h"
+#include "records/facts_line_scan.h"
 #include "records/facts_text_reader.h"
 #include "records/grade_book_line.h"
 #include "records/read_only_file.h"
@@ -71,7 +72,16 @@ ChildHistory readChildHistory(const QStringList& paths, QStringView child) {
 
     std::vector<std::optional<RunProblems>> runs(lines.size());
     const auto read = [&](std::size_t from, std::size_t to) {
+        records::ScannedFactsLine scratch;
         for (std::size_t i = from; i < to; ++i) {
+            // A name its first bytes told is the child's: the line is read as numbers alone.
+            if (factsLineName(lines[i].bytes)) {
+                if (auto one = readFactsLineProblems(lines[i].bytes, scratch)) {
+                    one->run.file = lines[i].file;
+                    runs[i] = std::move(one->run);
+                }
+                continue;
+            }
             const auto run = records::readFactsLine(lines[i].bytes);
             if (run && childKey(run->name) == key)
                 runs[i] = RunProblems{runStartAt(run->start.date(), run->start.time()), 0,

@@ -3,6 +3,7 @@
 #include "facts/fact_words.h"
 #include "main_window/speaker.h"
 #include "quiz/spoken_text.h"
+#include "quiz/spoken_verdict.h"
 
 namespace main_window {
 

@@ -1,3 +1,4 @@
+#include "facts/child_name.h"
 #include "facts/met_problems.h"
 #include "quiz/button_mode.h"
 #include "quiz/grade_book_name.h"
@@ -6,6 +7,8 @@
 #include "quiz/prompts.h"
 #include "quiz/quiz.h"
 #include "records/option_words.h"
+
+#include <algorithm>
 
 namespace quiz {
 
@@ -46,6 +49,7 @@ void Quiz::mnuPractiseClick() {
     practice_.reset();
     practiceProblem_ = -1;
     const facts::NamesOnRecord names = practiceRecords_->names();
+    namesOnRecord_ = names.names;
     view_.offerNames(names.names);
     view_.setProblemFontSize(kPromptPoints);
     view_.setProblemText(practisePrompt(names.filesRead, names.unread.size()));
@@ -57,14 +61,20 @@ void Quiz::mnuPractiseClick() {
 }
 
 void Quiz::practiceNameEntry() {
-    const QString name = typedName(view_.answerText());
-    if (name.isEmpty()) {
+    const QString typed = typedName(view_.answerText());
+    if (typed.isEmpty()) {
         platform_.beep();
         return;
     }
     view_.offerNames({});
-    practiceChild_ = name;
-    const facts::ChildHistory history = practiceRecords_->history(name);
+    // A name on record typed in another case goes by its spelling there, as the box's
+    // completion keeps the case typed.
+    const QString key = facts::childKey(typed);
+    const auto onRecord =
+        std::find_if(namesOnRecord_.cbegin(), namesOnRecord_.cend(),
+                     [&key](const QString& known) { return facts::childKey(known) == key; });
+    practiceChild_ = onRecord == namesOnRecord_.cend() ? typed : *onRecord;
+    const facts::ChildHistory history = practiceRecords_->history(practiceChild_);
     const QDateTime now = platform_.localDateTime();
     const auto seed = static_cast<std::uint64_t>(now.toMSecsSinceEpoch()) ^
                       static_cast<std::uint64_t>(platform_.monotonicMilliseconds());

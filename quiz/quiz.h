@@ -93,6 +93,7 @@ private:
     PracticeRecords* practiceRecords_;
     std::unique_ptr<facts::PracticeSchedule> practice_;
     QString practiceChild_;          // who practised last in this run
+    QStringList namesOnRecord_;      // offered when practice asked who is practising
     qsizetype practiceProblem_ = -1; // in problems_, the one practice gave, till settled
     facts::PracticeFact practiceFact_;
 };

@@ -90,18 +90,6 @@ QString spokenScoreAndProblem(const QString& scoreText, const QString& scoreTool
     return sentences(spokenScore(scoreText, scoreToolTip), spokenProblem(problemText));
 }
 
-QString spokenVerdict(const QString& verdict) {
-    if (verdict.startsWith(kVerdictCorrectAnswerIs)) {
-        const QString answer = verdict.mid(kVerdictCorrectAnswerIs.size());
-        bool isNumber = false;
-        const std::int16_t number = answer.toShort(&isNumber);
-        return QCoreApplication::translate("quiz", "Sorry, The Correct Answer is: %1")
-            .arg(isNumber ? facts::spokenNumber(number) : answer);
-    }
-    const QStringList lines = shownVerdict(verdict).split(kCrLf, Qt::SkipEmptyParts);
-    return lines.isEmpty() ? QString() : sentences(lines.front(), lines.mid(1).join(u' '));
-}
-
 QString sentences(const QString& first, const QString& second) {
     if (first.isEmpty() || second.isEmpty())
         return first + second;

@@ -26,10 +26,6 @@ namespace quiz {
 [[nodiscard]] QString spokenScoreAndProblem(const QString& scoreText, const QString& scoreToolTip,
                                             const QString& problemText);
 
-// A verdict as the quiz gives it, in words: the answer of "Sorry, The Correct Answer is: -5"
-// as "negative 5", the grade comment after a full stop.
-[[nodiscard]] QString spokenVerdict(const QString& verdict);
-
 // The two as one: a full stop between them unless the first ends its sentence already.
 [[nodiscard]] QString sentences(const QString& first, const QString& second);
 

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -182,6 +183,9 @@ void ReportPaper::drawChild(const ChildSummary& child) {
         chart_ = std::make_unique<ScoreChartView>();
     chart_->resize(kChartPixelsWide, qRound(kChartPixelsWide * kChartHeight / page_.width()));
     chart_->showRuns(book_, child.name, child.runs);
+    // A hidden chart lays out its new title and axes only when the event loop comes round;
+    // on paper that would be the last child's.
+    chart_->chart()->layout()->activate();
     painter_->save();
     painter_->translate(0, y);
     painter_->scale(page_.width() / chart_->width(), kChartHeight / chart_->height());

@@ -279,8 +279,8 @@ void MainWindowTest::everyItemIsReachableFromTheKeyboard_data() {
     QTest::newRow("Practise My Facts by its access key")
         << "mnuPractise" << -1 << file << QList<int>{Qt::Key_P};
     QTest::newRow("Set Number Upper Limit")
-        << "mnuSet_Upper_Limit" << -1 << file << downs(7, {Qt::Key_Return});
-    QTest::newRow("Exit by arrows") << "mnuFile_Exit" << -1 << file << downs(8, {Qt::Key_Return});
+        << "mnuSet_Upper_Limit" << -1 << file << downs(8, {Qt::Key_Return});
+    QTest::newRow("Exit by arrows") << "mnuFile_Exit" << -1 << file << downs(9, {Qt::Key_Return});
     QTest::newRow("Exit by its access key")
         << "mnuFile_Exit" << -1 << file << QList<int>{Qt::Key_X};
     QTest::newRow("Calculator") << "mnuCalculator" << -1 << QKeySequence(Qt::ALT | Qt::Key_C)

@@ -112,7 +112,8 @@ void PracticeTest::practiseTheChildsFacts() {
 
     view_.answer = QStringLiteral("  pat ");
     quiz_->cmdNxtProbClick();
-    QCOMPARE(records_.asked, QStringList{"pat"});
+    // Typed in another case, the child goes by the name on record.
+    QCOMPARE(records_.asked, QStringList{"Pat"});
     QVERIFY(view_.namesOffered.isEmpty());
     QCOMPARE(view_.button, QStringLiteral("Check Answer **"));
     QCOMPARE(view_.fontSize, 60);
@@ -254,7 +255,7 @@ void PracticeTest::closingKeepsThePractisingChild_data() {
 
 void PracticeTest::closingKeepsThePractisingChild() {
     QFETCH(bool, sessionEnds);
-    startPractice(" Pat ");
+    startPractice(" pAT ");
     answerRight();
     if (sessionEnds) {
         quiz_->recordBeforeTheSessionEnds();

@@ -110,14 +110,20 @@ void ReportPaperTest::pdfHoldsWhatWasChosen_data() {
     QTest::addColumn<QStringList>("firstPages"); // a pattern each page must hold, in order
     QTest::addColumn<QString>("nowhere");        // a pattern no page holds
 
-    const QString patPage =
-        QStringLiteral("^\\s*Pat\\n[\\s\\S]*Facts to practise next, weakest "
-                       "first:\\s*\\n\\s*7 X 8, still missed: met 2 times, "
-                       "right at the first try 1, median 3.5 s\\s*\\n\\s*6 X 9, "
-                       "right but slow: met 2 times");
-    const QString zoePage = QStringLiteral("^\\s*<b>Zoe</b>\\n[\\s\\S]*Right once: right at the "
-                                           "first try within 3 seconds[\\s\\S]*3 X 3, right once: "
-                                           "met once");
+    // A child's page: the name first, the chart titled with it on the same page.
+    const auto childPage = [](const QString& name, const QString& rest) {
+        const QString escaped = QRegularExpression::escape(name);
+        return QStringLiteral("^(?=[\\s\\S]*Score of each run: %1\\n)\\s*%1\\n%2")
+            .arg(escaped, rest);
+    };
+    const QString patFacts = QStringLiteral(
+        "[\\s\\S]*Facts to practise next, weakest first:\\s*\\n\\s*7 X 8, still missed: met 2 "
+        "times, right at the first try 1, median 3.5 s\\s*\\n\\s*6 X 9, right but slow: met 2 "
+        "times");
+    const QString patPage = childPage(QStringLiteral("Pat"), patFacts);
+    const QString zoePage =
+        childPage(kMarkup, QStringLiteral("[\\s\\S]*Right once: right at the first try within 3 "
+                                          "seconds[\\s\\S]*3 X 3, right once: met once"));
     const QString classGrids = QStringLiteral("The class: the facts of 3 children");
     // Name, runs, latest, best, known, right once, right but slow, still missed.
     const QString table = QStringLiteral(
@@ -134,11 +140,14 @@ void ReportPaperTest::pdfHoldsWhatWasChosen_data() {
                                << QStringList{classGrids, table} << "Facts to practise";
     QTest::newRow("the class and every child")
         << static_cast<int>(PaperContent::ClassAndEveryChild) << false << "Pat"
-        << QStringList{classGrids, table, zoePage, "^\\s*Child 10\\n[\\s\\S]*2 \\+ 2, right once",
+        << QStringList{classGrids, table, zoePage,
+                       childPage(QStringLiteral("Child 10"),
+                                 QStringLiteral("[\\s\\S]*2 \\+ 2, right once")),
                        patPage}
         << "No problems";
+    // Through the printer the chart is drawn as a picture: its title is not text to find.
     QTest::newRow("printed") << static_cast<int>(PaperContent::ChosenChild) << true << "Pat"
-                             << QStringList{patPage} << "Zoe";
+                             << QStringList{QStringLiteral("^\\s*Pat\\n") + patFacts} << "Zoe";
 }
 
 void ReportPaperTest::pdfHoldsWhatWasChosen() {

@@ -476,10 +476,14 @@ void ReportWindowTest::namesAreDrawnAsWritten_data() {
                                       << "%1 %2 Pat";
     QTest::newRow("ten thousand letters")
         << QString(10000, u'W') << QString(60, u'W') + QStringLiteral("\u2026");
+    QTest::newRow("a direction forced: drawn in the letters' own")
+        << QStringLiteral("\u0645\u0631\u062D\u0628\u0627 Pat \u202Eevil\u202C \u2067x\u2069")
+        << QStringLiteral("\u0645\u0631\u062D\u0628\u0627 Pat evil x");
 }
 
-// Names are the children's to type: markup is drawn as text, "%1" stays as typed, and a
-// name too long for the window is shortened before it is drawn anywhere.
+// Names are the children's to type: markup is drawn as text, "%1" stays as typed, a mark
+// forcing a direction is left out, and a name too long for the window is shortened before it
+// is drawn anywhere.
 void ReportWindowTest::namesAreDrawnAsWritten() {
     QFETCH(QString, name);
     QFETCH(QString, shown);

@@ -114,10 +114,10 @@ void SpokenTextTest::verdictsInWords_data() {
     QTest::newRow("right") << "Correct, Way to Go"
                            << "Correct, Way to Go";
     QTest::newRow("the answer given") << "Sorry, The Correct Answer is: -21"
-                                      << "Sorry, The Correct Answer is: -21";
+                                      << "Sorry, The Correct Answer is: negative 21";
     QTest::newRow("a new fact")
         << "Correct, Way to Go\r\nGreat Job!\r\nNew fact: 7 X 8 = 56!"
-        << "Correct, Way to Go\r\nGreat Job!\r\nNew fact: 7 times 8 equals 56!";
+        << "Correct, Way to Go. Great Job! New fact: 7 times 8 equals 56!";
     QTest::newRow("division") << "New fact: 56 \u00F7 7 = 8!"
                               << "New fact: 56 divided by 7 equals 8!";
     QTest::newRow("subtraction, negatives") << "New fact: 3 - 4 = -1!"
