@@ -897,7 +897,7 @@ incorrecta.
     </message>
     <message>
         <source>Add</source>
-        <translation>Sum</translation>
+        <translation>Sumar</translation>
     </message>
     <message>
         <source>Subtract</source>

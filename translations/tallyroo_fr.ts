@@ -898,7 +898,7 @@ de commande est fausse.
     </message>
     <message>
         <source>Add</source>
-        <translation>Add</translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>Subtract</source>

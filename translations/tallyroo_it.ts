@@ -896,7 +896,7 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
     </message>
     <message>
         <source>Add</source>
-        <translation>Add</translation>
+        <translation>Addizione</translation>
     </message>
     <message>
         <source>Subtract</source>

@@ -897,7 +897,7 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
     </message>
     <message>
         <source>Add</source>
-        <translation>Plus</translation>
+        <translation>Optellen</translation>
     </message>
     <message>
         <source>Subtract</source>

@@ -903,7 +903,7 @@ poleceń jest błędny.
     </message>
     <message>
         <source>Add</source>
-        <translation>Dod</translation>
+        <translation>Dodawanie</translation>
     </message>
     <message>
         <source>Subtract</source>

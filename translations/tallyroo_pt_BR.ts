@@ -894,7 +894,7 @@ está errada.
     </message>
     <message>
         <source>Add</source>
-        <translation>Adi</translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Subtract</source>
