@@ -58,13 +58,14 @@ ChildHistory readChildHistory(const QStringList& paths, QStringView child) {
     struct Line {
         QByteArray bytes;
         int file = 0;
+        bool nameTold = false; // its first bytes told the child's name
     };
     std::vector<Line> lines;
     const auto filterOf = [&key, &lines](int file) {
         return [&key, &lines, file](QByteArrayView line) {
             const auto name = factsLineName(line);
             if (!name || childKey(*name) == key)
-                lines.push_back({line.toByteArray(), file});
+                lines.push_back({line.toByteArray(), file, name.has_value()});
             return false;
         };
     };
@@ -75,7 +76,7 @@ ChildHistory readChildHistory(const QStringList& paths, QStringView child) {
         records::ScannedFactsLine scratch;
         for (std::size_t i = from; i < to; ++i) {
             // A name its first bytes told is the child's: the line is read as numbers alone.
-            if (factsLineName(lines[i].bytes)) {
+            if (lines[i].nameTold) {
                 if (auto one = readFactsLineProblems(lines[i].bytes, scratch)) {
                     one->run.file = lines[i].file;
                     runs[i] = std::move(one->run);
