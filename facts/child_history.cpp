@@ -18,24 +18,22 @@ namespace facts {
 
 namespace {
 
-// Reads each facts file that is there, line by line; notes the files that could not be
-// read. The filter of each file passes over lines unread, `take` gets each facts line read.
+// Reads each facts file that is there; `take` gets each line of it. Notes the files that
+// could not be read.
 template <typename Note>
 void readFactsFiles(const QStringList& paths, Note& note,
-                    const std::function<records::FactsTextReader::LineFilter(int file)>& filterOf,
-                    const std::function<void(const records::RunFacts&, int file)>& take) {
+                    const std::function<void(QByteArrayView line, int file)>& take) {
     for (int file = 0; file < paths.size(); ++file) {
         const QString& path = paths[file];
         // Not there, or a link to nothing: no facts kept there yet.
         if (!QFileInfo(path).exists())
             continue;
         records::ReadOnlyFile facts(path);
-        const auto read = [&take, file](std::optional<records::RunFacts> run) {
-            if (run)
-                take(*run, file);
-        };
-        records::FactsTextReader reader(records::FactsTextReader::readingRuns(read),
-                                        records::kLongestFactsLine, filterOf(file));
+        // A line too long to be a facts line is passed over.
+        records::FactsTextReader reader([&take, file](std::optional<QByteArrayView> line) {
+            if (line)
+                take(*line, file);
+        });
         const QString stopped = facts.readBlocks([&reader](QByteArrayView block) {
             reader.read(block);
             return true;
@@ -61,15 +59,11 @@ ChildHistory readChildHistory(const QStringList& paths, QStringView child) {
         bool nameTold = false; // its first bytes told the child's name
     };
     std::vector<Line> lines;
-    const auto filterOf = [&key, &lines](int file) {
-        return [&key, &lines, file](QByteArrayView line) {
-            const auto name = factsLineName(line);
-            if (!name || childKey(*name) == key)
-                lines.push_back({line.toByteArray(), file, name.has_value()});
-            return false;
-        };
-    };
-    readFactsFiles(paths, history, filterOf, [](const records::RunFacts&, int) {});
+    readFactsFiles(paths, history, [&key, &lines](QByteArrayView line, int file) {
+        const auto name = factsLineName(line);
+        if (!name || childKey(*name) == key)
+            lines.push_back({line.toByteArray(), file, name.has_value()});
+    });
 
     std::vector<std::optional<RunProblems>> runs(lines.size());
     const auto read = [&](std::size_t from, std::size_t to) {
@@ -111,21 +105,17 @@ ChildHistory readChildHistory(const QStringList& paths, QStringView child) {
 NamesOnRecord namesOnRecord(const QStringList& paths) {
     NamesOnRecord record;
     QHash<QString, QString> spellings; // by childKey
-    // A line whose name its first bytes tell is not read further.
-    const auto wanted = [&spellings](QByteArrayView line) {
-        const auto name = factsLineName(line);
-        if (!name)
-            return true;
-        if (!childKey(*name).isEmpty())
-            spellings.insert(childKey(*name), name->trimmed());
-        return false;
+    const auto spell = [&spellings](const QString& name) {
+        if (!childKey(name).isEmpty())
+            spellings.insert(childKey(name), name.trimmed());
     };
-    readFactsFiles(
-        paths, record, [&wanted](int) { return wanted; },
-        [&spellings](const records::RunFacts& run, int) {
-            if (!childKey(run.name).isEmpty())
-                spellings.insert(childKey(run.name), run.name.trimmed());
-        });
+    readFactsFiles(paths, record, [&spell](QByteArrayView line, int) {
+        // A line whose name its first bytes tell is not read further.
+        if (const auto name = factsLineName(line))
+            spell(*name);
+        else if (const auto run = records::readFactsLine(line))
+            spell(run->name);
+    });
     // Not a child: the runs of no name given.
     spellings.remove(childKey(records::kNameNotEntered));
     record.names = spellings.values();

@@ -13,8 +13,8 @@ bool blank(QByteArrayView line) {
 
 } // namespace
 
-FactsTextReader::FactsTextReader(LineHandler handler, qsizetype longestLine, LineFilter wanted)
-    : handler_(std::move(handler)), wanted_(std::move(wanted)), longestLine_(longestLine) {}
+FactsTextReader::FactsTextReader(LineHandler handler, qsizetype longestLine)
+    : handler_(std::move(handler)), longestLine_(longestLine) {}
 
 FactsTextReader::LineHandler FactsTextReader::readingRuns(RunHandler handler) {
     return [handler = std::move(handler)](std::optional<QByteArrayView> line) {
@@ -44,7 +44,7 @@ void FactsTextReader::endLine(QByteArrayView line) {
     firstLine_ = false;
     if (tooLong || line.size() > longestLine_)
         handler_(std::nullopt);
-    else if (!blank(line) && (!wanted_ || wanted_(line)))
+    else if (!blank(line))
         handler_(line);
     pending_.resize(0);
     pendingStarted_ = false;

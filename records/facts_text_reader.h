@@ -26,11 +26,7 @@ public:
     using LineHandler = std::function<void(std::optional<QByteArrayView> line)>;
     using RunHandler = std::function<void(std::optional<RunFacts> run)>;
 
-    // Whether a line is worth reading; one it is not is passed over without handing it on.
-    using LineFilter = std::function<bool(QByteArrayView line)>;
-
-    explicit FactsTextReader(LineHandler handler, qsizetype longestLine = kLongestFactsLine,
-                             LineFilter wanted = {});
+    explicit FactsTextReader(LineHandler handler, qsizetype longestLine = kLongestFactsLine);
 
     // A line handler that reads each line as readFactsLine does, and hands on the run, or
     // nothing when the line is not a facts line (a torn line, a line too long, anything
@@ -46,7 +42,6 @@ private:
     void endLine(QByteArrayView line);
 
     LineHandler handler_;
-    LineFilter wanted_;
     qsizetype longestLine_;
     QByteArray pending_; // the line so far when it began in an earlier piece
     bool pendingStarted_ = false;
