@@ -15,14 +15,7 @@ if [ -z "${TALLYROO_INSIDE_DESKTOP:-}" ]; then
   exec "$here/with-desktop.sh" "$0" "$build" "$out" "$@"
 fi
 
-window() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 && return 0
-    sleep 0.1
-  done
-  echo "no window named $1" >&2
-  return 1
-}
+source "$here/desktop-windows.sh"
 
 # The whole screen cut to the program's windows: a menu is a window of its own.
 screen_shot() {

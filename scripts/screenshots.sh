@@ -11,14 +11,7 @@ if [ -z "${TALLYROO_INSIDE_DESKTOP:-}" ]; then
   exec "$here/with-desktop.sh" "$0" "$program" "$out"
 fi
 
-window() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 && return 0
-    sleep 0.1
-  done
-  echo "no window named $1" >&2
-  return 1
-}
+source "$here/desktop-windows.sh"
 
 # A copy in a folder of its own: stopping it at the end records the run there.
 root=$(mktemp -d)
