@@ -66,6 +66,7 @@ ChildHistory readChildHistory(const QStringList& paths, QStringView child) {
     });
 
     std::vector<std::optional<RunProblems>> runs(lines.size());
+    std::vector<QString> gradeBookLines(lines.size()); // each run's, which names the run
     const auto read = [&](std::size_t from, std::size_t to) {
         records::ScannedFactsLine scratch;
         for (std::size_t i = from; i < to; ++i) {
@@ -74,13 +75,16 @@ ChildHistory readChildHistory(const QStringList& paths, QStringView child) {
                 if (auto one = readFactsLineProblems(lines[i].bytes, scratch)) {
                     one->run.file = lines[i].file;
                     runs[i] = std::move(one->run);
+                    gradeBookLines[i] = std::move(one->gradeBookLine);
                 }
                 continue;
             }
             const auto run = records::readFactsLine(lines[i].bytes);
-            if (run && childKey(run->name) == key)
+            if (run && childKey(run->name) == key) {
                 runs[i] = RunProblems{runStartAt(run->start.date(), run->start.time()), 0,
                                       lines[i].file, metProblems(*run)};
+                gradeBookLines[i] = run->gradeBookLine;
+            }
         }
     };
     constexpr std::size_t kLinesWorthAThread = 64;
@@ -96,9 +100,19 @@ ChildHistory readChildHistory(const QStringList& paths, QStringView child) {
     read(0, std::min(lines.size(), share));
     for (std::thread& thread : threads)
         thread.join();
-    for (std::optional<RunProblems>& run : runs)
-        if (run)
-            history.runs.push_back(std::move(*run));
+    // A run that an earlier file held is the same run reached again, through a linked
+    // folder or a copied file, and counts once, as the report counts it. Within one file
+    // every line counts.
+    QHash<QString, int> fileOfRun;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (!runs[i])
+            continue;
+        const auto earlier = fileOfRun.constFind(gradeBookLines[i]);
+        if (earlier != fileOfRun.cend() && *earlier != runs[i]->file)
+            continue;
+        fileOfRun.insert(gradeBookLines[i], runs[i]->file);
+        history.runs.push_back(std::move(*runs[i]));
+    }
     return history;
 }
 

@@ -1,6 +1,7 @@
 #include "facts/met_problems.h"
 
 #include "facts/run_start.h"
+#include "facts/typed_answer.h"
 #include "records/facts_line_json.h"
 
 #include <algorithm>
@@ -46,9 +47,7 @@ std::optional<MetProblem> metProblem(qsizetype position, FactKey key, std::int16
 }
 
 bool holdsAnswer(const records::ScannedText& typed) {
-    if (typed.escaped)
-        return !typed.toString().trimmed().isEmpty();
-    return !typed.bytes.trimmed().isEmpty();
+    return typed.escaped ? facts::holdsAnswer(typed.toString()) : facts::holdsAnswer(typed.bytes);
 }
 
 } // namespace
@@ -60,7 +59,7 @@ std::vector<MetProblem> metProblems(const records::RunFacts& run) {
         const auto one = metProblem(
             i, {problem.operation, problem.first, problem.second}, problem.answer,
             problem.countedRight, problem.tries.size(),
-            [&problem](qsizetype t) { return !problem.tries[t].typed.trimmed().isEmpty(); },
+            [&problem](qsizetype t) { return holdsAnswer(QStringView(problem.tries[t].typed)); },
             [&problem](qsizetype t) { return problem.tries[t].milliseconds; });
         if (one)
             met.push_back(*one);

@@ -21,6 +21,8 @@ private slots:
     void filesNotThereOrNotFiles();
     void lineNameOnlyWhenCertain_data();
     void lineNameOnlyWhenCertain();
+    void aRunReachedTwiceCountsOnce_data();
+    void aRunReachedTwiceCountsOnce();
 
 private:
     QString writeFacts(const QString& fileName, const QList<QByteArray>& lines);
@@ -73,6 +75,17 @@ void ChildHistoryTest::oneChildAmongSeveral_data() {
         << QList<QByteArray>{QByteArray(lineOf("Pat", 0))
                                  .replace("\"name\":\"Pat\"", "\"name\":\"P\\u0061t\"")}
         << "Pat" << 1;
+    QTest::newRow("another child's name the first look cannot read")
+        << QList<QByteArray>{lineOf("Pat", 0),
+                             QByteArray(lineOf("Sam", 1))
+                                 .replace("\"name\":\"Sam\"", "\"name\":\"S\\u0061m\"")}
+        << "Pat" << 1;
+    // Enough lines to be shared out among threads, an odd number so that no share is even:
+    // the last line is the last thread's.
+    QList<QByteArray> many;
+    for (int day = 0; day < 203; ++day)
+        many << lineOf("Pat", day);
+    QTest::newRow("lines shared out among threads, the last one too") << many << "Pat" << 203;
     QTest::newRow("keys in another order")
         << QList<QByteArray>{QByteArray(lineOf("Pat", 0))
                                  .replace("{\"finish\"", "{\"name\":\"Pat\",\"finish\"")
@@ -153,6 +166,44 @@ void ChildHistoryTest::lineNameOnlyWhenCertain() {
     QFETCH(QByteArray, line);
     QFETCH(QString, name);
     QCOMPARE(facts::factsLineName(line).value_or(QString()), name);
+}
+
+void ChildHistoryTest::aRunReachedTwiceCountsOnce_data() {
+    QTest::addColumn<QString>("second"); // how the second path reaches the runs
+    QTest::addColumn<int>("runs");
+
+    QTest::newRow("a linked folder") << "link" << 2;
+    QTest::newRow("a copied file") << "copy" << 2;
+    QTest::newRow("a copy with a run more") << "copy and more" << 3;
+}
+
+// Two places that reach the same runs (a class folder linked into another, or a facts file
+// copied there) hold each run once; a run played again with the same line in one file is
+// a second run all the same.
+void ChildHistoryTest::aRunReachedTwiceCountsOnce() {
+    QFETCH(QString, second);
+    QFETCH(int, runs);
+    QVERIFY(QDir(dir_->path()).mkdir("class"));
+    const QByteArray monday = lineOf("Pat", 0);
+    const QString first = writeFacts("class/Tallyroo_Facts.jsonl", {monday, lineOf("Pat", 1)});
+    QString other;
+    if (second == u"link") {
+        QVERIFY(QFile::link(dir_->filePath("class"), dir_->filePath("linked")));
+        other = dir_->filePath("linked/Tallyroo_Facts.jsonl");
+    } else {
+        QVERIFY(QDir(dir_->path()).mkdir("home"));
+        QList<QByteArray> lines{monday, lineOf("Pat", 1)};
+        if (second == u"copy and more")
+            lines << lineOf("Pat", 2);
+        other = writeFacts("home/Tallyroo_Facts.jsonl", lines);
+    }
+    const facts::ChildHistory history = facts::readChildHistory({first, other}, u"Pat");
+    QCOMPARE(history.filesRead, 2);
+    QCOMPARE(static_cast<int>(history.runs.size()), runs);
+
+    // Within one file, the same line twice is two runs.
+    const QString twice = writeFacts("twice.jsonl", {monday, monday});
+    QCOMPARE(facts::readChildHistory({twice}, u"Pat").runs.size(), std::size_t{2});
 }
 
 QTEST_GUILESS_MAIN(ChildHistoryTest)

@@ -87,6 +87,17 @@ void ClassFactsTest::eachChildCountsByTheirOwnLastTwoTimes_data() {
         << "1 known, 0 once, 0 slow, 1 missed" << QStringList{"Pat"}
         << QStringList{"Pat: 0 known, 0 once, 0 slow, 1 missed",
                        "Lee: 1 known, 0 once, 0 slow, 0 missed"};
+    // 30 December 1969 is day -19970: runs before 1970 have starts below 0.
+    QTest::newRow("either side of 1970, not in the order played")
+        << QList<Played>{{"Pat", -19968, {times(7, 8, "M1200")}},
+                         {"Pat", -19970, {times(7, 8, "R1200")}},
+                         {"Pat", -19969, {times(7, 8, "R1200")}},
+                         {"Lee", -19969, {times(7, 8, "R1200")}},
+                         {"Lee", -19970, {times(7, 8, "M1200")}},
+                         {"Lee", -19968, {times(7, 8, "R1200")}}}
+        << "1 known, 0 once, 0 slow, 1 missed" << QStringList{"Pat"}
+        << QStringList{"Pat: 0 known, 0 once, 0 slow, 1 missed",
+                       "Lee: 1 known, 0 once, 0 slow, 0 missed"};
     QTest::newRow("twice in one run, the later place last")
         << QList<Played>{{"Pat", 0, {times(7, 8, "R1200"), times(7, 8, "M1200")}},
                          {"Lee", 0, {times(7, 8, "M1200"), times(7, 8, "R1200")}}}

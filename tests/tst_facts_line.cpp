@@ -164,6 +164,9 @@ void FactsLineTest::anySpellingReadsAsTheJsonReaderReadsIt_data() {
     QTest::newRow("an escape that JSON allows anywhere")
         << changed("\"Pat\"", "\"P\\u0061t\"") << true << true;
     QTest::newRow("an escaped key") << changed("\"format\"", "\"\\u0066ormat\"") << false << true;
+    // Qt's own writer spells an escape in lower-case hex.
+    QTest::newRow("an escape in lower-case hex")
+        << changed("\u00F7", "\\u00f7") << true << true;
     QTest::newRow("a number with a fraction")
         << changed("\"format\":1", "\"format\":1.0") << false << true;
     QTest::newRow("a number with an exponent")
@@ -172,6 +175,10 @@ void FactsLineTest::anySpellingReadsAsTheJsonReaderReadsIt_data() {
         << changed("\"ms\":1300", "\"ms\":00000000000000001300") << false << false;
     QTest::newRow("a key twice, the last counting")
         << changed("\"format\":1", "\"format\":2,\"format\":1") << false << true;
+    QTest::newRow("a problem's key twice, the last counting")
+        << changed("\"first\":7,", "\"first\":6,\"first\":7,") << false << true;
+    QTest::newRow("a problem without its right")
+        << changed(",\"right\":false}", "}") << false << false;
     QTest::newRow("a key twice, the last wrong")
         << changed("\"format\":1", "\"format\":1,\"format\":2") << false << false;
     QTest::newRow("a key of another program")

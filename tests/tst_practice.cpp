@@ -62,6 +62,8 @@ private slots:
     void endsAsTheDrillEnds();
     void closingKeepsThePractisingChild_data();
     void closingKeepsThePractisingChild();
+    void noOperationCheckedPractisesEveryOperation();
+    void aMixedProblemAfterAnOptionSwitchIsNotPractice();
 
 private:
     void startPractice(const QString& typedName);
@@ -273,6 +275,53 @@ void PracticeTest::closingKeepsThePractisingChild() {
                            "Practice --- "),
              qPrintable(line));
     QCOMPARE(platform_.appendedJson.size(), 1);
+}
+
+// With every operation unchecked the child still practises their own facts: 7 X 8, missed
+// twice before, comes within a few problems.
+void PracticeTest::noOperationCheckedPractisesEveryOperation() {
+    for (const OptionItem item : {OptionItem::Addition, OptionItem::Subtraction,
+                                  OptionItem::Multiplication, OptionItem::Division})
+        quiz_->optionSwitchClick(item);
+    startPractice("Pat");
+    QStringList shown{view_.problem};
+    for (int problem = 0; problem < 8 && shown.constLast() != kSevenEights; ++problem) {
+        answerRight();
+        shown << view_.problem;
+    }
+    QVERIFY2(shown.contains(kSevenEights), qPrintable(shown.join('|')));
+}
+
+// Every fact in play is right once, so the practice fact answered quickly again becomes
+// known. An option switch shows a mixed problem in its place; that problem, answered
+// quickly, is no time at the practice fact, and brings no news of it.
+void PracticeTest::aMixedProblemAfterAnOptionSwitchIsNotPractice() {
+    quiz_->mnuSetUpperLimitClick();
+    view_.answer = "1";
+    quiz_->cmdNxtProbClick();
+    for (const OptionItem item :
+         {OptionItem::Addition, OptionItem::Subtraction, OptionItem::Division})
+        quiz_->optionSwitchClick(item);
+    std::vector<facts::RunProblems> rightOnce;
+    for (const auto& [a, b] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
+        facts::RunProblems run = sevenEights(1, 1200);
+        run.problems[0].key = {records::FactOperation::Multiplication,
+                               static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)};
+        run.problems[0].answer = static_cast<std::int16_t>(a * b);
+        rightOnce.push_back(run);
+    }
+    records_.runs.insert("pat", rightOnce);
+    startPractice("Pat");
+    QVERIFY2(view_.problem.contains(" X "), qPrintable(view_.problem));
+
+    // Negative numbers are never practised: the facts in play stay the same.
+    quiz_->optionSwitchClick(OptionItem::NegativeNumbers);
+    QVERIFY2(view_.problem.contains(" X "), qPrintable(view_.problem));
+    platform_.milliseconds += 1000;
+    QCOMPARE(answerRight(), QStringLiteral("Correct, Way to Go"));
+    // The practice goes on, and its next fact is still news when the child knows it.
+    platform_.milliseconds += 1000;
+    QVERIFY2(answerRight().contains(QStringLiteral("New fact")), qPrintable(view_.problem));
 }
 
 QTEST_GUILESS_MAIN(PracticeTest)

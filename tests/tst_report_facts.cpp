@@ -39,6 +39,8 @@ private slots:
     void knownFactsWeekByWeek();
     void gridCoversTheNumbersMet_data();
     void gridCoversTheNumbersMet();
+    void aBlankTryIsNoTryInEitherReader_data();
+    void aBlankTryIsNoTryInEitherReader();
 
 private:
     // The grade book and its facts file, read back; the facts of `name`.
@@ -359,6 +361,52 @@ void ReportFactsTest::gridCoversTheNumbersMet() {
                            .arg(facts::factText(fact->key));
         }
     QCOMPARE(met, cells);
+}
+
+void ReportFactsTest::aBlankTryIsNoTryInEitherReader_data() {
+    QTest::addColumn<QString>("blank");
+
+    QTest::newRow("a space") << " ";
+    QTest::newRow("a tab") << "\t";
+    QTest::newRow("a no-break space") << "\u00A0";
+    QTest::newRow("an ideographic space") << "\u3000";
+    QTest::newRow("a next-line character") << "\u0085";
+    QTest::newRow("a zero-width no-break space") << "\uFEFF";
+    QTest::newRow("blanks of several kinds") << " \u00A0\u3000 ";
+}
+
+// A box that only looks empty, whatever blank was typed in it, is no try at the fact: the
+// one-pass reader and the JSON reader both time the answer after it from it, so the game
+// and the report agree on the fact.
+void ReportFactsTest::aBlankTryIsNoTryInEitherReader() {
+    QFETCH(QString, blank);
+    records::RunFacts run = played::run(QStringLiteral("Pat"), kMonday, {}).facts;
+    records::ProblemFacts problem = times(7, 8, QStringLiteral("R1200"));
+    problem.tries = {{blank, 400}, {QStringLiteral("56"), 2100}};
+    run.problems = {problem};
+    const QByteArray line = records::factsLine(run);
+
+    const auto whole = records::readFactsLine(line);
+    QVERIFY(whole);
+    const std::vector<facts::MetProblem> fromJson = facts::metProblems(*whole);
+    const auto fast = facts::readFactsLineProblems(line, scratch_);
+    QVERIFY(fast);
+    QCOMPARE(fast->run.problems, fromJson);
+    QCOMPARE(fromJson.size(), std::size_t{1});
+    QVERIFY(fromJson.front().rightAtFirstTry);
+    QCOMPARE(fromJson.front().firstTryMs, 1700);
+
+    // A blank beyond ASCII written as an escape reads the same.
+    if (blank.size() == 1 && blank.front().unicode() >= 0x80) {
+        QByteArray escaped = line;
+        escaped.replace(blank.toUtf8(), QStringLiteral("\\u%1")
+                                            .arg(blank.front().unicode(), 4, 16, QLatin1Char('0'))
+                                            .toLatin1());
+        QVERIFY(escaped != line);
+        const auto fastEscaped = facts::readFactsLineProblems(escaped, scratch_);
+        QVERIFY(fastEscaped);
+        QCOMPARE(fastEscaped->run.problems, fromJson);
+    }
 }
 
 QTEST_GUILESS_MAIN(ReportFactsTest)
