@@ -178,7 +178,7 @@ void FactsLineTest::anySpellingReadsAsTheJsonReaderReadsIt_data() {
     QTest::newRow("a problem's key twice, the last counting")
         << changed("\"first\":7,", "\"first\":6,\"first\":7,") << false << true;
     QTest::newRow("a problem without its right")
-        << changed(",\"right\":false}", "}") << false << false;
+        << changed("\"right\":false,", "") << false << false;
     QTest::newRow("a key twice, the last wrong")
         << changed("\"format\":1", "\"format\":1,\"format\":2") << false << false;
     QTest::newRow("a key of another program")

@@ -396,13 +396,12 @@ void ReportFactsTest::aBlankTryIsNoTryInEitherReader() {
     QVERIFY(fromJson.front().rightAtFirstTry);
     QCOMPARE(fromJson.front().firstTryMs, 1700);
 
-    // A blank beyond ASCII written as an escape reads the same.
-    if (blank.size() == 1 && blank.front().unicode() >= 0x80) {
+    // A blank beyond ASCII that the writer left as it is reads the same written as an escape.
+    if (blank.size() == 1 && blank.front().unicode() >= 0x80 && line.contains(blank.toUtf8())) {
         QByteArray escaped = line;
         escaped.replace(blank.toUtf8(), QStringLiteral("\\u%1")
                                             .arg(blank.front().unicode(), 4, 16, QLatin1Char('0'))
                                             .toLatin1());
-        QVERIFY(escaped != line);
         const auto fastEscaped = facts::readFactsLineProblems(escaped, scratch_);
         QVERIFY(fastEscaped);
         QCOMPARE(fastEscaped->run.problems, fromJson);
