@@ -32,11 +32,11 @@ struct PracticeProblem {
 // day and a seed, and from how each problem of the run goes. The same history, day, seed
 // and answers give the same problems.
 //
-// Three turns in four go to facts not known yet that are due (fact_box.h), and when none
-// is, to a fact never met; every fourth turn, and any turn no such fact takes, goes to a
-// known fact whose box has come due, most overdue first, or when none is due, to the
-// known facts rested longest: a run is never only of facts not known while the child
-// knows some. A fact not right at the first try comes back after one or two other
+// Three turns in four go to facts not known yet: the run's facts never met first, then
+// those whose box has come due (fact_box.h). Every fourth turn, and any turn no such fact
+// takes, goes to a known fact whose box has come due, most overdue first, or when none is
+// due, to the known facts rested longest: a run is never only of facts not known while
+// the child knows some. A fact not right at the first try comes back after one or two other
 // problems; no fact comes more than three times in a run. Facts never met come two a run
 // at most, counted over every path, and only while few facts are still missed; a child's
 // first practice (nothing met in play) is the exception: it checks the easiest facts one
