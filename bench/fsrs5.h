@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-// The FSRS-5 memory model with its published default parameters, written from
-// open-spaced-repetition's description of the algorithm ("The Algorithm", FSRS-5, in the
-// fsrs4anki wiki): a memory is a stability S (days until recall falls to 90 %) and a
+// The FSRS-5 memory model with its published default parameters, written from the
+// open-spaced-repetition project's published description of the algorithm ("The
+// Algorithm", FSRS-5): a memory is a stability S (days until recall falls to 90 %) and a
 // difficulty D (1 to 10); grades are 1 Again, 2 Hard, 3 Good, 4 Easy.
 namespace fsrs5 {
 
