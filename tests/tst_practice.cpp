@@ -221,17 +221,18 @@ void PracticeTest::everyFactKnownIsSaidOnce_data() {
     QTest::newRow("one right but slow") << 5000 << "Correct, Way to Go";
 }
 
-// Multiplication to 1, every fact met quickly 3 and 2 days ago: known, none due.
+// Multiplication to 5 (the lowest limit), every fact met quickly 3 and 2 days ago: known,
+// none due.
 void PracticeTest::everyFactKnownIsSaidOnce() {
     QFETCH(int, firstFactMs);
     QFETCH(QString, verdict);
     quiz_->mnuSetUpperLimitClick();
-    view_.answer = "1";
+    view_.answer = "5";
     quiz_->cmdNxtProbClick();
     view_.options = {false, false, true, false, false};
     facts::PracticeScope scope;
     scope.operations = {false, false, true, false};
-    scope.limit = 1;
+    scope.limit = 5;
     std::vector<facts::RunProblems> runs;
     for (const int daysAgo : {3, 2}) {
         facts::RunProblems run;
