@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facts/met_problem.h"
+#include "facts/quick_line.h"
 
 namespace facts {
 
@@ -10,11 +11,12 @@ struct FactTime {
     int file = 0;        // the record that holds the run
     MetProblem problem;
 
-    // Within 3 seconds: about the line between a fact known and one worked out.
-    static constexpr std::int32_t kKnownWithinMs = 3000;
+    // Within 3 seconds: about the line between a fact known and one worked out, for a
+    // child who types quickly (quick_line.h).
+    static constexpr std::int32_t kKnownWithinMs = kQuickLineMs;
 
-    [[nodiscard]] bool rightAtFirstTryQuickly() const {
-        return problem.rightAtFirstTry && problem.firstTryMs <= kKnownWithinMs;
+    [[nodiscard]] bool rightAtFirstTryQuickly(std::int32_t lineMs = kKnownWithinMs) const {
+        return problem.rightAtFirstTry && problem.firstTryMs <= lineMs;
     }
     // Times go by their run's start, then by the problem's place in the run.
     [[nodiscard]] bool before(const FactTime& other) const {

@@ -32,15 +32,18 @@ std::vector<MetFact> metFacts(std::span<const RunProblems> runs) {
             auto place = at.constFind(problem.key);
             if (place == at.cend()) {
                 place = at.insert(problem.key, met.size());
-                met.push_back({problem.key, problem.answer, {}, FactState::NotMet, 0, 0});
+                met.push_back({problem.key, problem.answer, {}, FactState::NotMet, kQuickLineMs, 0,
+                               0});
             }
             met[*place].times.push_back({run.start, run.file, problem});
         }
     }
+    const std::int32_t lineMs = quickLineMs(runs);
     for (MetFact& fact : met) {
         std::stable_sort(fact.times.begin(), fact.times.end(),
                          [](const FactTime& a, const FactTime& b) { return a.before(b); });
-        fact.state = factState(fact.times);
+        fact.quickLineMs = lineMs;
+        fact.state = factState(fact.times, lineMs);
         fact.rightAtFirstTry =
             std::count_if(fact.times.cbegin(), fact.times.cend(),
                           [](const FactTime& time) { return time.problem.rightAtFirstTry; });

@@ -2,6 +2,7 @@
 
 #include "facts/fact_state.h"
 #include "facts/fact_time.h"
+#include "facts/quick_line.h"
 
 #include <span>
 #include <vector>
@@ -14,6 +15,7 @@ struct MetFact {
     std::int16_t answer = 0;
     std::vector<FactTime> times; // earliest first
     FactState state = FactState::NotMet;
+    std::int32_t quickLineMs = kQuickLineMs; // the child's line the state was judged by
     qsizetype rightAtFirstTry = 0;
     double medianSeconds = 0; // to the first try
 };

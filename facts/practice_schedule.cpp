@@ -1,6 +1,7 @@
 #include "facts/practice_schedule.h"
 
 #include "facts/fact_box.h"
+#include "facts/quick_line.h"
 #include "facts/run_start.h"
 
 #include <algorithm>
@@ -30,26 +31,34 @@ std::pair<int, int> ease(const PracticeFact& fact) {
 
 } // namespace
 
-FactState PracticeSchedule::Progress::state() const {
+FactState PracticeSchedule::Progress::state(std::int32_t lineMs) const {
     const auto all = std::span<const FactTime>(lastTwo);
-    return factState(all.last(static_cast<std::size_t>(std::min(timesMet, 2))));
+    return factState(all.last(static_cast<std::size_t>(std::min(timesMet, 2))), lineMs);
 }
 
 QDate PracticeSchedule::Progress::due() const {
     return lastDay.addDays(kBoxDays[static_cast<std::size_t>(box)]);
 }
 
-void PracticeSchedule::Progress::meet(const MetProblem& time, QDate day) {
-    box = boxAfter(box, time);
+void PracticeSchedule::Progress::meet(const MetProblem& time, QDate day, std::int32_t lineMs) {
+    // One move a day: the day's first time moves the box; a later time that day can only
+    // take back a move up, by a miss.
+    if (day != lastDay || timesMet == 0) {
+        boxAtDayStart = box;
+        box = boxAfter(box, time, lineMs);
+    } else if (!time.rightAtFirstTry) {
+        box = boxAfter(boxAtDayStart, time, lineMs);
+    }
     lastDay = day;
     lastTwo[0] = lastTwo[1];
     lastTwo[1] = FactTime{0, 0, time};
     ++timesMet;
+    everKnown = everKnown || state(lineMs) == FactState::Known;
 }
 
 PracticeSchedule::PracticeSchedule(std::span<const RunProblems> history, QDate today,
                                    std::uint64_t seed)
-    : today_(today), seed_(seed) {
+    : today_(today), seed_(seed), lineMs_(facts::quickLineMs(history)) {
     struct Time {
         qint64 runStart;
         const MetProblem* problem;
@@ -64,7 +73,9 @@ PracticeSchedule::PracticeSchedule(std::span<const RunProblems> history, QDate t
     });
     for (const Time& time : times)
         progressOf({time.problem->key, time.problem->answer})
-            .meet(*time.problem, runStartDay(time.runStart));
+            .meet(*time.problem, runStartDay(time.runStart), lineMs_);
+    for (Progress& progress : progress_)
+        progress.neverMetBefore = false;
 }
 
 PracticeSchedule::Progress& PracticeSchedule::progressOf(const PracticeFact& fact) {
@@ -78,9 +89,30 @@ PracticeSchedule::Progress& PracticeSchedule::progressOf(const PracticeFact& fac
     return progress_.back();
 }
 
-FactState PracticeSchedule::stateOf(const FactKey& key) const {
+const PracticeSchedule::Progress* PracticeSchedule::find(const FactKey& key) const {
     const auto found = at_.constFind(key);
-    return found == at_.cend() ? FactState::NotMet : progress_[*found].state();
+    return found == at_.cend() ? nullptr : &progress_[*found];
+}
+
+FactState PracticeSchedule::stateOf(const FactKey& key) const {
+    const Progress* progress = find(key);
+    return progress ? progress->state(lineMs_) : FactState::NotMet;
+}
+
+bool PracticeSchedule::known(const Progress& progress) const {
+    return progress.timesMet > 0 && progress.state(lineMs_) == FactState::Known;
+}
+
+bool PracticeSchedule::everyFactKnown(const PracticeScope& scope) const {
+    bool all = true;
+    bool any = false;
+    visitFactsInEaseOrder(scope, [&](const PracticeFact& fact) {
+        const Progress* progress = find(fact.key);
+        any = true;
+        all = progress && known(*progress) && progress->due() > today_;
+        return all;
+    });
+    return any && all;
 }
 
 std::uint64_t PracticeSchedule::tieBreak(const FactKey& key) const {
@@ -90,20 +122,30 @@ std::uint64_t PracticeSchedule::tieBreak(const FactKey& key) const {
     return mixed(seed_ ^ mixed(bits));
 }
 
+// In play, not the fact just given, not waiting to come back, and not met three times in
+// this run already.
 bool PracticeSchedule::available(const Progress& progress, const PracticeScope& scope) const {
     const auto index = static_cast<std::size_t>(&progress - progress_.data());
-    if (lastGiven_ == index || !scope.inPlay(progress.fact))
+    if (lastGiven_ == index || !scope.inPlay(progress.fact) ||
+        progress.timesInRun >= kMostTimesInARun)
         return false;
     return std::none_of(comebacks_.cbegin(), comebacks_.cend(),
                         [index](const auto& comeback) { return comeback.second == index; });
 }
 
-int PracticeSchedule::notKnownInPlay(const PracticeScope& scope) const {
-    return static_cast<int>(
-        std::count_if(progress_.cbegin(), progress_.cend(), [&scope](const Progress& progress) {
-            return progress.timesMet > 0 && progress.state() != FactState::Known &&
+int PracticeSchedule::stillMissedInPlay(const PracticeScope& scope) const {
+    return static_cast<int>(std::count_if(
+        progress_.cbegin(), progress_.cend(), [this, &scope](const Progress& progress) {
+            return progress.timesMet > 0 &&
+                   progress.state(lineMs_) == FactState::StillMissed &&
                    scope.inPlay(progress.fact);
         }));
+}
+
+bool PracticeSchedule::metInScope(const PracticeScope& scope) const {
+    return std::any_of(progress_.cbegin(), progress_.cend(), [&scope](const Progress& progress) {
+        return !progress.neverMetBefore && scope.inPlay(progress.fact);
+    });
 }
 
 std::optional<PracticeProblem> PracticeSchedule::comeBack(const PracticeScope& scope) {
@@ -124,13 +166,27 @@ std::optional<PracticeProblem> PracticeSchedule::review(const PracticeScope& sco
         return std::tuple(p.due(), p.box, tieBreak(p.fact.key));
     };
     for (const Progress& progress : progress_)
-        if (progress.timesMet > 0 && progress.askedAt < 0 && progress.due() <= today_ &&
-            progress.state() == FactState::Known && available(progress, scope) &&
-            (!best || order(progress) < order(*best)))
+        if (progress.askedAt < 0 && progress.due() <= today_ && known(progress) &&
+            available(progress, scope) && (!best || order(progress) < order(*best)))
             best = &progress;
     if (!best)
         return std::nullopt;
     return PracticeProblem{best->fact, PracticeReason::Review};
+}
+
+std::optional<PracticeProblem> PracticeSchedule::rested(const PracticeScope& scope) const {
+    const Progress* best = nullptr;
+    // Not asked in this run first, then the one met longest ago for its box.
+    const auto order = [this](const Progress& p) {
+        return std::tuple(p.askedAt, p.due(), p.lastDay, tieBreak(p.fact.key));
+    };
+    for (const Progress& progress : progress_)
+        if (known(progress) && available(progress, scope) &&
+            (!best || order(progress) < order(*best)))
+            best = &progress;
+    if (!best)
+        return std::nullopt;
+    return PracticeProblem{best->fact, PracticeReason::Rested};
 }
 
 std::optional<PracticeProblem> PracticeSchedule::learn(const PracticeScope& scope,
@@ -141,9 +197,8 @@ std::optional<PracticeProblem> PracticeSchedule::learn(const PracticeScope& scop
         return std::tuple(p.askedAt, p.box, ease(p.fact), tieBreak(p.fact.key));
     };
     for (const Progress& progress : progress_)
-        if (progress.timesMet > 0 && progress.state() != FactState::Known &&
-            (!dueOnly || progress.due() <= today_) && available(progress, scope) &&
-            (!best || order(progress) < order(*best)))
+        if (progress.timesMet > 0 && !known(progress) && (!dueOnly || progress.due() <= today_) &&
+            available(progress, scope) && (!best || order(progress) < order(*best)))
             best = &progress;
     if (!best)
         return std::nullopt;
@@ -151,8 +206,11 @@ std::optional<PracticeProblem> PracticeSchedule::learn(const PracticeScope& scop
 }
 
 std::optional<PracticeProblem> PracticeSchedule::neverMet(const PracticeScope& scope,
-                                                          PracticeReason reason) const {
-    if (notKnownInPlay(scope) >= kFewNotKnown)
+                                                          PracticeReason reason,
+                                                          bool beyondCap) const {
+    // A child's first practice finds out what they know; later ones add to it.
+    if (!*firstPractice_ && !beyondCap &&
+        (stillMissedInPlay(scope) >= kFewStillMissed || neverMetThisRun_ >= kNeverMetPerRun))
         return std::nullopt;
     std::optional<PracticeProblem> found;
     visitFactsInEaseOrder(scope, [this, &found, reason](const PracticeFact& fact) {
@@ -164,44 +222,62 @@ std::optional<PracticeProblem> PracticeSchedule::neverMet(const PracticeScope& s
     return found;
 }
 
-std::optional<PracticeProblem> PracticeSchedule::soonestDue(const PracticeScope& scope) const {
+// Any fact met, the one asked longest ago in this run first, then the soonest due;
+// `underCap` keeps to three times a run.
+std::optional<PracticeProblem> PracticeSchedule::anyMet(const PracticeScope& scope,
+                                                        bool underCap) const {
     const Progress* best = nullptr;
     const auto order = [this](const Progress& p) {
         return std::tuple(p.askedAt, p.due(), tieBreak(p.fact.key));
     };
-    for (const Progress& progress : progress_)
-        if (progress.timesMet > 0 && available(progress, scope) &&
-            (!best || order(progress) < order(*best)))
+    for (const Progress& progress : progress_) {
+        const auto index = static_cast<std::size_t>(&progress - progress_.data());
+        const bool ok = underCap ? available(progress, scope)
+                                 : lastGiven_ != index && scope.inPlay(progress.fact);
+        if (progress.timesMet > 0 && ok && (!best || order(progress) < order(*best)))
             best = &progress;
+    }
     if (!best)
         return std::nullopt;
-    return PracticeProblem{best->fact, PracticeReason::Review};
+    return PracticeProblem{best->fact, known(*best) ? PracticeReason::Rested
+                                                    : PracticeReason::Learn};
 }
 
 std::optional<PracticeProblem> PracticeSchedule::next(const PracticeScope& scope) {
+    if (!firstPractice_)
+        firstPractice_ = !metInScope(scope);
     std::optional<PracticeProblem> chosen = comeBack(scope);
-    const bool turnToLearn = given_ % kOneToLearnIn == kOneToLearnIn - 1;
-    if (!chosen && turnToLearn) {
+    const bool turnToLearn = given_ % kKnownOneIn != kKnownOneIn - 1;
+    if (!chosen && *firstPractice_)
+        chosen = neverMet(scope, PracticeReason::Check);
+    // The run's new facts first, so facts not known yet, however many, never keep them out.
+    if (!chosen && turnToLearn)
+        chosen = neverMet(scope, PracticeReason::New);
+    if (!chosen && turnToLearn)
         chosen = learn(scope, true);
-        if (!chosen && newThisRun_ < kNewPerRun)
-            chosen = neverMet(scope, PracticeReason::New);
-    }
     if (!chosen)
         chosen = review(scope);
+    // Nothing due: the known facts rested longest keep the mix, then facts not known yet.
     if (!chosen)
-        chosen = neverMet(scope, PracticeReason::Check);
+        chosen = rested(scope);
     if (!chosen)
         chosen = learn(scope, true);
     if (!chosen)
-        chosen = learn(scope, false);
-    // Every fact in play known and none due: the ones due soonest.
+        chosen = neverMet(scope, PracticeReason::New);
     if (!chosen)
-        chosen = soonestDue(scope);
-    // One fact in play alone, or none met: the fact just given, if it is still in play.
+        chosen = learn(scope, false);
+    if (!chosen)
+        chosen = anyMet(scope, true);
+    // Every fact met three times in this run: one more never met, else a fourth time.
+    if (!chosen)
+        chosen = neverMet(scope, PracticeReason::New, true);
+    if (!chosen)
+        chosen = anyMet(scope, false);
+    // One fact in play alone: the fact just given, if it is still in play.
     if (!chosen && lastGiven_ && scope.inPlay(progress_[*lastGiven_].fact))
         chosen = PracticeProblem{progress_[*lastGiven_].fact, PracticeReason::Learn};
     if (!chosen) {
-        // Nothing met is in play: the easiest fact in play, however many are not known.
+        // Nothing met is in play and no new fact may come: the easiest fact in play.
         visitFactsInEaseOrder(scope, [&chosen](const PracticeFact& fact) {
             chosen = PracticeProblem{fact, PracticeReason::Check};
             return false;
@@ -209,10 +285,11 @@ std::optional<PracticeProblem> PracticeSchedule::next(const PracticeScope& scope
     }
     if (!chosen)
         return std::nullopt;
-    if (chosen->reason == PracticeReason::New)
-        ++newThisRun_;
     Progress& progress = progressOf(chosen->fact);
+    if (progress.neverMetBefore && progress.timesInRun == 0)
+        ++neverMetThisRun_;
     progress.askedAt = given_;
+    ++progress.timesInRun;
     lastGiven_ = static_cast<std::size_t>(&progress - progress_.data());
     lastSettled_ = false;
     ++given_;
@@ -224,17 +301,17 @@ bool PracticeSchedule::settle(const std::optional<MetProblem>& time) {
         return false;
     lastSettled_ = true;
     Progress& progress = progress_[*lastGiven_];
-    const FactState before = progress.state();
-    progress.meet(*time, today_);
-    if (!time->rightAtFirstTry) {
-        // Back as the problem after next; a later one when another miss has that turn.
+    const bool knownBefore = progress.everKnown;
+    progress.meet(*time, today_, lineMs_);
+    if (!time->rightAtFirstTry && progress.timesInRun < kMostTimesInARun) {
+        // Back after one other problem; after two when another miss has that turn.
         int due = given_ - 1 + kMissComesBackAfter;
         while (std::any_of(comebacks_.cbegin(), comebacks_.cend(),
                            [due](const auto& comeback) { return comeback.first == due; }))
             ++due;
         comebacks_.emplace_back(due, *lastGiven_);
     }
-    return before != FactState::Known && progress.state() == FactState::Known;
+    return !knownBefore && progress.everKnown;
 }
 
 } // namespace facts

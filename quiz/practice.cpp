@@ -44,6 +44,19 @@ QChar signOf(records::FactOperation operation) {
 
 } // namespace
 
+facts::PracticeScope Quiz::practiceScope() const {
+    facts::PracticeScope scope;
+    scope.operations = {view_.isOptionChecked(OptionItem::Addition),
+                        view_.isOptionChecked(OptionItem::Subtraction),
+                        view_.isOptionChecked(OptionItem::Multiplication),
+                        view_.isOptionChecked(OptionItem::Division)};
+    // With no operation checked the child still has facts to practise: all of them.
+    if (scope.operations == std::array{false, false, false, false})
+        scope.operations.fill(true);
+    scope.limit = state_.pUpperBound;
+    return scope;
+}
+
 void Quiz::mnuPractiseClick() {
     // Whatever practice was going on ends here, as a drill ends when another is chosen.
     practice_.reset();
@@ -79,6 +92,7 @@ void Quiz::practiceNameEntry() {
     const auto seed = static_cast<std::uint64_t>(now.toMSecsSinceEpoch()) ^
                       static_cast<std::uint64_t>(platform_.monotonicMilliseconds());
     practice_ = std::make_unique<facts::PracticeSchedule>(history.runs, now.date(), seed);
+    everyFactKnownSaid_ = false;
     // Practice takes the place of a drill.
     for (int item = 0; item < kTimesTableItems; ++item)
         view_.setTimesTableChecked(item, item == 0);
@@ -92,16 +106,7 @@ void Quiz::NewPracticeProblem() {
         NewProblem();
         return;
     }
-    facts::PracticeScope scope;
-    scope.operations = {view_.isOptionChecked(OptionItem::Addition),
-                        view_.isOptionChecked(OptionItem::Subtraction),
-                        view_.isOptionChecked(OptionItem::Multiplication),
-                        view_.isOptionChecked(OptionItem::Division)};
-    // With no operation checked the child still has facts to practise: all of them.
-    if (scope.operations == std::array{false, false, false, false})
-        scope.operations.fill(true);
-    scope.limit = state_.pUpperBound;
-    const std::optional<facts::PracticeProblem> next = practice_->next(scope);
+    const std::optional<facts::PracticeProblem> next = practice_->next(practiceScope());
     if (!next) {
         NewProblem();
         return;
@@ -133,9 +138,14 @@ QString Quiz::settlePracticeProblem() {
     run.problems = {problems_.constLast()};
     // By the one reading of a problem's tries that the report uses too.
     const std::vector<facts::MetProblem> met = facts::metProblems(run);
-    const bool known =
+    const bool newlyKnown =
         practice_->settle(met.empty() ? std::nullopt : std::optional<facts::MetProblem>(met[0]));
-    return known ? kCrLf + newFactNews(practiceFact_) : QString();
+    QString news = newlyKnown ? kCrLf + newFactNews(practiceFact_) : QString();
+    if (!everyFactKnownSaid_ && practice_->everyFactKnown(practiceScope())) {
+        everyFactKnownSaid_ = true;
+        news += kCrLf + kEveryFactKnownNews;
+    }
+    return news;
 }
 
 } // namespace quiz

@@ -16,5 +16,9 @@ namespace quiz {
 // as the verdict's other words are, and shown in the child's language.
 inline const QString kNewFactNews = QStringLiteral("New fact: %1 = %2!");
 [[nodiscard]] QString newFactNews(const facts::PracticeFact& fact);
+// Said once a run when the child knows every fact in play and none is due: the facts that
+// come after it are known ones, asked again early.
+inline const QString kEveryFactKnownNews =
+    QStringLiteral("You know every one of these facts! None is due today.");
 
 } // namespace quiz

@@ -69,6 +69,8 @@ private:
     void practiceNameEntry();
     // Tells the practice how the problem just settled went; the news for the verdict.
     [[nodiscard]] QString settlePracticeProblem();
+    // The facts in play for practice, by the options ticked.
+    [[nodiscard]] facts::PracticeScope practiceScope() const;
     void nameEntry();
     void showNamePrompt();
     [[nodiscard]] bool namePresent() const;
@@ -96,6 +98,7 @@ private:
     QStringList namesOnRecord_;      // offered when practice asked who is practising
     qsizetype practiceProblem_ = -1; // in problems_, the one practice gave, till settled
     facts::PracticeFact practiceFact_;
+    bool everyFactKnownSaid_ = false; // in this practice
 };
 
 } // namespace quiz

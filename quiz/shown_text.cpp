@@ -69,10 +69,14 @@ QString shownVerdict(const QString& verdict) {
     const QStringList lines = rest.mid(kCrLf.size()).split(kCrLf);
     for (const QString& line : lines) {
         const QRegularExpressionMatch news = kNews.match(line);
-        shown +=
-            kCrLf + (news.hasMatch() ? QCoreApplication::translate("quiz", "New fact: %1 = %2!")
-                                           .arg(news.captured(1), news.captured(2))
-                                     : records::shownComment(line));
+        if (news.hasMatch())
+            shown += kCrLf + QCoreApplication::translate("quiz", "New fact: %1 = %2!")
+                                 .arg(news.captured(1), news.captured(2));
+        else if (line == kEveryFactKnownNews)
+            shown += kCrLf + QCoreApplication::translate(
+                                 "quiz", "You know every one of these facts! None is due today.");
+        else
+            shown += kCrLf + records::shownComment(line);
     }
     return shown;
 }

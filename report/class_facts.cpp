@@ -1,5 +1,7 @@
 #include "report/class_facts.h"
 
+#include "facts/quick_line.h"
+
 #include <QHash>
 #include <algorithm>
 #include <array>
@@ -69,8 +71,8 @@ struct LastTwo {
         }
         count = std::min(count + 1, 2);
     }
-    [[nodiscard]] facts::FactState state() const {
-        return facts::factState(std::span(times).last(static_cast<std::size_t>(count)));
+    [[nodiscard]] facts::FactState state(std::int32_t lineMs) const {
+        return facts::factState(std::span(times).last(static_cast<std::size_t>(count)), lineMs);
     }
 };
 
@@ -81,15 +83,19 @@ ClassFacts classFacts(const BookFacts& bookFacts) {
     QHash<facts::FactKey, int> indexOf;
     std::vector<LastTwo> lastTwo; // by the index of the fact
     std::vector<int> childsFacts; // the indexes of the facts of the child being read
-    const auto endChild = [&](int child) {
+    std::size_t childsFirstRun = 0; // in bookFacts.runs
+    const auto endChild = [&](int child, std::size_t end) {
         if (childsFacts.empty())
             return;
+        // Each child's states by their own line between quick and slow.
+        const std::int32_t lineMs = facts::quickLineMs(
+            std::span(bookFacts.runs).subspan(childsFirstRun, end - childsFirstRun));
         ++result.children;
         if (result.byName.size() <= static_cast<std::size_t>(child))
             result.byName.resize(static_cast<std::size_t>(child) + 1);
         StateCounts& counts = result.byName[static_cast<std::size_t>(child)];
         for (const int index : childsFacts) {
-            const facts::FactState state = lastTwo[static_cast<std::size_t>(index)].state();
+            const facts::FactState state = lastTwo[static_cast<std::size_t>(index)].state(lineMs);
             counts.add(state);
             ClassFact& fact = result.facts[static_cast<std::size_t>(index)];
             fact.children.add(state);
@@ -100,10 +106,12 @@ ClassFacts classFacts(const BookFacts& bookFacts) {
     };
     // The runs come each child's together (see BookFacts).
     int child = -1;
-    for (const facts::RunProblems& run : bookFacts.runs) {
+    for (std::size_t r = 0; r < bookFacts.runs.size(); ++r) {
+        const facts::RunProblems& run = bookFacts.runs[r];
         if (run.name != child) {
-            endChild(child);
+            endChild(child, r);
             child = run.name;
+            childsFirstRun = r;
         }
         for (const facts::MetProblem& problem : run.problems) {
             auto at = indexOf.constFind(problem.key);
@@ -121,7 +129,7 @@ ClassFacts classFacts(const BookFacts& bookFacts) {
             times.add({run.start, run.file, problem});
         }
     }
-    endChild(child);
+    endChild(child, bookFacts.runs.size());
     std::sort(result.facts.begin(), result.facts.end(),
               [](const ClassFact& a, const ClassFact& b) { return a.key < b.key; });
     return result;

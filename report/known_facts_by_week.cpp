@@ -23,7 +23,8 @@ std::vector<KnownInWeek> knownFactsByWeek(const std::vector<facts::MetFact>& fac
             const QDate week = mondayOf(facts::runStartDay(fact.times[time].runStart));
             changes[week]; // a week with a time met is shown even when nothing changed
             const bool knownNow =
-                facts::factState(std::span(fact.times).first(time + 1)) == facts::FactState::Known;
+                facts::factState(std::span(fact.times).first(time + 1), fact.quickLineMs) ==
+                facts::FactState::Known;
             if (knownNow != known)
                 changes[week] += knownNow ? 1 : -1;
             known = knownNow;

@@ -1,6 +1,7 @@
 #include "report_window/facts_view.h"
 
 #include "facts/fact_words.h"
+#include "facts/quick_line.h"
 #include "facts/weakest_facts.h"
 #include "report/fact_history.h"
 #include "report/shown_name.h"
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -29,6 +31,7 @@ namespace {
 using records::FactOperation;
 
 enum Page { FactsPage, MessagePage };
+
 constexpr int kCellWidth = 28;
 constexpr int kCellHeight = 24;
 
@@ -49,7 +52,7 @@ FactsView::FactsView(QWidget* parent) : QWidget(parent) {
     detail_ = createPlainLabel(QStringLiteral("factDetail"));
     detail_->setWordWrap(true);
     // Room for the longest detail, so the grid above does not move as the cells are chosen.
-    detail_->setMinimumHeight(3 * detail_->fontMetrics().lineSpacing());
+    detail_->setMinimumHeight(4 * detail_->fontMetrics().lineSpacing());
     detail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* gridSide = new QVBoxLayout;
@@ -181,6 +184,18 @@ void FactsView::showCell(const QModelIndex& current) {
     } else {
         detail_->setText(tr("Choose a fact in the grid to see how it went; the pointer on a "
                             "fact shows each time."));
+    }
+    // Which line between quick and slow the child's states were judged by.
+    if (!facts_.empty()) {
+        const std::int32_t lineMs = facts_.front().quickLineMs;
+        const QString seconds = QLocale().toString(lineMs / 1000.0, 'g', 3);
+        detail_->setText(
+            detail_->text() + u'\n' +
+            (lineMs <= facts::kQuickLineMs
+                 ? tr("Known: right at the first try within %1 s, the last two times.")
+                 : tr("Known: right at the first try within %1 s, the last two times (later "
+                      "than 3 s for this child's slower typing)."))
+                .arg(seconds));
     }
     detail_->setAccessibleName(detail_->text());
 }

@@ -58,6 +58,8 @@ private slots:
     void promptSaysWhenNoFactsWereRead();
     void newFactInTheVerdict_data();
     void newFactInTheVerdict();
+    void everyFactKnownIsSaidOnce_data();
+    void everyFactKnownIsSaidOnce();
     void endsAsTheDrillEnds_data();
     void endsAsTheDrillEnds();
     void closingKeepsThePractisingChild_data();
@@ -210,6 +212,52 @@ void PracticeTest::newFactInTheVerdict() {
         last = answer(typed);
     }
     QCOMPARE(last, verdict);
+}
+
+void PracticeTest::everyFactKnownIsSaidOnce_data() {
+    QTest::addColumn<int>("firstFactMs"); // the easiest fact's two times, before today
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("every fact known, none due")
+        << 1500 << "Correct, Way to Go\r\nYou know every one of these facts! None is due today.";
+    QTest::newRow("one right but slow") << 5000 << "Correct, Way to Go";
+}
+
+// Multiplication to 5 (the lowest limit), every fact met quickly 3 and 2 days ago: known,
+// none due.
+void PracticeTest::everyFactKnownIsSaidOnce() {
+    QFETCH(int, firstFactMs);
+    QFETCH(QString, verdict);
+    quiz_->mnuSetUpperLimitClick();
+    view_.answer = "5";
+    quiz_->cmdNxtProbClick();
+    view_.options = {false, false, true, false, false};
+    facts::PracticeScope scope;
+    scope.operations = {false, false, true, false};
+    scope.limit = 5;
+    std::vector<facts::RunProblems> runs;
+    for (const int daysAgo : {3, 2}) {
+        facts::RunProblems run;
+        run.start = facts::runStartAt(QDate(2024, 3, 9).addDays(-daysAgo), QTime(15, 0));
+        facts::visitFactsInEaseOrder(scope, [&run, firstFactMs](const facts::PracticeFact& fact) {
+            facts::MetProblem time;
+            time.key = fact.key;
+            time.answer = fact.answer;
+            time.position = static_cast<int>(run.problems.size());
+            time.firstTryMs = time.position == 0 ? firstFactMs : 1500;
+            time.tries = 1;
+            time.right = time.rightAtFirstTry = true;
+            run.problems.push_back(time);
+            return true;
+        });
+        runs.push_back(run);
+    }
+    records_.runs.insert("pat", runs);
+    startPractice("Pat");
+    platform_.milliseconds += 1000;
+    QCOMPARE(answerRight(), verdict);
+    platform_.milliseconds += 1000;
+    QCOMPARE(answerRight(), QStringLiteral("Correct, Way to Go"));
 }
 
 void PracticeTest::endsAsTheDrillEnds_data() {

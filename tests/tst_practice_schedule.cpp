@@ -31,6 +31,12 @@ private slots:
     void onlyTheFactsInPlay();
     void factBecomesKnown_data();
     void factBecomesKnown();
+    void noChildStalls_data();
+    void noChildStalls();
+    void stubbornMissesWaitForTheNextRun_data();
+    void stubbornMissesWaitForTheNextRun();
+    void everyFactKnownAndNoneDue_data();
+    void everyFactKnownAndNoneDue();
 };
 
 namespace {
@@ -119,6 +125,31 @@ Run play(PracticeSchedule& schedule, const PracticeScope& scope, int count,
 
 const auto kAllQuick = [](const QString&, int) { return QStringLiteral("R1200"); };
 
+// `days` runs of `count` problems on the days before kToday, one a day, each schedule made
+// from the runs before it; the facts met, in the order first met.
+QStringList playDays(const PracticeScope& scope, int days, int count, const QString& how) {
+    std::vector<facts::RunProblems> runs;
+    QStringList seen;
+    for (int day = days; day > 0; --day) {
+        const QDate date = kToday.addDays(-day);
+        PracticeSchedule schedule(runs, date, 7);
+        facts::RunProblems run;
+        run.start = facts::runStartAt(date, QTime(16, 0));
+        for (int index = 0; index < count; ++index) {
+            const auto problem = schedule.next(scope);
+            if (!problem)
+                break;
+            run.problems.push_back(met(problem->fact, how, index));
+            schedule.settle(run.problems.back());
+            const QString text = facts::factText(problem->fact.key);
+            if (!seen.contains(text))
+                seen << text;
+        }
+        runs.push_back(run);
+    }
+    return seen;
+}
+
 PracticeScope only(FactOperation operation, std::int16_t limit) {
     PracticeScope scope;
     scope.operations.fill(false);
@@ -133,25 +164,23 @@ void PracticeScheduleTest::easiestFactsFirstWithoutHistory_data() {
     QTest::addColumn<PracticeScope>("scope");
     QTest::addColumn<QStringList>("first");
 
-    // Three checks of facts never met, then one brought in to learn. With four not known,
-    // the one asked longest ago comes again, and its second quick time makes it known;
-    // that makes room for the next check.
+    // A first practice checks the facts never met, easiest first, one after another.
     QTest::newRow("multiplication to 8")
         << only(FactOperation::Multiplication, 8)
-        << QStringList{"0 X 0", "0 X 1", "1 X 0", "1 X 1", "0 X 0", "0 X 2", "0 X 1", "2 X 0"};
+        << QStringList{"0 X 0", "0 X 1", "1 X 0", "1 X 1", "0 X 2", "2 X 0", "1 X 2", "2 X 1"};
     QTest::newRow("addition to 5")
         << only(FactOperation::Addition, 5)
-        << QStringList{"0 + 0", "0 + 1", "1 + 0", "1 + 1", "0 + 0", "0 + 2", "0 + 1", "2 + 0"};
+        << QStringList{"0 + 0", "0 + 1", "1 + 0", "1 + 1", "0 + 2", "2 + 0", "1 + 2", "2 + 1"};
     QTest::newRow("division: never by 0, the easier number the answer first")
         << only(FactOperation::Division, 8)
         << QStringList{"0 \u00F7 1", "1 \u00F7 1", "0 \u00F7 2", "2 \u00F7 2",
-                       "0 \u00F7 1", "2 \u00F7 1", "1 \u00F7 1", "4 \u00F7 2"};
+                       "2 \u00F7 1", "4 \u00F7 2", "0 \u00F7 5", "5 \u00F7 5"};
     QTest::newRow("subtraction: the larger first, once")
         << only(FactOperation::Subtraction, 8)
-        << QStringList{"0 - 0", "1 - 0", "1 - 1", "2 - 0", "0 - 0", "2 - 1", "1 - 0", "2 - 2"};
+        << QStringList{"0 - 0", "1 - 0", "1 - 1", "2 - 0", "2 - 1", "2 - 2", "5 - 0", "5 - 1"};
     QTest::newRow("the four operations: the easiest numbers of each")
         << PracticeScope{}
-        << QStringList{"0 + 0", "0 - 0", "0 X 0", "0 + 1", "0 + 0", "1 + 0", "0 - 0", "1 - 0"};
+        << QStringList{"0 + 0", "0 - 0", "0 X 0", "0 + 1", "1 + 0", "1 - 0", "0 X 1", "1 X 0"};
 }
 
 void PracticeScheduleTest::easiestFactsFirstWithoutHistory() {
@@ -165,27 +194,33 @@ void PracticeScheduleTest::missedFactComesBackTheProblemAfterNext_data() {
     QTest::addColumn<QStringList>("history");
     QTest::addColumn<QStringList>("missed"); // missed at their first time in the run
     QTest::addColumn<QList<int>>("after");   // problems later each comes back
+    QTest::addColumn<QString>("how");        // how each missed goes the first time
 
     QTest::newRow("7 X 8 missed twice before, missed again")
-        << QStringList{"2:7 X 8:M", "1:7 X 8:M"} << QStringList{"7 X 8"} << QList<int>{2};
-    QTest::newRow("a check missed") << QStringList{} << QStringList{"0 + 1"} << QList<int>{2};
+        << QStringList{"2:7 X 8:M", "1:7 X 8:M"} << QStringList{"7 X 8"} << QList<int>{2} << "M";
+    QTest::newRow("a check missed")
+        << QStringList{} << QStringList{"0 + 1"} << QList<int>{2} << "M";
     QTest::newRow("two missed in turn")
-        << QStringList{} << QStringList{"0 + 0", "0 - 0"} << QList<int>{2, 2};
+        << QStringList{} << QStringList{"0 + 0", "0 - 0"} << QList<int>{2, 2} << "M";
     QTest::newRow("a known fact missed among known ones")
-        << knownFacts(20, 30) << QStringList{"2 X 2"} << QList<int>{2};
+        << knownFacts(20, 30) << QStringList{"2 X 2"} << QList<int>{2} << "M";
+    // Put right, but only at the second try: not known, so back as a miss is.
+    QTest::newRow("a known fact right at the second try")
+        << knownFacts(20, 30) << QStringList{"2 X 2"} << QList<int>{2} << "L";
 }
 
 void PracticeScheduleTest::missedFactComesBackTheProblemAfterNext() {
     QFETCH(QStringList, history);
     QFETCH(QStringList, missed);
     QFETCH(QList<int>, after);
+    QFETCH(QString, how);
     const auto runs = ::history(history);
     PracticeSchedule schedule(runs, kToday, 7);
     QStringList seen;
     const Run run = play(schedule, PracticeScope{}, 40, [&](const QString& text, int) {
         const bool first = !seen.contains(text);
         seen << text;
-        return first && missed.contains(text) ? QStringLiteral("M") : QStringLiteral("R1200");
+        return first && missed.contains(text) ? how : QStringLiteral("R1200");
     });
     for (qsizetype i = 0; i < missed.size(); ++i) {
         const qsizetype at = run.facts.indexOf(missed[i]);
@@ -219,6 +254,13 @@ void PracticeScheduleTest::knownFactsWaitUntilDue_data() {
         << QStringList{"34:9 X 9:R1000", "33:9 X 9:R1000", "32:9 X 9:R1000", "31:9 X 9:R1000",
                        "30:9 X 9:R1000"}
         << true;
+    // One move a day: five quick times in one day (or one drill) are box 1, due the next day.
+    QTest::newRow("five quick times in one day, 3 days ago")
+        << QStringList(5, QStringLiteral("3:9 X 9:R1000")) << true;
+    QTest::newRow("three quick times on each of two days: box 2, 4 days ago")
+        << QStringList(3, QStringLiteral("5:9 X 9:R1000")) +
+               QStringList(3, QStringLiteral("4:9 X 9:R1000"))
+        << true;
     QTest::newRow("a miss back to box 0, then two quick: box 2, 3 days ago")
         << QStringList{"20:9 X 9:R1000", "19:9 X 9:R1000", "18:9 X 9:R1000",
                        "5:9 X 9:M",      "4:9 X 9:R1000",  "3:9 X 9:R1000"}
@@ -232,10 +274,12 @@ void PracticeScheduleTest::knownFactsWaitUntilDue() {
     PracticeSchedule schedule(runs, kToday, 7);
     QCOMPARE(schedule.stateOf(fact("9 X 9").key), facts::FactState::Known);
     const Run run = play(schedule, only(FactOperation::Multiplication, 12), 60, kAllQuick);
-    QCOMPARE(run.facts.contains("9 X 9"), asked);
-    // A fact due comes at once, before any fact never met.
+    // Not due, it may still come when nothing else is due, but not as a review.
+    const qsizetype at = run.facts.indexOf(QStringLiteral("9 X 9"));
+    QCOMPARE(at >= 0 && run.reasons[at] == PracticeReason::Review, asked);
+    // A fact due comes on the run's first turn for a known fact.
     if (asked)
-        QCOMPARE(run.facts.constFirst(), QStringLiteral("9 X 9"));
+        QVERIFY2(at < PracticeSchedule::kKnownOneIn, qPrintable(run.facts.join(", ")));
 }
 
 void PracticeScheduleTest::newFactsAndTheMix_data() {
@@ -246,15 +290,25 @@ void PracticeScheduleTest::newFactsAndTheMix_data() {
     QTest::newRow("nothing to learn: two new facts") << known << 2;
     QTest::newRow("two still missed: two new")
         << known + QStringList{"1:7 X 8:M", "1:6 X 9:L"} << 2;
-    // Once learnt they are right once: still not known until their next time.
-    QTest::newRow("three still missed: one new, then four are not known")
-        << known + QStringList{"1:7 X 8:M", "1:6 X 9:L", "1:8 X 7:M"} << 1;
-    QTest::newRow("four not known: none new")
-        << known + QStringList{"1:7 X 8:M", "1:6 X 9:L", "1:8 X 7:M", "1:9 X 6:S5000"} << 0;
+    QTest::newRow("right but slow: two new")
+        << known + QStringList{"1:7 X 8:S5000", "1:9 X 8:S5000"} << 2;
+    QStringList eightMissed;
+    for (const char* text : {"7 X 8", "6 X 9", "8 X 7", "9 X 6", "7 X 9", "9 X 7", "8 X 6",
+                             "6 X 8"})
+        eightMissed << QStringLiteral("1:%1:M").arg(text);
+    QTest::newRow("eight still missed: none new") << known + eightMissed << 0;
+    // Practice on consecutive days: no known fact is due, and the known facts rested
+    // longest keep the mix; facts never met still come two at most.
+    const QStringList knownYesterday = knownFacts(20, 1);
+    QTest::newRow("nothing due, nothing to learn") << knownYesterday << 2;
+    QTest::newRow("nothing due, two still missed")
+        << knownYesterday + QStringList{"1:7 X 8:M", "1:6 X 9:L"} << 2;
+    QTest::newRow("nothing due, twenty known, one missed")
+        << knownFacts(20, 1) + QStringList{"1:7 X 8:M"} << 2;
 }
 
-// Known facts due fill three turns in four; the fourth is a fact not known yet, new ones
-// two a run at most.
+// Facts not known yet take three turns in four at most, known ones the others, facts
+// never met two a run at most.
 void PracticeScheduleTest::newFactsAndTheMix() {
     QFETCH(QStringList, history);
     QFETCH(int, newFacts);
@@ -271,12 +325,12 @@ void PracticeScheduleTest::newFactsAndTheMix() {
     const Run run = play(schedule, only(FactOperation::Multiplication, 12), 40, kAllQuick);
     QCOMPARE(run.facts.size(), 40);
     int neverMet = 0;
-    int learning = 0;
+    int known = 0;
     for (qsizetype i = 0; i < run.facts.size(); ++i) {
         const bool fresh = !metBefore.contains(run.facts[i]);
         neverMet += fresh && !run.facts.mid(0, i).contains(run.facts[i]);
-        learning += fresh || notKnown.contains(run.facts[i]);
-        QVERIFY2(learning * PracticeSchedule::kOneToLearnIn <= i + 1,
+        known += !fresh && !notKnown.contains(run.facts[i]);
+        QVERIFY2(known >= (i + 1) / PracticeSchedule::kKnownOneIn,
                  qPrintable(run.facts.mid(0, i + 1).join(", ")));
     }
     QCOMPARE(neverMet, newFacts);
@@ -334,6 +388,11 @@ void PracticeScheduleTest::factBecomesKnown_data() {
     QTest::newRow("missed today, then quick twice")
         << QStringList{"1:7 X 8:R900"} << "M R1500 R1500" << 3;
     QTest::newRow("known already") << QStringList{"4:7 X 8:R900", "3:7 X 8:R900"} << "R1500" << 0;
+    // Known once before: coming to know it again is no news.
+    QTest::newRow("known before, missed yesterday, quick twice today")
+        << QStringList{"5:7 X 8:R900", "4:7 X 8:R900", "1:7 X 8:M"} << "R1500 R1500" << 0;
+    QTest::newRow("known before, slow since, quick today")
+        << QStringList{"5:7 X 8:R900", "4:7 X 8:R900", "1:7 X 8:S5000"} << "R1500 R1500" << 0;
 }
 
 void PracticeScheduleTest::factBecomesKnown() {
@@ -356,6 +415,106 @@ void PracticeScheduleTest::factBecomesKnown() {
     }
     QCOMPARE(times, hows.size());
     QCOMPARE(becameKnownAt, knownAt);
+}
+
+void PracticeScheduleTest::noChildStalls_data() {
+    QTest::addColumn<QString>("how"); // every answer
+    QTest::addColumn<int>("atLeast"); // facts met in 10 runs of 20
+
+    // Right at the first try but slow: the line moves with the child's typing, and facts
+    // right but slow do not keep new ones out.
+    QTest::newRow("a slow typist, 3.5 s") << "R3500" << 30;
+    QTest::newRow("slower than the line can move, 7 s") << "S7000" << 30;
+    QTest::newRow("a quick child") << "R1200" << 30;
+}
+
+void PracticeScheduleTest::noChildStalls() {
+    QFETCH(QString, how);
+    QFETCH(int, atLeast);
+    const QStringList met = playDays(only(FactOperation::Multiplication, 12), 10, 20, how);
+    QVERIFY2(met.size() >= atLeast, qPrintable(met.join(", ")));
+}
+
+void PracticeScheduleTest::stubbornMissesWaitForTheNextRun_data() {
+    QTest::addColumn<QStringList>("history");
+    QTest::addColumn<QStringList>("stubborn"); // missed every time
+
+    const QStringList missedBefore{"2:7 X 8:M", "1:7 X 8:M", "2:6 X 9:M", "1:6 X 9:M",
+                                   "2:8 X 7:M", "1:8 X 7:M", "2:9 X 6:M", "1:9 X 6:M"};
+    QTest::newRow("one fact, among known ones")
+        << knownFacts(30, 30) + QStringList{"2:7 X 8:M", "1:7 X 8:M"} << QStringList{"7 X 8"};
+    QTest::newRow("four facts, among known ones")
+        << knownFacts(30, 30) + missedBefore << QStringList{"7 X 8", "6 X 9", "8 X 7", "9 X 6"};
+    QTest::newRow("four facts, nothing else met")
+        << missedBefore << QStringList{"7 X 8", "6 X 9", "8 X 7", "9 X 6"};
+    QTest::newRow("a child with no history missing the facts of 0")
+        << QStringList{} << QStringList{"0 X 0", "0 X 1", "1 X 0", "0 X 2", "2 X 0"};
+}
+
+// A fact missed every time comes back after one or two other problems, three times in a
+// run at most; then the run goes on with other facts.
+void PracticeScheduleTest::stubbornMissesWaitForTheNextRun() {
+    QFETCH(QStringList, history);
+    QFETCH(QStringList, stubborn);
+    const auto runs = ::history(history);
+    PracticeSchedule schedule(runs, kToday, 7);
+    const Run run = play(schedule, only(FactOperation::Multiplication, 12), 40,
+                         [&](const QString& text, int) {
+                             return stubborn.contains(text) ? QStringLiteral("M")
+                                                            : QStringLiteral("R1200");
+                         });
+    QCOMPARE(run.facts.size(), 40);
+    for (const QString& text : stubborn) {
+        const qsizetype times = run.facts.count(text);
+        QVERIFY2(times <= PracticeSchedule::kMostTimesInARun,
+                 qPrintable(text + ": " + run.facts.join(", ")));
+        // Each time but the last, back after one or two others.
+        qsizetype at = run.facts.indexOf(text);
+        for (qsizetype time = 1; time < times; ++time) {
+            const qsizetype again = run.facts.indexOf(text, at + 1);
+            QVERIFY2(again - at >= 2 && again - at <= 3,
+                     qPrintable(text + ": " + run.facts.join(", ")));
+            at = again;
+        }
+        // Met early enough in the run, it comes its three times, no more.
+        if (times > 0 && run.facts.indexOf(text) < 30)
+            QCOMPARE(times, qsizetype{PracticeSchedule::kMostTimesInARun});
+    }
+}
+
+void PracticeScheduleTest::everyFactKnownAndNoneDue_data() {
+    QTest::addColumn<QStringList>("history"); // of the facts of 0 and 1 to 1
+    QTest::addColumn<bool>("everyFactKnown");
+
+    const QStringList all{"0 X 0", "0 X 1", "1 X 0", "1 X 1"};
+    QStringList knownYesterday;
+    QStringList oneDue;
+    for (const QString& text : all) {
+        knownYesterday << "3:" + text + ":R900" << "2:" + text + ":R900" << "1:" + text + ":R900";
+        oneDue << "9:" + text + ":R900" << "8:" + text + ":R900"
+               << (text == all[0] ? "7:" : "1:") + text + ":R900";
+    }
+    QTest::newRow("all known, met yesterday") << knownYesterday << true;
+    QTest::newRow("all known, one due") << oneDue << false;
+    QTest::newRow("one never met") << knownYesterday.mid(3) << false;
+    QTest::newRow("one missed yesterday")
+        << knownYesterday.mid(0, 9) + QStringList{"3:1 X 1:R900", "2:1 X 1:R900", "1:1 X 1:M"}
+        << false;
+}
+
+// A child who knows every fact in play is told so; they are then asked the facts rested
+// longest.
+void PracticeScheduleTest::everyFactKnownAndNoneDue() {
+    QFETCH(QStringList, history);
+    QFETCH(bool, everyFactKnown);
+    const auto runs = ::history(history);
+    PracticeSchedule schedule(runs, kToday, 7);
+    const PracticeScope scope = only(FactOperation::Multiplication, 1);
+    QCOMPARE(schedule.everyFactKnown(scope), everyFactKnown);
+    const Run run = play(schedule, scope, 4, kAllQuick);
+    QCOMPARE(run.facts.size(), 4);
+    if (everyFactKnown)
+        QCOMPARE(run.reasons, QList<PracticeReason>(4, PracticeReason::Rested));
 }
 
 QTEST_APPLESS_MAIN(PracticeScheduleTest)

@@ -30,6 +30,8 @@ private slots:
     void init();
     void stateFollowsTheLastTwoTimes_data();
     void stateFollowsTheLastTwoTimes();
+    void lineFitsTheChildsTyping_data();
+    void lineFitsTheChildsTyping();
     void timesGoByTheRunsStartThenTheirPlace();
     void weakestComeFirst();
     void factsLineBelongsToTheRunOfItsLine();
@@ -147,6 +149,39 @@ void ReportFactsTest::stateFollowsTheLastTwoTimes() {
     QCOMPARE(fact->rightAtFirstTry, qsizetype{rightAtFirstTry});
     QCOMPARE(static_cast<qsizetype>(fact->times.size()),
              history.size() - history.count("U") - history.count("N"));
+}
+
+void ReportFactsTest::lineFitsTheChildsTyping_data() {
+    QTest::addColumn<int>("runs");       // each with 2 X 3 and 7 X 8, one a day
+    QTest::addColumn<QString>("others"); // how 2 X 3 goes each time
+    QTest::addColumn<QString>("fact");   // how 7 X 8 goes each time
+    QTest::addColumn<int>("lineMs");
+    QTest::addColumn<QString>("state");
+
+    QTest::newRow("a quick typist, 3.5 s") << 6 << "R1200" << "R3500" << 3000 << "right but slow";
+    // Quickest answers of 3.5 s: the line is 2 s later.
+    QTest::newRow("a slow typist, 3.5 s") << 6 << "R3500" << "R3500" << 5000 << "known";
+    QTest::newRow("a slow typist, 5.2 s") << 6 << "R3500" << "R5200" << 5000 << "right but slow";
+    QTest::newRow("very slow hands: 6 s at most") << 6 << "R9000" << "R5900" << 6000 << "known";
+    QTest::newRow("too few answers to tell") << 4 << "R3500" << "R3500" << 3000 << "right but slow";
+    QTest::newRow("misses tell nothing") << 6 << "M900" << "R3500" << 3000 << "right but slow";
+}
+
+void ReportFactsTest::lineFitsTheChildsTyping() {
+    QFETCH(int, runs);
+    QFETCH(QString, others);
+    QFETCH(QString, fact);
+    QFETCH(int, lineMs);
+    QFETCH(QString, state);
+    QList<played::Run> played;
+    for (int day = 0; day < runs; ++day)
+        played << played::run(QStringLiteral("Pat"), kMonday.addDays(day),
+                              {times(2, 3, others), times(7, 8, fact)});
+    const std::vector<facts::MetFact> facts = factsOf(played);
+    const facts::MetFact* sevenEights = find(facts, timesKey(7, 8));
+    QVERIFY(sevenEights);
+    QCOMPARE(sevenEights->quickLineMs, lineMs);
+    QCOMPARE(facts::stateWords(sevenEights->state), state);
 }
 
 void ReportFactsTest::knownFactsWeekByWeek_data() {

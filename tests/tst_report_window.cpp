@@ -710,7 +710,8 @@ void ReportWindowTest::factsGridShowsEachFactsState() {
     grid->setCurrentIndex(model->index(3, 6));
     QCOMPARE(find<QLabel>("factDetail")->text(),
              QStringLiteral("6 X 9 = 54, right but slow: met 2 times, right at the first try 2, "
-                            "median 7.5 s. Last time: %1: right at the first try, 7.0 s.")
+                            "median 7.5 s. Last time: %1: right at the first try, 7.0 s.\n"
+                            "Known: right at the first try within 3 s, the last two times.")
                  .arg(when(10)));
 
     // Division by its answer and the number divided by; addition not met at all.

@@ -421,6 +421,10 @@ Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
         <source>New fact: %1 = %2!</source>
         <translation>Neu gelernt: %1 = %2!</translation>
     </message>
+    <message>
+        <source>You know every one of these facts! None is due today.</source>
+        <translation>Du kannst alle diese Aufgaben! Heute ist keine fällig.</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -1178,6 +1182,14 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
     <message>
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Wähle eine Aufgabe im Raster, um zu sehen, wie sie lief; der Mauszeiger auf einer Aufgabe zeigt jedes Mal.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times.</source>
+        <translation>Gekonnt: die letzten zwei Male beim ersten Versuch richtig, innerhalb von %1 s.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times (later than 3 s for this child&apos;s slower typing).</source>
+        <translation>Gekonnt: die letzten zwei Male beim ersten Versuch richtig, innerhalb von %1 s (später als 3 s, weil dieses Kind langsamer tippt).</translation>
     </message>
 </context>
 <context>

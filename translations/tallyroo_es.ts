@@ -421,6 +421,10 @@ que se indica antes de pedir ninguna pantalla.
         <source>New fact: %1 = %2!</source>
         <translation>¡Nueva operación aprendida: %1 = %2!</translation>
     </message>
+    <message>
+        <source>You know every one of these facts! None is due today.</source>
+        <translation>¡Te sabes todas estas operaciones! Hoy no toca repasar ninguna.</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -1177,6 +1181,14 @@ incorrecta.
     <message>
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Elige una operación en la cuadrícula para ver cómo fue; el puntero sobre una operación muestra cada vez.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times.</source>
+        <translation>Sabida: bien a la primera en %1 s como mucho, las dos últimas veces.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times (later than 3 s for this child&apos;s slower typing).</source>
+        <translation>Sabida: bien a la primera en %1 s como mucho, las dos últimas veces (más de 3 s, porque este niño escribe más despacio).</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,10 @@ signalée avant qu&apos;un affichage soit demandé.
         <source>New fact: %1 = %2!</source>
         <translation>Nouveau calcul appris : %1 = %2 !</translation>
     </message>
+    <message>
+        <source>You know every one of these facts! None is due today.</source>
+        <translation>Tu sais tous ces calculs ! Aucun n&apos;est à revoir aujourd&apos;hui.</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -1178,6 +1182,14 @@ de commande est fausse.
     <message>
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Choisis un calcul dans la grille pour voir comment il s&apos;est passé ; le pointeur sur un calcul montre chaque fois.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times.</source>
+        <translation>Su : juste du premier coup en %1 s au plus, les deux dernières fois.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times (later than 3 s for this child&apos;s slower typing).</source>
+        <translation>Su : juste du premier coup en %1 s au plus, les deux dernières fois (plus que 3 s, car cet enfant tape plus lentement).</translation>
     </message>
 </context>
 <context>

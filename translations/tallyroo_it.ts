@@ -421,6 +421,10 @@ segnalato prima di chiedere uno schermo.
         <source>New fact: %1 = %2!</source>
         <translation>Nuova operazione imparata: %1 = %2!</translation>
     </message>
+    <message>
+        <source>You know every one of these facts! None is due today.</source>
+        <translation>Sai tutte queste operazioni! Oggi nessuna è da ripassare.</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -1176,6 +1180,14 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
     <message>
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Scegli un&apos;operazione nella griglia per vedere com&apos;è andata; il puntatore su un&apos;operazione mostra ogni volta.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times.</source>
+        <translation>Saputa: giusta al primo colpo entro %1 s, le ultime due volte.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times (later than 3 s for this child&apos;s slower typing).</source>
+        <translation>Saputa: giusta al primo colpo entro %1 s, le ultime due volte (più di 3 s, perché questo bambino scrive più lentamente).</translation>
     </message>
 </context>
 <context>

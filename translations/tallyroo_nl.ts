@@ -422,6 +422,10 @@ gemeld wordt voordat er om een scherm gevraagd wordt.
         <source>New fact: %1 = %2!</source>
         <translation>Nieuwe som geleerd: %1 = %2!</translation>
     </message>
+    <message>
+        <source>You know every one of these facts! None is due today.</source>
+        <translation>Je kent al deze sommen! Vandaag hoeft er geen terug te komen.</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -1177,6 +1181,14 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
     <message>
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Kies een som in het rooster om te zien hoe het ging; de aanwijzer op een som toont elke keer.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times.</source>
+        <translation>Gekend: de laatste twee keer meteen goed, binnen %1 s.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times (later than 3 s for this child&apos;s slower typing).</source>
+        <translation>Gekend: de laatste twee keer meteen goed, binnen %1 s (later dan 3 s, omdat dit kind langzamer typt).</translation>
     </message>
 </context>
 <context>

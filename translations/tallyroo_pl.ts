@@ -421,6 +421,10 @@ zgłaszanym, zanim program poprosi o ekran.
         <source>New fact: %1 = %2!</source>
         <translation>Nowe działanie opanowane: %1 = %2!</translation>
     </message>
+    <message>
+        <source>You know every one of these facts! None is due today.</source>
+        <translation>Umiesz wszystkie te działania! Dziś żadne nie czeka na powtórkę.</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -1184,6 +1188,14 @@ poleceń jest błędny.
     <message>
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Wybierz działanie w siatce, aby zobaczyć, jak poszło; wskaźnik na działaniu pokazuje każdy raz.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times.</source>
+        <translation>Umie: dobrze za pierwszym razem w ciągu %1 s, dwa ostatnie razy.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times (later than 3 s for this child&apos;s slower typing).</source>
+        <translation>Umie: dobrze za pierwszym razem w ciągu %1 s, dwa ostatnie razy (dłużej niż 3 s, bo to dziecko wolniej pisze).</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,10 @@ informado antes de qualquer tela ser pedida.
         <source>New fact: %1 = %2!</source>
         <translation>Conta nova aprendida: %1 = %2!</translation>
     </message>
+    <message>
+        <source>You know every one of these facts! None is due today.</source>
+        <translation>Você sabe todas estas contas! Nenhuma precisa de revisão hoje.</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -1174,6 +1178,14 @@ está errada.
     <message>
         <source>Choose a fact in the grid to see how it went; the pointer on a fact shows each time.</source>
         <translation>Escolha uma conta na grade para ver como foi; o ponteiro sobre uma conta mostra cada vez.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times.</source>
+        <translation>Sabe: certa na primeira em até %1 s, nas duas últimas vezes.</translation>
+    </message>
+    <message>
+        <source>Known: right at the first try within %1 s, the last two times (later than 3 s for this child&apos;s slower typing).</source>
+        <translation>Sabe: certa na primeira em até %1 s, nas duas últimas vezes (mais de 3 s, porque esta criança digita mais devagar).</translation>
     </message>
 </context>
 <context>
