@@ -71,24 +71,15 @@ QWidget* MyFactsWindow::makeAskPage() {
     question_->setFont(pointsBigger(question_->font(), 16, true));
     layout->addWidget(question_);
 
-    names_ = records_.names().names;
     nameBox_ = new QLineEdit(page);
     nameBox_->setObjectName(QStringLiteral("txtName"));
     nameBox_->setFont(pointsBigger(nameBox_->font(), 16, false));
     nameBox_->setAccessibleName(tr("Your name"));
     question_->setBuddy(nameBox_);
-    auto* completer = new QCompleter(names_, nameBox_);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::InlineCompletion);
-    nameBox_->setCompleter(completer);
     connect(nameBox_, &QLineEdit::returnPressed, this, &MyFactsWindow::showTypedName);
     layout->addWidget(nameBox_);
 
     nameButtons_ = new number_pad::NameButtons;
-    nameButtons_->setNames(names_);
-    const auto buttons = nameButtons_->findChildren<QPushButton*>();
-    for (QPushButton* button : buttons)
-        button->setFocusPolicy(Qt::StrongFocus); // a keyboard reaches each name too
     connect(nameButtons_, &number_pad::NameButtons::chosen, this, &MyFactsWindow::showChild);
     auto* scroll = new QScrollArea(page);
     scroll->setWidget(nameButtons_);
@@ -121,9 +112,27 @@ QWidget* MyFactsWindow::makeFactsPage() {
 void MyFactsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (pages_->currentIndex() == 0) {
+        offerNames();
         nameBox_->setFocus(Qt::OtherFocusReason);
         emit spoken(question_->text());
     }
+}
+
+void MyFactsWindow::offerNames() {
+    // Read only when the question is on screen: a window opened for a child already named
+    // does not read every name in the records first.
+    if (namesRead_)
+        return;
+    namesRead_ = true;
+    names_ = records_.names().names;
+    auto* completer = new QCompleter(names_, nameBox_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    nameBox_->setCompleter(completer);
+    nameButtons_->setNames(names_);
+    const auto buttons = nameButtons_->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons)
+        button->setFocusPolicy(Qt::StrongFocus); // a keyboard reaches each name too
 }
 
 void MyFactsWindow::showTypedName() {

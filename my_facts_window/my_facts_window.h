@@ -32,7 +32,7 @@ public:
     MyFactsWindow(quiz::PracticeRecords& records, const facts::PracticeScope& scope, QDate today,
                   QWidget* parent = nullptr);
 
-    // Reads the child's runs and shows their facts.
+    // Reads the child's runs and shows their facts. Shown first, the window asks whose.
     void showChild(const QString& name);
 
     [[nodiscard]] const MyFacts& facts() const { return facts_; }
@@ -49,12 +49,14 @@ protected:
 private:
     QWidget* makeAskPage();
     QWidget* makeFactsPage();
+    void offerNames();
     void showTypedName();
 
     quiz::PracticeRecords& records_;
     facts::PracticeScope scope_;
     QDate today_;
     QStringList names_;
+    bool namesRead_ = false;
     MyFacts facts_;
     QStackedWidget* pages_ = nullptr;
     QLabel* question_ = nullptr;

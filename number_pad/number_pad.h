@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QGridLayout;
 class QLineEdit;
 
 namespace number_pad {
@@ -34,7 +35,7 @@ signals:
 private:
     QWidget* makeDigits();
     QWidget* makeLetters();
-    void addKey(class QGridLayout* grid, int row, int column, int span, const QString& shown,
+    void addKey(QGridLayout* grid, int row, int column, int span, const QString& shown,
                 const QString& spoken, int key, const QString& text, const QString& name);
     [[nodiscard]] QWidget* receiver() const;
     void press(int key, const QString& text,
