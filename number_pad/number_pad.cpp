@@ -72,6 +72,7 @@ QWidget* NumberPad::makeLetters() {
     nameButtons_ = new NameButtons;
     connect(nameButtons_, &NameButtons::chosen, this, &NumberPad::putName);
     auto* scroll = new QScrollArea(page);
+    namesOnRecord_ = scroll;
     scroll->setObjectName(QStringLiteral("namesOnRecord"));
     scroll->setWidget(nameButtons_);
     scroll->setWidgetResizable(true);
@@ -109,9 +110,7 @@ QWidget* NumberPad::makeLetters() {
 
 void NumberPad::showNames(const QStringList& names) {
     nameButtons_->setNames(names);
-    nameButtons_->parentWidget()->parentWidget()->setVisible(!names.isEmpty());
-    if (showsNames())
-        return;
+    namesOnRecord_->setVisible(!names.isEmpty());
     digits_->hide();
     names_->show();
     layout()->invalidate();

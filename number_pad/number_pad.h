@@ -47,6 +47,7 @@ private:
     QWidget* digits_ = nullptr;
     QWidget* names_ = nullptr;
     NameButtons* nameButtons_ = nullptr;
+    QWidget* namesOnRecord_ = nullptr; // the names' buttons, scrolled when many
 };
 
 } // namespace number_pad
