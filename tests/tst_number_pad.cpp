@@ -147,8 +147,9 @@ QStringList NumberPadTest::pressKeys(const QStringList& keys, Input input) {
         const qsizetype before = verdicts.size();
         press(button, input, touchScreen_);
         // Enter checks once the answer box has let the focus go, and the verdict comes up.
-        if (name == QStringLiteral("enter"))
-            QTRY_VERIFY_WITH_TIMEOUT(verdicts.size() > before || !window_->isVisible(), 5000);
+        if (name == QStringLiteral("enter") &&
+            !QTest::qWaitFor([&] { return verdicts.size() > before || !window_->isVisible(); }))
+            return verdicts << QStringLiteral("no verdict");
     }
     QCoreApplication::processEvents();
     return verdicts;
@@ -169,7 +170,7 @@ void NumberPadTest::keysTypeAsTheKeyboardDoes_data() {
 
     const QString tryAgain = quiz::kVerdictTryAgain;
     for (const auto& [input, how] : {std::pair{Input::Mouse, "mouse"}, {Input::Touch, "touch"}}) {
-        const auto row = [how](const char* name) {
+        const auto row = [how](const char* name) -> QTestData& {
             return QTest::addRow("%s: %s", how, name);
         };
         row("every digit") << input << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}
