@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace main_window {
 
@@ -253,6 +254,15 @@ void frmTallyroo::fitWindowToPad() {
     pad_->resize(kClientWidth, padHeight);
     centralWidget()->setFixedSize(kClientWidth, kClientHeight + padHeight);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() + padHeight);
+    // Grown, the window must not reach past the bottom of the screen: the keys there are
+    // the ones a child needs next.
+    const QScreen* screen = this->screen();
+    if (!screen || !isVisible())
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.bottom() > room.bottom())
+        move(x(), std::max(room.top(), y() - (frame.bottom() - room.bottom())));
 }
 
 void frmTallyroo::openMyFacts() {

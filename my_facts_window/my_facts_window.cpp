@@ -179,10 +179,12 @@ void MyFactsWindow::showChild(const QString& name) {
         view->verticalHeader()->setDefaultSectionSize(kCellSide);
         view->horizontalHeader()->setMinimumSectionSize(kCellSide);
         // The whole grid at once: a child should not have to scroll to find a fact.
-        const int frame = 2 * view->frameWidth();
-        view->setMinimumSize(
-            view->verticalHeader()->sizeHint().width() + grid.columns() * kCellSide + frame,
-            view->horizontalHeader()->sizeHint().height() + grid.rows() * kCellSide + frame);
+        // Measured as it will be drawn: the style sets the headers' font when polished.
+        view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        view->horizontalHeader()->ensurePolished();
+        view->verticalHeader()->ensurePolished();
+        view->ensurePolished();
+        view->setMinimumSize(view->sizeHint());
         grids_->addTab(view, operationName(grid.operation()));
     }
     pages_->setCurrentIndex(1);

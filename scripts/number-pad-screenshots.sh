@@ -69,10 +69,14 @@ for lang in "$@"; do
   echo "$out/number_pad$suffix.png"
   xdotool key BackSpace BackSpace
 
-  # My Facts, from the File menu by its keys.
-  xdotool key alt+f
+  # My Facts, from the File menu by its keys, which each language has its own of.
+  case $lang in
+    de) keys="alt+d m" ;; es | pt_BR) keys="alt+a m" ;; nl) keys="alt+b m" ;;
+    pl) keys="alt+p c" ;; *) keys="alt+f m" ;;
+  esac
+  xdotool key ${keys% *}
   sleep 0.5
-  xdotool key m
+  xdotool key ${keys#* }
   facts=$(window '^(My Facts|Meine Aufgaben|Mes calculs|Mis operaciones|Minhas contas|Le mie operazioni|Mijn sommen|Co już umiem)')
   sleep 0.5
   import -frame -window "$facts" "$out/my_facts_ask$suffix.png"
