@@ -36,7 +36,8 @@ const QDate kToday(2025, 9, 1);
 
 } // namespace
 
-// From the child's name to the window drawn with the child's facts.
+// From the child's name to the window drawn with the child's facts. The CPU time is the
+// whole process's: the child's lines are read on every core.
 static void OpenMyFacts(benchmark::State& bench) {
     ClassroomRecords records;
     facts::PracticeScope scope;
@@ -61,7 +62,7 @@ static void OpenMyFacts(benchmark::State& bench) {
     }
     bench.counters["known"] = known;
 }
-BENCHMARK(OpenMyFacts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenMyFacts)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // Opened from the menu, the window first asks whose facts: the names in the records are
 // read and offered, and the question drawn.
@@ -81,7 +82,7 @@ static void AskWhoseFacts(benchmark::State& bench) {
         window.removeEventFilter(&watch);
     }
 }
-BENCHMARK(AskWhoseFacts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AskWhoseFacts)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 int main(int argc, char** argv) {
     return runGuiBenchmarks(argc, argv);
