@@ -33,7 +33,7 @@ struct FactsFile final : quiz::PracticeRecords {
     }
 };
 
-constexpr QDate kToday(2026, 3, 20);
+const QDate kToday(2026, 3, 20);
 
 QDateTime daysAgo(int days) {
     return QDateTime(kToday.addDays(-days), QTime(16, 0));
