@@ -96,7 +96,8 @@ QWidget* MyFactsWindow::makeFactsPage() {
     summary_ = new QLabel(page);
     summary_->setObjectName(QStringLiteral("lblSummary"));
     summary_->setFont(pointsBigger(summary_->font(), 16, true));
-    summary_->setWordWrap(true);
+    // One line, unwrapped: a wrapped label asks the layout for less height than it takes,
+    // and the grid below came out cut off.
     layout->addWidget(summary_);
     auto* legend = new QLabel(tr("%1 I know it     %2 I am learning it")
                                   .arg(MyFactsModel::knownMark(), MyFactsModel::learningMark()),

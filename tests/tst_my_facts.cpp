@@ -236,6 +236,7 @@ void MyFactsTest::keyboardAndScreenReaderReachEveryCell() {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.showChild(QStringLiteral("Pat"));
+    QCoreApplication::processEvents();
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabGrids"));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Add"));
     // Ctrl+Tab goes from one operation's grid to the next.
@@ -254,6 +255,9 @@ void MyFactsTest::keyboardAndScreenReaderReachEveryCell() {
         QTest::keyClick(view, Qt::Key_Right);
     }
     QCOMPARE(view->currentIndex(), view->model()->index(8, 8));
+    // The whole grid is on show, opened from the question as a child opens it: no cell
+    // is hidden for want of scrolling.
+    QVERIFY(view->viewport()->rect().contains(view->visualRect(view->model()->index(8, 8))));
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
     QVERIFY(table && table->tableInterface());
     const auto cellWords = [table](int row, int column) {
