@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +30,7 @@ private slots:
     void eachEventIsSaidInTheChildsLanguage();
     void promptsAreSaidInTheChildsLanguage_data();
     void promptsAreSaidInTheChildsLanguage();
+    void myFactsAsksAloud();
     void nothingIsSaidWhileTheOptionIsOff();
     void theChoiceIsKeptForTheNextTime();
     void withoutAnEngineTheItemIsGreyedOutAndSaysWhy();
@@ -192,6 +195,24 @@ void ReadAloudTest::promptsAreSaidInTheChildsLanguage() {
     // Practice adds a line when no facts were read, which depends on what is on disk.
     QVERIFY2(speaker_->said.back().text.startsWith(said), qPrintable(speaker_->said.back().text));
     QCOMPARE(speaker_->said.back().language.language(), QLocale(language).language());
+}
+
+void ReadAloudTest::myFactsAsksAloud() {
+    openWindow(QStringLiteral("de"));
+    readAloudItem()->trigger();
+    QCoreApplication::processEvents();
+    QStringList heard;
+    // My Facts is modal: what was said is heard while it is up, then it is closed.
+    QTimer::singleShot(0, this, [this, &heard] {
+        const qsizetype before = speaker_->said.size();
+        (void)QTest::qWaitFor([&] { return speaker_->said.size() > before; }, 2000);
+        heard = speaker_->texts();
+        if (auto* facts = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            facts->reject();
+    });
+    window_->findChild<QAction*>(QStringLiteral("mnuMy_Facts"))->trigger();
+    QVERIFY(!heard.isEmpty());
+    QCOMPARE(heard.back(), QStringLiteral("Wessen Aufgaben soll ich zeigen?"));
 }
 
 void ReadAloudTest::nothingIsSaidWhileTheOptionIsOff() {
