@@ -6,6 +6,9 @@
 #include "main_window/read_aloud.h"
 #include "main_window/read_aloud_setting.h"
 #include "main_window/text_to_speech_speaker.h"
+#include "my_facts_window/my_facts_window.h"
+#include "number_pad/number_pad.h"
+#include "number_pad/number_pad_setting.h"
 #include "quiz/button_mode.h"
 #include "quiz/shown_text.h"
 #include "quiz/spoken_text.h"
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace main_window {
 
@@ -46,7 +50,7 @@ frmTallyroo::frmTallyroo(QWidget* parent, Speaker* speaker)
     setWindowIcon(window_style::drawingToolsIcon());
     createControls();
     createMenus();
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    fitWindowToPad();
     centreOnScreen();
 
     // Key preview: the window sees every key typed into the two controls that can hold
@@ -115,6 +119,12 @@ void frmTallyroo::createControls() {
     lblScore->setTextFormat(Qt::PlainText);
 
     setTabOrder(txtAnswer, cmdNxtProb);
+    // The number pad, when chosen, sits below the window's own controls, which stay put.
+    pad_ = new number_pad::NumberPad(client);
+    pad_->move(0, kClientHeight);
+    pad_->hide();
+    pad_->setTarget(txtAnswer);
+    connect(pad_, &number_pad::NumberPad::layoutChanged, this, &frmTallyroo::fitWindowToPad);
 }
 
 QAction* frmTallyroo::addMenuItem(QMenu* menu, const QString& name, const QString& caption) {
@@ -161,7 +171,10 @@ void frmTallyroo::createMenus() {
     mnuPractise =
         addMenuItem(mnuFile, QStringLiteral("mnuPractise"), tr("&Practise My Facts\u2026"));
     onChosen(mnuPractise, [this] { quiz_.mnuPractiseClick(); });
+    mnuMy_Facts = addMenuItem(mnuFile, QStringLiteral("mnuMy_Facts"), tr("&My Facts\u2026"));
+    connect(mnuMy_Facts, &QAction::triggered, this, &frmTallyroo::openMyFacts);
     createReadAloudItem(mnuFile);
+    createNumberPadItem(mnuFile);
 
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFile_Dash"));
     mnuSet_Upper_Limit =
@@ -203,6 +216,70 @@ void frmTallyroo::showWhetherSpeechWorks() {
     const bool on = unavailable.isEmpty() && readAloudSetting();
     mnuRead_Aloud->setChecked(on);
     readAloud_->setOn(on);
+}
+
+void frmTallyroo::createNumberPadItem(QMenu* menu) {
+    // Like reading aloud, a choice of this user's and no option of the quiz.
+    mnuNumber_Pad = addMenuItem(menu, QStringLiteral("mnuNumber_Pad"), tr("Number Pad"));
+    mnuNumber_Pad->setCheckable(true);
+    mnuNumber_Pad->setChecked(number_pad::numberPadSetting());
+    mnuNumber_Pad->setToolTip(tr("Keys on screen, to answer with the mouse or by touch"));
+    connect(mnuNumber_Pad, &QAction::triggered, this, [this](bool checked) {
+        number_pad::storeNumberPadSetting(checked);
+        showNumberPad(checked);
+    });
+    showNumberPad(mnuNumber_Pad->isChecked());
+}
+
+void frmTallyroo::showNumberPad(bool on) {
+    pad_->setVisible(on);
+    fitNumberPadToMode();
+    fitWindowToPad();
+}
+
+void frmTallyroo::fitNumberPadToMode() {
+    if (pad_->isHidden())
+        return;
+    const std::optional<quiz::ButtonMode> mode = quiz::modeOfCaption(buttonCaption_);
+    if (mode == quiz::ButtonMode::PracticeName)
+        pad_->showNames(namesOffered_);
+    else if (mode == quiz::ButtonMode::NameEntry)
+        pad_->showNames(quiz_.practiceRecords().names().names);
+    else
+        pad_->showDigits();
+}
+
+void frmTallyroo::fitWindowToPad() {
+    const int padHeight = pad_->isHidden() ? 0 : pad_->sizeHint().height();
+    pad_->resize(kClientWidth, padHeight);
+    centralWidget()->setFixedSize(kClientWidth, kClientHeight + padHeight);
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() + padHeight);
+    // Grown, the window must not reach past the bottom of the screen: the keys there are
+    // the ones a child needs next.
+    const QScreen* screen = this->screen();
+    if (!screen || !isVisible())
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.bottom() > room.bottom())
+        move(x(), std::max(room.top(), y() - (frame.bottom() - room.bottom())));
+}
+
+void frmTallyroo::openMyFacts() {
+    facts::PracticeScope scope;
+    scope.operations = {isOptionChecked(quiz::OptionItem::Addition),
+                        isOptionChecked(quiz::OptionItem::Subtraction),
+                        isOptionChecked(quiz::OptionItem::Multiplication),
+                        isOptionChecked(quiz::OptionItem::Division)};
+    // As practice: with no operation checked, all of them are in play.
+    if (scope.operations == std::array{false, false, false, false})
+        scope.operations.fill(true);
+    scope.limit = quiz_.state().pUpperBound;
+    my_facts_window::MyFactsWindow window(quiz_.practiceRecords(), scope,
+                                          platform_.localDateTime().date(), this);
+    connect(&window, &my_facts_window::MyFactsWindow::spoken, readAloud_, &ReadAloud::promptShown);
+    window.exec();
+    activateWindow();
 }
 
 void frmTallyroo::onChosen(QAction* item, std::function<void()> handler) {
@@ -380,6 +457,7 @@ void frmTallyroo::selectAnswerText() {
 }
 
 void frmTallyroo::offerNames(const QStringList& names) {
+    namesOffered_ = names;
     if (names.isEmpty()) {
         delete txtAnswer->completer();
         txtAnswer->setCompleter(nullptr);
@@ -405,6 +483,7 @@ void frmTallyroo::setOptionItemsVisible(bool visible) {
         item->setVisible(visible);
     mnuSet_Upper_Limit->setVisible(visible);
     mnuPractise->setVisible(visible);
+    mnuMy_Facts->setVisible(visible);
 }
 
 bool frmTallyroo::isTimesTableChecked(int index) const {
@@ -423,6 +502,7 @@ void frmTallyroo::setButtonCaption(const QString& caption) {
     buttonCaption_ = caption;
     cmdNxtProb->setText(quiz::shownButtonCaption(caption));
     describeAnswerBox();
+    fitNumberPadToMode();
 }
 
 QString frmTallyroo::scoreText() const {
@@ -467,6 +547,7 @@ void frmTallyroo::showVerdict(const QString& verdict) {
         resultWindow = new frmHappy_Faces(
             this, [this] { return lblScore->text(); }, platform_);
     resultWindow->setVerdict(verdict);
+    resultWindow->setButtonForFingers(!pad_->isHidden());
     readAloud_->verdictShown(verdict);
     resultWindow->exec();
     // Take the keyboard back even where no window manager hands it over when a dialog

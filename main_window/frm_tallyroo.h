@@ -16,6 +16,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
+namespace number_pad {
+class NumberPad;
+}
+
 namespace main_window {
 
 class AnswerBoxVoice;
@@ -88,6 +92,13 @@ private:
     void createReadAloudItem(QMenu* menu);
     // Greys the item out, saying why, while nothing can be spoken.
     void showWhetherSpeechWorks();
+    void createNumberPadItem(QMenu* menu);
+    void showNumberPad(bool on);
+    // The pad's keys for the mode the button's caption tells: names where a name is asked.
+    void fitNumberPadToMode();
+    // The window grows to hold the pad; the problem keeps its size.
+    void fitWindowToPad();
+    void openMyFacts();
 
     quiz::ClockRandomSource random_;
     QtPlatform platform_;
@@ -115,6 +126,10 @@ private:
     QAction* mnuSet_Upper_Limit = nullptr;
     QAction* mnuRead_Aloud = nullptr;
     QAction* mnuPractise = nullptr;
+    QAction* mnuMy_Facts = nullptr;
+    QAction* mnuNumber_Pad = nullptr;
+    number_pad::NumberPad* pad_ = nullptr;
+    QStringList namesOffered_; // by the practice prompt, for the pad's name buttons
 };
 
 } // namespace main_window

@@ -26,11 +26,31 @@ void ReadAloud::setOn(bool on) {
     sayLater();
 }
 
+namespace {
+
+// A prompt's lines as sentences: "Enter Upper Limit Number. Current Setting is: 8".
+QString spokenPrompt(const QString& text) {
+    QString words;
+    for (const QString& line : text.split(u'\n'))
+        words = quiz::sentences(words, line.simplified());
+    return words;
+}
+
+} // namespace
+
 void ReadAloud::problemShown(const QString& problemText) {
-    // Only problems: a prompt asks for a name or a limit, which the child reads anyway.
-    // A problem replaced before it was said is not said at all.
+    // A problem in words; anything else in the label is a prompt the child must answer (a
+    // limit, who is practising, the name), said as it reads. A problem or prompt replaced
+    // before it was said is not said at all.
     const std::optional<facts::FactKey> fact = quiz::factOfProblem(problemText);
-    lastProblem_ = fact ? facts::spokenFact(*fact) : QString();
+    lastProblem_ = fact ? facts::spokenFact(*fact) : spokenPrompt(problemText);
+    problemPending_ = on_;
+    if (on_)
+        sayLater();
+}
+
+void ReadAloud::promptShown(const QString& words) {
+    lastProblem_ = spokenPrompt(words);
     problemPending_ = on_;
     if (on_)
         sayLater();

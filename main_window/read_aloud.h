@@ -25,6 +25,9 @@ public:
     void problemShown(const QString& problemText);
     void verdictShown(const QString& verdict);
     void scoreShown(const QString& scoreText, const QString& scoreToolTip);
+    // A question the child must answer outside the main window ("My Facts"), in the
+    // child's language already.
+    void promptShown(const QString& words);
 
 private:
     void add(const QString& words);

@@ -52,6 +52,7 @@ public:
     void mnuPractiseClick();
     // Where practice reads the records; the facts files of the record places unless set.
     void setPracticeRecords(PracticeRecords& records) { practiceRecords_ = &records; }
+    [[nodiscard]] PracticeRecords& practiceRecords() { return *practiceRecords_; }
 
     // Every request to close the main window; returns whether the close is refused.
     [[nodiscard]] bool formUnload();

@@ -58,12 +58,20 @@ frmHappy_Faces::frmHappy_Faces(QWidget* owner, ScoreLabelReader readScoreLabel,
     setVerdict(tr("Result") + QStringLiteral("\r\n"));
 
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twipsRect(4560, 480, 975, 495));
+    setButtonForFingers(false);
     // Neither a default nor a cancel button: Enter presses it only because it holds the
     // focus (see keyPressEvent).
     cmdOK->setDefault(false);
     cmdOK->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmHappy_Faces::setButtonForFingers(bool forFingers) {
+    constexpr int kFingerSide = 48;
+    QRect place = twipsRect(4560, 480, 975, 495);
+    if (forFingers)
+        place.setSize(place.size().expandedTo(QSize(kFingerSide, kFingerSide)));
+    cmdOK->setGeometry(place);
 }
 
 void frmHappy_Faces::setVerdict(const QString& verdict) {

@@ -29,6 +29,9 @@ public:
     void setVerdict(const QString& verdict);
     // As shown.
     [[nodiscard]] QString verdict() const;
+    // With the number pad on, OK is tall enough for a child's finger (48 pixels, Qt's
+    // touch guidance); otherwise as it always was.
+    void setButtonForFingers(bool forFingers);
     // The face on show, 1 to 5, or 0 for none.
     [[nodiscard]] int face() const { return face_; }
 

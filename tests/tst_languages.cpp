@@ -1,6 +1,8 @@
 #include "facts/fact_words.h"
 #include "language/translations.h"
 #include "main_window/frm_tallyroo.h"
+#include "my_facts_window/my_facts_window.h"
+#include "number_pad/number_pad.h"
 #include "quiz/about_text.h"
 #include "quiz/button_mode.h"
 #include "quiz/grading.h"
@@ -427,6 +429,17 @@ void LanguagesTest::shownTextsAreFoundInTheirLanguage_data() {
             quiz::kVerdictCorrect + quiz::kCrLf +
             quiz::kNewFactNews.arg(QStringLiteral("7 X 8"), QStringLiteral("56")));
     }) << "Neu gelernt: 7 X 8 = 56!";
+    QTest::newRow("number pad: a key's spoken name") << ShownText([] {
+        number_pad::NumberPad pad;
+        return pad.findChild<QWidget*>(QStringLiteral("padKey_erase"))->accessibleName();
+    }) << "Löschen";
+    QTest::newRow("my facts: the line in words") << ShownText([] {
+        my_facts_window::MyFacts facts;
+        facts.inPlay = 81;
+        facts.known = 48;
+        facts.newThisWeek = 3;
+        return my_facts_window::MyFactsWindow::summary(facts);
+    }) << "Du kannst 48 von 81 Aufgaben. 3 neue diese Woche!";
     QTest::newRow("about box: where the grade book is")
         << ShownText([] { return quiz::aboutText(QStringLiteral("/srv/class")); })
         << "Tallyroo führt ein Notenbuch mit den Ergebnissen in /srv/class.";

@@ -183,8 +183,8 @@ void MainWindowTest::menusHoldTheirItems_data() {
         << "mnuFile"
         << QStringList{"mnuFile_Addition", "mnuFile_Subtraction", "mnuFile_Multiplication",
                        "mnuFile_Division", "mnuFile_Neg_Numb",    "mnuMult_Tables",
-                       "mnuPractise",      "mnuRead_Aloud",       "mnuFile_Dash",
-                       "mnuSet_Upper_Limit",
+                       "mnuPractise",      "mnuMy_Facts",         "mnuRead_Aloud",
+                       "mnuNumber_Pad",    "mnuFile_Dash",        "mnuSet_Upper_Limit",
                        "mnuFile_Exit"}
         << QStringList{"+ Addition",
                        "- Subtraction",
@@ -193,11 +193,13 @@ void MainWindowTest::menusHoldTheirItems_data() {
                        "-1 Allow Negative Numbers",
                        "Multiplication Tables",
                        "&Practise My Facts\u2026",
+                       "&My Facts\u2026",
                        "Read Problems Aloud",
+                       "Number Pad",
                        "",
                        "Set Number Upper Limit",
                        "E&xit"}
-        << QList<int>{1, 1, 1, 1, 0, -1, -1, 0, -1, -1, -1};
+        << QList<int>{1, 1, 1, 1, 0, -1, -1, -1, 0, 0, -1, -1, -1};
 }
 
 void MainWindowTest::menusHoldTheirItems() {
@@ -279,8 +281,8 @@ void MainWindowTest::everyItemIsReachableFromTheKeyboard_data() {
     QTest::newRow("Practise My Facts by its access key")
         << "mnuPractise" << -1 << file << QList<int>{Qt::Key_P};
     QTest::newRow("Set Number Upper Limit")
-        << "mnuSet_Upper_Limit" << -1 << file << downs(8, {Qt::Key_Return});
-    QTest::newRow("Exit by arrows") << "mnuFile_Exit" << -1 << file << downs(9, {Qt::Key_Return});
+        << "mnuSet_Upper_Limit" << -1 << file << downs(10, {Qt::Key_Return});
+    QTest::newRow("Exit by arrows") << "mnuFile_Exit" << -1 << file << downs(11, {Qt::Key_Return});
     QTest::newRow("Exit by its access key")
         << "mnuFile_Exit" << -1 << file << QList<int>{Qt::Key_X};
     QTest::newRow("Calculator") << "mnuCalculator" << -1 << QKeySequence(Qt::ALT | Qt::Key_C)
@@ -648,7 +650,7 @@ void MainWindowTest::closeWithAnswersCountedAsksForTheName() {
     QCOMPARE(txtAnswer_->text(), QStringLiteral("Pat"));
     for (const char* name :
          {"mnuFile_Addition", "mnuFile_Subtraction", "mnuFile_Multiplication", "mnuFile_Division",
-          "mnuFile_Neg_Numb", "mnuSet_Upper_Limit", "mnuPractise"})
+          "mnuFile_Neg_Numb", "mnuSet_Upper_Limit", "mnuPractise", "mnuMy_Facts"})
         QVERIFY2(!window_->findChild<QAction*>(name)->isVisible(), name);
     for (const char* name : {"mnuMult_Tables", "mnuFile_Exit", "mnuCalculator", "mnuAbout"})
         QVERIFY2(window_->findChild<QAction*>(name)->isVisible(), name);

@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +28,9 @@ private slots:
     void cleanup();
     void eachEventIsSaidInTheChildsLanguage_data();
     void eachEventIsSaidInTheChildsLanguage();
+    void promptsAreSaidInTheChildsLanguage_data();
+    void promptsAreSaidInTheChildsLanguage();
+    void myFactsAsksAloud();
     void nothingIsSaidWhileTheOptionIsOff();
     void theChoiceIsKeptForTheNextTime();
     void withoutAnEngineTheItemIsGreyedOutAndSaysWhy();
@@ -153,6 +158,63 @@ void ReadAloudTest::eachEventIsSaidInTheChildsLanguage() {
         QCOMPARE(words.language.language(), QLocale(language).language());
 }
 
+void ReadAloudTest::promptsAreSaidInTheChildsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("the limit") << "en" << "limit"
+                               << "Enter Upper Limit Number. Current Setting is: 8";
+    QTest::newRow("the limit, German") << "de" << "limit"
+                                       << "H\u00F6chste Zahl eingeben. Zurzeit eingestellt: 8";
+    QTest::newRow("who is practising")
+        << "en" << "practise" << "Who Is Practising?";
+    QTest::newRow("the name at the close") << "en" << "name" << "Input Your Name";
+    QTest::newRow("the name at the close, French") << "fr" << "name"
+                                                   << "\u00C9cris ton pr\u00E9nom";
+}
+
+void ReadAloudTest::promptsAreSaidInTheChildsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, prompt);
+    QFETCH(QString, said);
+
+    openWindow(language);
+    showProblem(QStringLiteral(" 7 X 8 = "), 56);
+    readAloudItem()->trigger();
+    if (prompt == u"limit") {
+        window_->quiz().mnuSetUpperLimitClick();
+    } else if (prompt == u"practise") {
+        window_->quiz().mnuPractiseClick();
+    } else {
+        answer(QStringLiteral("56"));
+        QVERIFY(window_->close() == false);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!speaker_->said.isEmpty());
+    // Practice adds a line when no facts were read, which depends on what is on disk.
+    QVERIFY2(speaker_->said.back().text.startsWith(said), qPrintable(speaker_->said.back().text));
+    QCOMPARE(speaker_->said.back().language.language(), QLocale(language).language());
+}
+
+void ReadAloudTest::myFactsAsksAloud() {
+    openWindow(QStringLiteral("de"));
+    readAloudItem()->trigger();
+    QCoreApplication::processEvents();
+    QStringList heard;
+    // My Facts is modal: what was said is heard while it is up, then it is closed.
+    QTimer::singleShot(0, this, [this, &heard] {
+        const qsizetype before = speaker_->said.size();
+        (void)QTest::qWaitFor([&] { return speaker_->said.size() > before; }, 2000);
+        heard = speaker_->texts();
+        if (auto* facts = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            facts->reject();
+    });
+    window_->findChild<QAction*>(QStringLiteral("mnuMy_Facts"))->trigger();
+    QVERIFY(!heard.isEmpty());
+    QCOMPARE(heard.back(), QStringLiteral("Wessen Aufgaben soll ich zeigen?"));
+}
+
 void ReadAloudTest::nothingIsSaidWhileTheOptionIsOff() {
     openWindow(QStringLiteral("en"));
     QVERIFY(readAloudItem()->isEnabled());
@@ -160,7 +222,7 @@ void ReadAloudTest::nothingIsSaidWhileTheOptionIsOff() {
     showProblem(QStringLiteral(" 7 X 8 = "), 56);
     answer(QStringLiteral("56"));
     answer(QStringLiteral("0"));
-    QVERIFY(window_->close() == false); // the name prompt, which is never said either
+    QVERIFY(window_->close() == false); // the name prompt, not said either while off
     QCoreApplication::processEvents();
     QCOMPARE(speaker_->texts(), QStringList());
 

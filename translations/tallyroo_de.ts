@@ -246,6 +246,125 @@ Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
         <source>&amp;Practise My Facts…</source>
         <translation>Meine Aufgaben &amp;üben…</translation>
     </message>
+    <message>
+        <source>&amp;My Facts…</source>
+        <translation>&amp;Meine Aufgaben…</translation>
+    </message>
+    <message>
+        <source>Number Pad</source>
+        <translation>Ziffernblock</translation>
+    </message>
+    <message>
+        <source>Keys on screen, to answer with the mouse or by touch</source>
+        <translation>Tasten auf dem Bildschirm, um mit der Maus oder durch Tippen zu antworten</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsModel</name>
+    <message>
+        <source>I know it</source>
+        <translation>Das kann ich</translation>
+    </message>
+    <message>
+        <source>I am learning it</source>
+        <translation>Das lerne ich noch</translation>
+    </message>
+    <message>
+        <source>not met yet</source>
+        <translation>noch nicht geübt</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3</source>
+        <translation>%1 = %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsWindow</name>
+    <message>
+        <source>Subtract</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Geteilt</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>My Facts</source>
+        <translation>Meine Aufgaben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Whose facts shall I show?</source>
+        <translation>Wessen Aufgaben soll ich zeigen?</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>%1 I know it     %2 I am learning it</source>
+        <translation>%1 Das kann ich     %2 Das lerne ich noch</translation>
+    </message>
+    <message numerus="yes">
+        <source>You know %1 of %n facts.</source>
+        <translation>
+            <numerusform>Du kannst %1 von %n Aufgabe.</numerusform>
+            <numerusform>Du kannst %1 von %n Aufgaben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new this week!</source>
+        <translation>
+            <numerusform>%n neue diese Woche!</numerusform>
+            <numerusform>%n neue diese Woche!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My Facts: %1</source>
+        <translation>Meine Aufgaben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>number_pad::NumberPad</name>
+    <message>
+        <source>Number Pad</source>
+        <translation>Ziffernblock</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>hyphen</source>
+        <translation>Bindestrich</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>

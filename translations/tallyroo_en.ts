@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>my_facts_window::MyFactsWindow</name>
+    <message numerus="yes">
+        <source>You know %1 of %n facts.</source>
+        <translation>
+            <numerusform>You know %1 of %n fact.</numerusform>
+            <numerusform>You know %1 of %n facts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new this week!</source>
+        <translation>
+            <numerusform>%n new this week!</numerusform>
+            <numerusform>%n new this week!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>report</name>
     <message numerus="yes">
         <source>%1: %n more lines not understood</source>

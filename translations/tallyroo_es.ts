@@ -246,6 +246,125 @@ que se indica antes de pedir ninguna pantalla.
         <source>&amp;Practise My Facts…</source>
         <translation>&amp;Practicar mis operaciones…</translation>
     </message>
+    <message>
+        <source>&amp;My Facts…</source>
+        <translation>&amp;Mis operaciones…</translation>
+    </message>
+    <message>
+        <source>Number Pad</source>
+        <translation>Teclado numérico</translation>
+    </message>
+    <message>
+        <source>Keys on screen, to answer with the mouse or by touch</source>
+        <translation>Teclas en la pantalla, para responder con el ratón o con el dedo</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsModel</name>
+    <message>
+        <source>I know it</source>
+        <translation>Ya me la sé</translation>
+    </message>
+    <message>
+        <source>I am learning it</source>
+        <translation>La estoy aprendiendo</translation>
+    </message>
+    <message>
+        <source>not met yet</source>
+        <translation>aún no vista</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3</source>
+        <translation>%1 = %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsWindow</name>
+    <message>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>My Facts</source>
+        <translation>Mis operaciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Whose facts shall I show?</source>
+        <translation>¿De quién son las operaciones que muestro?</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>%1 I know it     %2 I am learning it</source>
+        <translation>%1 Ya me la sé     %2 La estoy aprendiendo</translation>
+    </message>
+    <message numerus="yes">
+        <source>You know %1 of %n facts.</source>
+        <translation>
+            <numerusform>Sabes %1 de %n operación.</numerusform>
+            <numerusform>Sabes %1 de %n operaciones.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new this week!</source>
+        <translation>
+            <numerusform>¡%n nueva esta semana!</numerusform>
+            <numerusform>¡%n nuevas esta semana!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My Facts: %1</source>
+        <translation>Mis operaciones: %1</translation>
+    </message>
+</context>
+<context>
+    <name>number_pad::NumberPad</name>
+    <message>
+        <source>Number Pad</source>
+        <translation>Teclado numérico</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>hyphen</source>
+        <translation>guion</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>

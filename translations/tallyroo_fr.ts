@@ -246,6 +246,125 @@ signalée avant qu&apos;un affichage soit demandé.
         <source>&amp;Practise My Facts…</source>
         <translation>&amp;Réviser mes calculs…</translation>
     </message>
+    <message>
+        <source>&amp;My Facts…</source>
+        <translation>&amp;Mes calculs…</translation>
+    </message>
+    <message>
+        <source>Number Pad</source>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>Keys on screen, to answer with the mouse or by touch</source>
+        <translation>Des touches à l&apos;écran, pour répondre à la souris ou du doigt</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsModel</name>
+    <message>
+        <source>I know it</source>
+        <translation>Je le sais</translation>
+    </message>
+    <message>
+        <source>I am learning it</source>
+        <translation>Je l&apos;apprends</translation>
+    </message>
+    <message>
+        <source>not met yet</source>
+        <translation>pas encore vu</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3</source>
+        <translation>%1 = %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsWindow</name>
+    <message>
+        <source>Subtract</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>My Facts</source>
+        <translation>Mes calculs</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Whose facts shall I show?</source>
+        <translation>De qui dois-je montrer les calculs ?</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ton prénom</translation>
+    </message>
+    <message>
+        <source>%1 I know it     %2 I am learning it</source>
+        <translation>%1 Je le sais     %2 Je l&apos;apprends</translation>
+    </message>
+    <message numerus="yes">
+        <source>You know %1 of %n facts.</source>
+        <translation>
+            <numerusform>Tu en sais %1 sur %n calcul.</numerusform>
+            <numerusform>Tu en sais %1 sur %n calculs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new this week!</source>
+        <translation>
+            <numerusform>%n nouveau cette semaine !</numerusform>
+            <numerusform>%n nouveaux cette semaine !</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My Facts: %1</source>
+        <translation>Mes calculs : %1</translation>
+    </message>
+</context>
+<context>
+    <name>number_pad::NumberPad</name>
+    <message>
+        <source>Number Pad</source>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>hyphen</source>
+        <translation>trait d&apos;union</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>

@@ -246,6 +246,125 @@ segnalato prima di chiedere uno schermo.
         <source>&amp;Practise My Facts…</source>
         <translation>&amp;Ripassa le mie operazioni…</translation>
     </message>
+    <message>
+        <source>&amp;My Facts…</source>
+        <translation>Le &amp;mie operazioni…</translation>
+    </message>
+    <message>
+        <source>Number Pad</source>
+        <translation>Tastierino numerico</translation>
+    </message>
+    <message>
+        <source>Keys on screen, to answer with the mouse or by touch</source>
+        <translation>Tasti sullo schermo, per rispondere con il mouse o con il dito</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsModel</name>
+    <message>
+        <source>I know it</source>
+        <translation>La so</translation>
+    </message>
+    <message>
+        <source>I am learning it</source>
+        <translation>La sto imparando</translation>
+    </message>
+    <message>
+        <source>not met yet</source>
+        <translation>non ancora vista</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3</source>
+        <translation>%1 = %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsWindow</name>
+    <message>
+        <source>Subtract</source>
+        <translation>Sottrazione</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Moltiplicazione</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Divisione</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Addizione</translation>
+    </message>
+    <message>
+        <source>My Facts</source>
+        <translation>Le mie operazioni</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Whose facts shall I show?</source>
+        <translation>Di chi sono le operazioni da mostrare?</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>%1 I know it     %2 I am learning it</source>
+        <translation>%1 La so     %2 La sto imparando</translation>
+    </message>
+    <message numerus="yes">
+        <source>You know %1 of %n facts.</source>
+        <translation>
+            <numerusform>Ne sai %1 su %n operazione.</numerusform>
+            <numerusform>Ne sai %1 su %n operazioni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new this week!</source>
+        <translation>
+            <numerusform>%n nuova questa settimana!</numerusform>
+            <numerusform>%n nuove questa settimana!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My Facts: %1</source>
+        <translation>Le mie operazioni: %1</translation>
+    </message>
+</context>
+<context>
+    <name>number_pad::NumberPad</name>
+    <message>
+        <source>Number Pad</source>
+        <translation>Tastierino numerico</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>meno</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>hyphen</source>
+        <translation>trattino</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>

@@ -247,6 +247,125 @@ gemeld wordt voordat er om een scherm gevraagd wordt.
         <source>&amp;Practise My Facts…</source>
         <translation>Mijn sommen &amp;oefenen…</translation>
     </message>
+    <message>
+        <source>&amp;My Facts…</source>
+        <translation>&amp;Mijn sommen…</translation>
+    </message>
+    <message>
+        <source>Number Pad</source>
+        <translation>Cijferblok</translation>
+    </message>
+    <message>
+        <source>Keys on screen, to answer with the mouse or by touch</source>
+        <translation>Toetsen op het scherm, om met de muis of met je vinger te antwoorden</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsModel</name>
+    <message>
+        <source>I know it</source>
+        <translation>Die ken ik</translation>
+    </message>
+    <message>
+        <source>I am learning it</source>
+        <translation>Die leer ik nog</translation>
+    </message>
+    <message>
+        <source>not met yet</source>
+        <translation>nog niet gezien</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3</source>
+        <translation>%1 = %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsWindow</name>
+    <message>
+        <source>Subtract</source>
+        <translation>Aftrekken</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Vermenigvuldigen</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Optellen</translation>
+    </message>
+    <message>
+        <source>My Facts</source>
+        <translation>Mijn sommen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Whose facts shall I show?</source>
+        <translation>Van wie zijn de sommen die ik laat zien?</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Je naam</translation>
+    </message>
+    <message>
+        <source>%1 I know it     %2 I am learning it</source>
+        <translation>%1 Die ken ik     %2 Die leer ik nog</translation>
+    </message>
+    <message numerus="yes">
+        <source>You know %1 of %n facts.</source>
+        <translation>
+            <numerusform>Je kent %1 van %n som.</numerusform>
+            <numerusform>Je kent %1 van %n sommen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new this week!</source>
+        <translation>
+            <numerusform>%n nieuwe deze week!</numerusform>
+            <numerusform>%n nieuwe deze week!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My Facts: %1</source>
+        <translation>Mijn sommen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>number_pad::NumberPad</name>
+    <message>
+        <source>Number Pad</source>
+        <translation>Cijferblok</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>hyphen</source>
+        <translation>streepje</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spatie</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>

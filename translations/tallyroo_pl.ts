@@ -246,6 +246,127 @@ zgłaszanym, zanim program poprosi o ekran.
         <source>&amp;Practise My Facts…</source>
         <translation>Ćwicz &amp;moje działania…</translation>
     </message>
+    <message>
+        <source>&amp;My Facts…</source>
+        <translation>&amp;Co już umiem…</translation>
+    </message>
+    <message>
+        <source>Number Pad</source>
+        <translation>Klawiatura numeryczna</translation>
+    </message>
+    <message>
+        <source>Keys on screen, to answer with the mouse or by touch</source>
+        <translation>Klawisze na ekranie, by odpowiadać myszą lub dotykiem</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsModel</name>
+    <message>
+        <source>I know it</source>
+        <translation>Umiem to</translation>
+    </message>
+    <message>
+        <source>I am learning it</source>
+        <translation>Uczę się tego</translation>
+    </message>
+    <message>
+        <source>not met yet</source>
+        <translation>jeszcze nie było</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3</source>
+        <translation>%1 = %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsWindow</name>
+    <message>
+        <source>Subtract</source>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>My Facts</source>
+        <translation>Co już umiem</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Whose facts shall I show?</source>
+        <translation>Czyje działania mam pokazać?</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>%1 I know it     %2 I am learning it</source>
+        <translation>%1 Umiem to     %2 Uczę się tego</translation>
+    </message>
+    <message numerus="yes">
+        <source>You know %1 of %n facts.</source>
+        <translation>
+            <numerusform>Umiesz %1 z %n działania.</numerusform>
+            <numerusform>Umiesz %1 z %n działań.</numerusform>
+            <numerusform>Umiesz %1 z %n działań.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new this week!</source>
+        <translation>
+            <numerusform>%n nowe w tym tygodniu!</numerusform>
+            <numerusform>%n nowe w tym tygodniu!</numerusform>
+            <numerusform>%n nowych w tym tygodniu!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My Facts: %1</source>
+        <translation>Co już umiem: %1</translation>
+    </message>
+</context>
+<context>
+    <name>number_pad::NumberPad</name>
+    <message>
+        <source>Number Pad</source>
+        <translation>Klawiatura numeryczna</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>hyphen</source>
+        <translation>łącznik</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>

@@ -246,6 +246,125 @@ informado antes de qualquer tela ser pedida.
         <source>&amp;Practise My Facts…</source>
         <translation>&amp;Praticar minhas contas…</translation>
     </message>
+    <message>
+        <source>&amp;My Facts…</source>
+        <translation>&amp;Minhas contas…</translation>
+    </message>
+    <message>
+        <source>Number Pad</source>
+        <translation>Teclado numérico</translation>
+    </message>
+    <message>
+        <source>Keys on screen, to answer with the mouse or by touch</source>
+        <translation>Teclas na tela, para responder com o mouse ou com o dedo</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsModel</name>
+    <message>
+        <source>I know it</source>
+        <translation>Já sei</translation>
+    </message>
+    <message>
+        <source>I am learning it</source>
+        <translation>Estou aprendendo</translation>
+    </message>
+    <message>
+        <source>not met yet</source>
+        <translation>ainda não vista</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3</source>
+        <translation>%1 = %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>my_facts_window::MyFactsWindow</name>
+    <message>
+        <source>Subtract</source>
+        <translation>Subtrair</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Somar</translation>
+    </message>
+    <message>
+        <source>My Facts</source>
+        <translation>Minhas contas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Whose facts shall I show?</source>
+        <translation>De quem são as contas que vou mostrar?</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>%1 I know it     %2 I am learning it</source>
+        <translation>%1 Já sei     %2 Estou aprendendo</translation>
+    </message>
+    <message numerus="yes">
+        <source>You know %1 of %n facts.</source>
+        <translation>
+            <numerusform>Você sabe %1 de %n conta.</numerusform>
+            <numerusform>Você sabe %1 de %n contas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new this week!</source>
+        <translation>
+            <numerusform>%n nova esta semana!</numerusform>
+            <numerusform>%n novas esta semana!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My Facts: %1</source>
+        <translation>Minhas contas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>number_pad::NumberPad</name>
+    <message>
+        <source>Number Pad</source>
+        <translation>Teclado numérico</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>hyphen</source>
+        <translation>hífen</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>
