@@ -54,6 +54,7 @@ bench: build
 	./$(BUILD_DIR)/bench/tallyroo_bench_report
 	./$(BUILD_DIR)/bench/tallyroo_bench_practice
 	./$(BUILD_DIR)/bench/tallyroo_bench_learning
+	./$(BUILD_DIR)/bench/tallyroo_bench_my_facts
 	./bench/report_csv_against_python.sh $(BUILD_DIR)/app/tallyroo-report
 
 package: build

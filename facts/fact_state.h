@@ -18,6 +18,6 @@ enum class FactState {
 // The state of a fact met at `times`, earliest first, judged by the child's line between
 // quick and slow (quick_line.h).
 [[nodiscard]] FactState factState(std::span<const FactTime> times,
-                                  std::int32_t lineMs = FactTime::kKnownWithinMs);
+                                  std::int32_t lineMs);
 
 } // namespace facts

@@ -38,7 +38,7 @@ bool newThisWeek(const facts::MetFact& fact, qint64 weekStart) {
                      [weekStart](const facts::FactTime& time) { return time.runStart >= weekStart; });
     const std::span<const facts::FactTime> earlier(fact.times.data(),
                                                    static_cast<std::size_t>(before - fact.times.cbegin()));
-    return facts::factState(earlier) != facts::FactState::Known;
+    return facts::factState(earlier, fact.quickLineMs) != facts::FactState::Known;
 }
 
 } // namespace
