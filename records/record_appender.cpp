@@ -1,8 +1,12 @@
 #include "records/record_appender.h"
 
 #include "records/append_target.h"
+#include "records/line_start.h"
+#include "records/network_share.h"
+#include "records/share_append.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -58,19 +62,6 @@ int writeAll(int fd, const QByteArray& bytes) {
     return 0;
 }
 
-// What a file needs before a record so that the record starts a line of its own: nothing
-// when the file is empty or its last line is whole, the line feed when only that is missing
-// after a carriage return, else a whole line break. A file that may be written but not
-// read is taken to end a line.
-QByteArray lineEnding(int fd, off_t size) {
-    char last = '\n';
-    if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1)
-        last = '\n';
-    if (last == '\n')
-        return {};
-    return last == '\r' ? QByteArray("\n") : QByteArray("\r\n");
-}
-
 } // namespace
 
 AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
@@ -81,12 +72,23 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
         return outcome;
     // Only under the lock is the size noted below the file's own: without it, taking a
     // failed write back could take another copy's line with it.
-    if (!lockWithin(fd, lockWait)) {
+    const bool onShare = onNetworkShare(fd);
+    if (!lockWithin(fd, onShare ? std::max(lockWait, std::chrono::milliseconds(kShareLockWait))
+                                : lockWait)) {
         outcome.error =
             errno == EACCES || errno == EAGAIN || errno == EINTR
                 ? QCoreApplication::translate("records", "it is locked by another program")
                 : systemError(errno);
         ::close(fd);
+        return outcome;
+    }
+
+    if (onShare) {
+        outcome.error = appendOnShare(fd, bytes);
+        outcome.written = outcome.error.isEmpty();
+        // The lock goes with the file; the record is already on the server.
+        if (::close(fd) != 0 && outcome.written)
+            outcome.error = systemError(errno);
         return outcome;
     }
 
@@ -98,7 +100,7 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
     }
     // A line cut short (by a crash, a full disk, another program) is ended first, so the
     // record starts a line of its own.
-    const QByteArray record = lineEnding(fd, before.st_size) + bytes;
+    const QByteArray record = lineBreakBefore(fd, before.st_size) + bytes;
     int error = writeAll(fd, record);
     // Only a record that reached the disk counts: a full disk or a broken share may
     // only say so at the flush.
