@@ -38,6 +38,9 @@ def told(kind):
 
 
 def lines_of(path, ending):
+    if not path.exists():
+        faults.append(f"{path.name}: not there")
+        return []
     data = path.read_bytes()
     zeros = data.count(b"\0")
     if zeros:

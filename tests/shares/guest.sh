@@ -15,7 +15,8 @@ say() { echo "$(date +%T) $me: $*"; }
 # hostfs keeps what it once saw missing: a folder's listing is read afresh.
 there() { ls /work | grep -qx "$1"; }
 await() { while ! there "$1"; do sleep 0.2; done; }
-stop() { say "$*"; sync; poweroff -f; }
+# No init system here to power off through: the kernel is told itself.
+stop() { say "$*"; sync; echo o >/proc/sysrq-trigger; sleep 60; }
 
 for folder in /tmp /run /var/lib/nfs /var/lib/samba /var/cache/samba /var/log /srv /mnt; do
   mount -t tmpfs tmp "$folder"
@@ -29,6 +30,12 @@ address=10.26.0.$([ "$role" = server ] && echo 1 || echo 1$n)
 ip addr add "$address/24" dev eth0
 ip link set eth0 up
 shares="nfs3 nfs4 smb"
+# The NFSv3 lock manager's status monitor, on the server and each client alike.
+mkdir -p /var/lib/nfs/sm /var/lib/nfs/sm.bak /var/lib/nfs/v4recovery
+chown statd /var/lib/nfs/sm /var/lib/nfs/sm.bak
+touch /var/lib/nfs/etab /var/lib/nfs/rmtab
+rpcbind -w
+rpc.statd --no-notify || say "rpc.statd did not start"
 
 serve() {
   modprobe nfsd
@@ -37,15 +44,11 @@ serve() {
   # least, keeps the test short.
   echo 10 >/proc/fs/nfsd/nfsv4leasetime
   echo 10 >/proc/fs/nfsd/nfsv4gracetime
-  mkdir -p /var/lib/nfs/v4recovery /var/lib/nfs/sm /var/lib/nfs/sm.bak
-  touch /var/lib/nfs/etab /var/lib/nfs/rmtab
   for share in $shares; do
     mkdir -p "/srv/class/$share"
     chgrp class "/srv/class/$share"
     chmod 2775 "/srv/class/$share"
   done
-  rpcbind -w
-  rpc.statd --no-notify
   exportfs -ra
   rpc.mountd
   rpc.nfsd 8
@@ -85,14 +88,12 @@ use() {
   await serving
   modprobe nfs
   modprobe cifs
-  rpcbind -w
-  rpc.statd --no-notify
   uid=$((2600 + n))
   for share in $shares; do
     mkdir -p "/mnt/$share"
     case $share in
       nfs3) mount -t nfs -o vers=3 10.26.0.1:/srv/class/nfs3 /mnt/nfs3 ;;
-      nfs4) mount -t nfs -o vers=4.2 10.26.0.1:/srv/class/nfs4 /mnt/nfs4 ;;
+      nfs4) mount -t nfs -o vers=4.2 10.26.0.1:/class/nfs4 /mnt/nfs4 ;;
       # The client's defaults, but for the login and whose the files look here.
       smb) mount -t cifs -o "username=kid$n,password=pupil,uid=$uid,gid=2601" \
              //10.26.0.1/class /mnt/smb ;;
