@@ -30,7 +30,8 @@ bool tryLock(int fd) {
     return ::fcntl(fd, F_SETLK, &lock) == 0;
 }
 
-bool lockWithin(int fd, std::chrono::milliseconds wait) {
+// Looked for again at `interval`: other copies hold the lock only for one line each.
+bool lockWithin(int fd, std::chrono::milliseconds wait, std::chrono::milliseconds interval) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + wait;
     while (!tryLock(fd)) {
@@ -38,7 +39,7 @@ bool lockWithin(int fd, std::chrono::milliseconds wait) {
             return false;
         if (Clock::now() >= deadline)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(interval);
     }
     return true;
 }
@@ -72,9 +73,15 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
         return outcome;
     // Only under the lock is the size noted below the file's own: without it, taking a
     // failed write back could take another copy's line with it.
-    const bool onShare = onNetworkShare(fd);
-    if (!lockWithin(fd, onShare ? std::max(lockWait, std::chrono::milliseconds(kShareLockWait))
-                                : lockWait)) {
+    const NetworkShare share = networkShareOf(fd);
+    const bool onShare = share != NetworkShare::None;
+    // An NFS lock asked for again costs the server little, and a line there takes a few
+    // calls to it: a waiting copy looks more often, or it waits on the others' pauses.
+    const bool locked =
+        onShare ? lockWithin(fd, std::max(lockWait, std::chrono::milliseconds(kShareLockWait)),
+                             std::chrono::milliseconds(share == NetworkShare::Nfs ? 2 : 10))
+                : lockWithin(fd, lockWait, std::chrono::milliseconds(10));
+    if (!locked) {
         outcome.error =
             errno == EACCES || errno == EAGAIN || errno == EINTR
                 ? QCoreApplication::translate("records", "it is locked by another program")
@@ -84,7 +91,7 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
     }
 
     if (onShare) {
-        outcome.error = appendOnShare(fd, bytes);
+        outcome.error = appendOnShare(fd, bytes, share);
         outcome.written = outcome.error.isEmpty();
         // The lock goes with the file; the record is already on the server.
         if (::close(fd) != 0 && outcome.written)

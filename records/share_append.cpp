@@ -30,15 +30,22 @@ off_t serverSize(int fd) {
     return static_cast<off_t>(now.stx_size);
 }
 
-// Reads and writes from here on go to the server, at the offsets given: O_APPEND would
-// put the bytes at the end as this computer last knew it. A share that refuses direct
-// transfers is still written at the offset given and read back, through the cache.
-void writeAtOffsetsPastTheCache(int fd) {
+// Writes from here on go at the offsets given: O_APPEND would put the bytes at the end as
+// this computer last knew it. With pastTheCache, reads and writes go to the server itself;
+// a system that refuses that still writes at the offsets given, through the cache.
+void writeAtOffsets(int fd, bool pastTheCache) {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0)
         return;
-    if (::fcntl(fd, F_SETFL, (flags & ~O_APPEND) | O_DIRECT) != 0)
+    if (!pastTheCache || ::fcntl(fd, F_SETFL, (flags & ~O_APPEND) | O_DIRECT) != 0)
         (void)::fcntl(fd, F_SETFL, flags & ~O_APPEND);
+}
+
+// Taken back to writes through the cache, when the system took direct ones and then
+// refused them.
+bool leaveTheDirectWay(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && (flags & O_DIRECT) != 0 && ::fcntl(fd, F_SETFL, flags & ~O_DIRECT) == 0;
 }
 
 // 0, or the error that stopped the write.
@@ -66,7 +73,7 @@ bool holdsAt(int fd, const QByteArray& bytes, off_t offset) {
     while (got < there.size()) {
         const ssize_t read = ::pread(fd, there.data() + got, static_cast<size_t>(there.size() - got),
                                      offset + got);
-        if (read < 0 && errno == EINTR)
+        if (read < 0 && (errno == EINTR || (errno == EINVAL && leaveTheDirectWay(fd))))
             continue;
         if (read <= 0)
             return false;
@@ -77,14 +84,16 @@ bool holdsAt(int fd, const QByteArray& bytes, off_t offset) {
 
 } // namespace
 
-QString appendOnShare(int fd, const QByteArray& bytes) {
-    writeAtOffsetsPastTheCache(fd);
+QString appendOnShare(int fd, const QByteArray& bytes, NetworkShare share) {
+    writeAtOffsets(fd, share == NetworkShare::Nfs);
     for (int attempt = 0; attempt < kTries; ++attempt) {
         const off_t end = serverSize(fd);
         if (end < 0)
             return systemError(errno);
         const QByteArray record = lineBreakBefore(fd, end) + bytes;
         int error = writeAllAt(fd, record, end);
+        if (error == EINVAL && serverSize(fd) == end && leaveTheDirectWay(fd))
+            continue;
         if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
             error = errno;
         if (error != 0) {
@@ -104,7 +113,7 @@ QString appendOnShare(int fd, const QByteArray& bytes) {
         // Not whole: left as it is, since what is there may be another's; the record goes
         // again at the end, after a line break of its own.
     }
-    return QCoreApplication::translate("records", "the file server did not keep it whole");
+    return QCoreApplication::translate("records", "the file server did not keep the line whole");
 }
 
 } // namespace records

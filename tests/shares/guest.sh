@@ -44,8 +44,10 @@ serve() {
   # least, keeps the test short.
   echo 10 >/proc/fs/nfsd/nfsv4leasetime
   echo 10 >/proc/fs/nfsd/nfsv4gracetime
+  # Each share a file system of its own, as an export of its own is.
   for share in $shares; do
     mkdir -p "/srv/class/$share"
+    mount -t tmpfs "$share" "/srv/class/$share"
     chgrp class "/srv/class/$share"
     chmod 2775 "/srv/class/$share"
   done

@@ -81,6 +81,7 @@ await() {
   done
 }
 
+spoilt=()
 for share in nfs3 nfs4 smb; do
   await "ready-$share-client1" 180
   await "ready-$share-client2" 60
@@ -92,6 +93,7 @@ for share in nfs3 nfs4 smb; do
   await "collected-$share" 60
   echo "share test: $share written in $((SECONDS - started)) s"
   python3 "$here/check_share.py" "$work/$share" "$work/out-$share" "$runs" "$report" ||
-    fail "$share: lines lost or spoilt"
+    spoilt+=("$share")
 done
+[ ${#spoilt[@]} = 0 ] || fail "lines lost or spoilt on ${spoilt[*]}"
 echo "share test: every line whole on every share"
