@@ -33,8 +33,10 @@ finish() {
   touch "$work/finished"
   local pid
   for pid in "${guests[@]}"; do
-    # Each computer powers itself off once told; one that does not is ended.
-    timeout 20 tail --pid="$pid" -f /dev/null || kill -9 "$pid" 2>/dev/null || true
+    # Each computer powers itself off once told. A computer is a group of processes, one
+    # for each of its own, led by the first: whatever of it is left is ended.
+    timeout 20 tail --pid="$pid" -f /dev/null || true
+    kill -9 -- "-$pid" 2>/dev/null || true
   done
   ip netns delete "$namespace" 2>/dev/null || true
   if [ "${keep:-}" != yes ]; then rm -rf "$work"; fi
@@ -61,7 +63,7 @@ cp "$here/guest.sh" "$work/guest.sh"
 echo "$worker" >"$work/append_worker"
 echo "$runs" >"$work/runs"
 computer() { # ROLE N TAP
-  ip netns exec "$namespace" linux.uml umid="$namespace-$1$2" mem=384M \
+  setsid ip netns exec "$namespace" linux.uml umid="$namespace-$1$2" mem=384M \
     root=/dev/root rootfstype=hostfs rootflags="$root_folder" ro \
     init=/sbin/share-test-init "work=$work" "role=$1" "n=$2" \
     "eth0=tuntap,$3" con=null con0=null,fd:1 </dev/null >"$work/console.$1$2" 2>&1 &
