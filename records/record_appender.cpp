@@ -75,10 +75,18 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
     // failed write back could take another copy's line with it.
     const NetworkShare share = networkShareOf(fd);
     const bool onShare = share != NetworkShare::None;
+    const int pastTheCache = openPastTheCache(fd, share);
+    const int writeTo = pastTheCache >= 0 ? pastTheCache : fd;
+    const auto closeBoth = [&] {
+        // The lock goes with the first of them closed.
+        if (pastTheCache >= 0)
+            ::close(pastTheCache);
+        return ::close(fd);
+    };
     // An NFS lock asked for again costs the server little, and a line there takes a few
     // calls to it: a waiting copy looks more often, or it waits on the others' pauses.
     const bool locked =
-        onShare ? lockWithin(fd, std::max(lockWait, std::chrono::milliseconds(kShareLockWait)),
+        onShare ? lockWithin(writeTo, std::max(lockWait, std::chrono::milliseconds(kShareLockWait)),
                              std::chrono::milliseconds(share == NetworkShare::Nfs ? 2 : 10))
                 : lockWithin(fd, lockWait, std::chrono::milliseconds(10));
     if (!locked) {
@@ -86,15 +94,15 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
             errno == EACCES || errno == EAGAIN || errno == EINTR
                 ? QCoreApplication::translate("records", "it is locked by another program")
                 : systemError(errno);
-        ::close(fd);
+        closeBoth();
         return outcome;
     }
 
     if (onShare) {
-        outcome.error = appendOnShare(fd, bytes, share);
+        outcome.error = appendOnShare(writeTo, bytes, share);
         outcome.written = outcome.error.isEmpty();
-        // The lock goes with the file; the record is already on the server.
-        if (::close(fd) != 0 && outcome.written)
+        // The record is already on the server.
+        if (closeBoth() != 0 && outcome.written)
             outcome.error = systemError(errno);
         return outcome;
     }

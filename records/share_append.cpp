@@ -84,6 +84,14 @@ bool holdsAt(int fd, const QByteArray& bytes, off_t offset) {
 
 } // namespace
 
+int openPastTheCache(int fd, NetworkShare share) {
+    if (share != NetworkShare::Smb)
+        return -1;
+    // The very file fd is, whatever its name now points to.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::open(self.constData(), O_RDWR | O_DIRECT | O_CLOEXEC | O_NOCTTY);
+}
+
 QString appendOnShare(int fd, const QByteArray& bytes, NetworkShare share) {
     writeAtOffsets(fd, share == NetworkShare::Nfs);
     for (int attempt = 0; attempt < kTries; ++attempt) {

@@ -29,7 +29,7 @@ ip link set lo up
 address=10.26.0.$([ "$role" = server ] && echo 1 || echo 1$n)
 ip addr add "$address/24" dev eth0
 ip link set eth0 up
-shares="nfs3 nfs4 smb"
+shares=$(cat /work/shares)
 # The NFSv3 lock manager's status monitor, on the server and each client alike.
 mkdir -p /var/lib/nfs/sm /var/lib/nfs/sm.bak /var/lib/nfs/v4recovery
 chown statd /var/lib/nfs/sm /var/lib/nfs/sm.bak
@@ -63,7 +63,7 @@ serve() {
     # The server restarted while the pupils write.
     sleep 6
     case $share in
-      smb) pkill -x smbd; sleep 3; smbd -D ;;
+      smb) kill "$(cat /run/samba/smbd.pid)"; sleep 3; smbd -D ;;
       *) rpc.nfsd 0; sleep 3; rpc.nfsd 8 ;;
     esac
     say "restarted for $share"

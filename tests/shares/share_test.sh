@@ -6,13 +6,15 @@
 # pupils each record RUNS runs at once through the game's own append code, one more
 # writer is killed with -9 mid-way, and the server is restarted while they write; then
 # every line is checked, and tallyroo-report --csv must read them all.
-#   share_test.sh APPEND_WORKER TALLYROO_REPORT ROOT_FOLDER [RUNS]
+#   share_test.sh APPEND_WORKER TALLYROO_REPORT ROOT_FOLDER [RUNS [SHARES]]
+# SHARES, "nfs3 nfs4 smb" unless given, names the shares tried.
 # Needs root (the namespace, the devices, debootstrap); skipped, saying so, without it.
 set -euo pipefail
 worker=$(realpath "$1")
 report=$(realpath "$2")
 root_folder=$3
 runs=${4:-300}
+shares=${5:-nfs3 nfs4 smb}
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 
@@ -62,6 +64,7 @@ ip -n "$namespace" link set bridge0 up
 cp "$here/guest.sh" "$work/guest.sh"
 echo "$worker" >"$work/append_worker"
 echo "$runs" >"$work/runs"
+echo "$shares" >"$work/shares"
 computer() { # ROLE N TAP
   setsid ip netns exec "$namespace" linux.uml umid="$namespace-$1$2" mem=384M \
     root=/dev/root rootfstype=hostfs rootflags="$root_folder" ro \
@@ -84,7 +87,7 @@ await() {
 }
 
 spoilt=()
-for share in nfs3 nfs4 smb; do
+for share in $shares; do
   await "ready-$share-client1" 180
   await "ready-$share-client2" 60
   started=$SECONDS
