@@ -113,7 +113,11 @@ use() {
     if [ "$n" = 1 ]; then
       worker "$uid" runs "/mnt/$share" 15 100000 >"/work/out-$share/15" 2>"/work/out-$share/15.err" &
       killed=$!
-      sleep 4
+      # Killed while it writes: once it has said a few lines, a minute at most.
+      for wait in $(seq 600); do
+        [ "$(wc -l <"/work/out-$share/15")" -ge 3 ] && break
+        sleep 0.1
+      done
       kill -9 "$killed"
     fi
     for pid in $pids; do wait "$pid"; done

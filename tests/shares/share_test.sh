@@ -44,6 +44,8 @@ finish() {
   if [ "${keep:-}" != yes ]; then rm -rf "$work"; fi
 }
 trap finish EXIT
+# Ended by a signal (ctest at its time limit), the computers are still taken down.
+trap "exit 1" TERM INT HUP
 fail() {
   echo "share test: $*" >&2
   for log in "$work"/log.*; do echo "--- $log"; tail -n 30 "$log"; done >&2
