@@ -1,5 +1,6 @@
 #include "main_window/qt_platform.h"
 
+#include "main_window/saving_off_the_window.h"
 #include "records/clock_text.h"
 #include "records/locale_encoding.h"
 #include "records/record_appender.h"
@@ -18,7 +19,8 @@ namespace main_window {
 
 namespace {
 // Long enough for any other copy of the program to finish its one line; short enough
-// that a stuck lock never keeps the window from closing.
+// that a lock stuck on this computer never keeps the run from the next place for long.
+// On a file server the appender waits longer (records::kShareLockWait).
 constexpr std::chrono::seconds kLockWait{3};
 
 QMessageBox::Icon iconOf(quiz::MessageIcon icon) {
@@ -85,8 +87,10 @@ QString QtPlatform::nextGradeBook() {
 
 quiz::AppendResult QtPlatform::appendLine(const QString& path, const QString& line,
                                           const records::AppendRules& rules) {
-    return records::appendLocked(path, records::encodeInSystemLocale(line + QStringLiteral("\r\n")),
-                                 kLockWait, rules);
+    const QByteArray bytes = records::encodeInSystemLocale(line + QStringLiteral("\r\n"));
+    return savedOffTheWindow(mainWindow_, [&] {
+        return records::appendLocked(path, bytes, kLockWait, rules);
+    });
 }
 
 QString QtPlatform::asWritten(const QString& line) {
@@ -95,7 +99,9 @@ QString QtPlatform::asWritten(const QString& line) {
 
 quiz::AppendResult QtPlatform::appendJsonLine(const QString& path, const QByteArray& json,
                                               const records::AppendRules& rules) {
-    return records::appendLocked(path, json + '\n', kLockWait, rules);
+    return savedOffTheWindow(mainWindow_, [&] {
+        return records::appendLocked(path, json + '\n', kLockWait, rules);
+    });
 }
 
 QString QtPlatform::findProgram(const QString& name) {

@@ -171,9 +171,12 @@ bool isTheFileLookedAt(int fd, const Target& target, FileUse use, QString& error
 
 // Told by openOrProbe without `create`: the file is not there, and could be made.
 constexpr int kCanBeMade = -2;
+// Told by openOrProbe with `create`: another program made the file first; it is opened
+// as it now stands.
+constexpr int kMadeMeanwhile = -3;
 
 // Opens the file as it stands, or with `create` makes it when it is not there. Returns
-// the descriptor, kCanBeMade, or -1 when refused.
+// the descriptor, kCanBeMade, kMadeMeanwhile, or -1 when refused.
 int openOrProbe(const QString& path, const AppendRules& rules, bool create, QString& error) {
     const std::optional<Target> target = resolve(path, error);
     if (!target)
@@ -190,7 +193,9 @@ int openOrProbe(const QString& path, const AppendRules& rules, bool create, QStr
         const mode_t mode = rules.use == FileUse::OwnFile ? 0640 : 0666;
         const int fd = ::open(target->name.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, mode);
         if (fd < 0) {
-            error = errno == EEXIST ? changedWhileOpened() : systemError(errno);
+            if (errno == EEXIST)
+                return kMadeMeanwhile;
+            error = systemError(errno);
             return -1;
         }
         giveTheFoldersGroupItsRights(fd, path, rules.use);
@@ -232,7 +237,16 @@ int openAppendTarget(const QString& path, const AppendRules& rules, QString& err
             return -1;
         }
     }
-    return openOrProbe(path, rules, true, error);
+    // Several copies starting on an empty folder race to make the file; the losers append
+    // to the winner's file rather than take their run elsewhere. One that keeps vanishing
+    // as it is made is given up on.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = openOrProbe(path, rules, true, error);
+        if (fd != kMadeMeanwhile)
+            return fd;
+    }
+    error = changedWhileOpened();
+    return -1;
 }
 
 QString appendRefusal(const QString& path, const AppendRules& rules) {

@@ -1,8 +1,12 @@
 #include "records/record_appender.h"
 
 #include "records/append_target.h"
+#include "records/line_start.h"
+#include "records/network_share.h"
+#include "records/share_append.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -26,7 +30,8 @@ bool tryLock(int fd) {
     return ::fcntl(fd, F_SETLK, &lock) == 0;
 }
 
-bool lockWithin(int fd, std::chrono::milliseconds wait) {
+// Looked for again at `interval`: other copies hold the lock only for one line each.
+bool lockWithin(int fd, std::chrono::milliseconds wait, std::chrono::milliseconds interval) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + wait;
     while (!tryLock(fd)) {
@@ -34,7 +39,7 @@ bool lockWithin(int fd, std::chrono::milliseconds wait) {
             return false;
         if (Clock::now() >= deadline)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(interval);
     }
     return true;
 }
@@ -58,19 +63,6 @@ int writeAll(int fd, const QByteArray& bytes) {
     return 0;
 }
 
-// What a file needs before a record so that the record starts a line of its own: nothing
-// when the file is empty or its last line is whole, the line feed when only that is missing
-// after a carriage return, else a whole line break. A file that may be written but not
-// read is taken to end a line.
-QByteArray lineEnding(int fd, off_t size) {
-    char last = '\n';
-    if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1)
-        last = '\n';
-    if (last == '\n')
-        return {};
-    return last == '\r' ? QByteArray("\n") : QByteArray("\r\n");
-}
-
 } // namespace
 
 AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
@@ -81,12 +73,37 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
         return outcome;
     // Only under the lock is the size noted below the file's own: without it, taking a
     // failed write back could take another copy's line with it.
-    if (!lockWithin(fd, lockWait)) {
+    const NetworkShare share = networkShareOf(fd);
+    const bool onShare = share != NetworkShare::None;
+    const int pastTheCache = openPastTheCache(fd, share);
+    const int writeTo = pastTheCache >= 0 ? pastTheCache : fd;
+    const auto closeBoth = [&] {
+        // The lock goes with the first of them closed.
+        if (pastTheCache >= 0)
+            ::close(pastTheCache);
+        return ::close(fd);
+    };
+    // An NFS lock asked for again costs the server little, and a line there takes a few
+    // calls to it: a waiting copy looks more often, or it waits on the others' pauses.
+    const bool locked =
+        onShare ? lockWithin(writeTo, std::max(lockWait, std::chrono::milliseconds(kShareLockWait)),
+                             std::chrono::milliseconds(share == NetworkShare::Nfs ? 2 : 10))
+                : lockWithin(fd, lockWait, std::chrono::milliseconds(10));
+    if (!locked) {
         outcome.error =
             errno == EACCES || errno == EAGAIN || errno == EINTR
                 ? QCoreApplication::translate("records", "it is locked by another program")
                 : systemError(errno);
-        ::close(fd);
+        closeBoth();
+        return outcome;
+    }
+
+    if (onShare) {
+        outcome.error = appendOnShare(writeTo, bytes, share);
+        outcome.written = outcome.error.isEmpty();
+        // The record is already on the server.
+        if (closeBoth() != 0 && outcome.written)
+            outcome.error = systemError(errno);
         return outcome;
     }
 
@@ -98,7 +115,7 @@ AppendOutcome appendLocked(const QString& path, const QByteArray& bytes,
     }
     // A line cut short (by a crash, a full disk, another program) is ended first, so the
     // record starts a line of its own.
-    const QByteArray record = lineEnding(fd, before.st_size) + bytes;
+    const QByteArray record = lineBreakBefore(fd, before.st_size) + bytes;
     int error = writeAll(fd, record);
     // Only a record that reached the disk counts: a full disk or a broken share may
     // only say so at the flush.

@@ -18,6 +18,7 @@ packages=(
   python3 hyperfine
   poppler-utils
   acl x11-xserver-utils passwd util-linux
+  user-mode-linux debootstrap iproute2
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "records/user_file_tag.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,6 +188,8 @@ void RecordPlacesTest::nextGradeBookIsWhereTheWriterWrites_data() {
     // A share not mounted is passed over; the user's data folder is made.
     QTest::newRow("a classroom's folder not there") << "configured, missing" << false;
     QTest::newRow("a data folder not there yet") << "data, missing" << true;
+    // A copy's own folder gone means the copy is gone: it is not made again.
+    QTest::newRow("a copy's own folder not there") << "beside, missing" << false;
     QTest::newRow("a named pipe") << "pipe" << false;
     QTest::newRow("a link to a link") << "chain" << false;
     QTest::newRow("a hand-in file another user made") << "classmate's file" << false;
@@ -197,8 +200,10 @@ void RecordPlacesTest::nextGradeBookIsWhereTheWriterWrites() {
     QFETCH(bool, firstIsNamed);
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
-    RecordPlace place{first.startsWith(u"data") ? Kind::UserData : Kind::Configured,
-                      scratch.filePath(QStringLiteral("first"))};
+    const Kind kind = first.startsWith(u"data")     ? Kind::UserData
+                      : first.startsWith(u"beside") ? Kind::BesideProgram
+                                                    : Kind::Configured;
+    RecordPlace place{kind, scratch.filePath(QStringLiteral("first"))};
     if (first == u"classmate's file")
         place.ownFilesOf = QStringLiteral("pat");
     if (!first.endsWith(u"missing"))
@@ -230,6 +235,9 @@ void RecordPlacesTest::nextGradeBookIsWhereTheWriterWrites() {
     const auto outcome = records::appendLocked(book, "run\r\n", std::chrono::seconds(3),
                                                records::appendRules(place));
     QVERIFY2(outcome.written == firstIsNamed, qPrintable(outcome.error));
+    // A place passed over is left as it was: a missing folder stays missing.
+    if (!firstIsNamed && first.endsWith(u"missing"))
+        QVERIFY(!QFileInfo::exists(place.folder));
 }
 
 void RecordPlacesTest::handInFolderNamesTheUsersOwnFiles() {

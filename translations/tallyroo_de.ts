@@ -154,6 +154,13 @@ Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
     </message>
 </context>
 <context>
+    <name>main_window</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
+</context>
+<context>
     <name>main_window::TextToSpeechSpeaker</name>
     <message>
         <source>No speech engine is installed.</source>
@@ -630,6 +637,10 @@ Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
     <message>
         <source>Practice</source>
         <translation>Üben</translation>
+    </message>
+    <message>
+        <source>the file server did not keep the line whole</source>
+        <translation>der Dateiserver hat die Zeile nicht vollständig behalten</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,13 @@ que se indica antes de pedir ninguna pantalla.
     </message>
 </context>
 <context>
+    <name>main_window</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Guardando…</translation>
+    </message>
+</context>
+<context>
     <name>main_window::TextToSpeechSpeaker</name>
     <message>
         <source>No speech engine is installed.</source>
@@ -630,6 +637,10 @@ que se indica antes de pedir ninguna pantalla.
     <message>
         <source>Practice</source>
         <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>the file server did not keep the line whole</source>
+        <translation>el servidor de archivos no guardó la línea entera</translation>
     </message>
 </context>
 <context>

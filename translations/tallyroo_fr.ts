@@ -154,6 +154,13 @@ signalée avant qu&apos;un affichage soit demandé.
     </message>
 </context>
 <context>
+    <name>main_window</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+</context>
+<context>
     <name>main_window::TextToSpeechSpeaker</name>
     <message>
         <source>No speech engine is installed.</source>
@@ -630,6 +637,10 @@ signalée avant qu&apos;un affichage soit demandé.
     <message>
         <source>Practice</source>
         <translation>Révision</translation>
+    </message>
+    <message>
+        <source>the file server did not keep the line whole</source>
+        <translation>le serveur de fichiers n&apos;a pas gardé la ligne entière</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,13 @@ segnalato prima di chiedere uno schermo.
     </message>
 </context>
 <context>
+    <name>main_window</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvataggio…</translation>
+    </message>
+</context>
+<context>
     <name>main_window::TextToSpeechSpeaker</name>
     <message>
         <source>No speech engine is installed.</source>
@@ -630,6 +637,10 @@ segnalato prima di chiedere uno schermo.
     <message>
         <source>Practice</source>
         <translation>Ripasso</translation>
+    </message>
+    <message>
+        <source>the file server did not keep the line whole</source>
+        <translation>il server dei file non ha conservato la riga intera</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,13 @@ gemeld wordt voordat er om een scherm gevraagd wordt.
     </message>
 </context>
 <context>
+    <name>main_window</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Bezig met opslaan…</translation>
+    </message>
+</context>
+<context>
     <name>main_window::TextToSpeechSpeaker</name>
     <message>
         <source>No speech engine is installed.</source>
@@ -631,6 +638,10 @@ gemeld wordt voordat er om een scherm gevraagd wordt.
     <message>
         <source>Practice</source>
         <translation>Oefenen</translation>
+    </message>
+    <message>
+        <source>the file server did not keep the line whole</source>
+        <translation>de bestandsserver heeft de regel niet heel bewaard</translation>
     </message>
 </context>
 <context>

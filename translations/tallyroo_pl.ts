@@ -154,6 +154,13 @@ zgłaszanym, zanim program poprosi o ekran.
     </message>
 </context>
 <context>
+    <name>main_window</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Zapisywanie…</translation>
+    </message>
+</context>
+<context>
     <name>main_window::TextToSpeechSpeaker</name>
     <message>
         <source>No speech engine is installed.</source>
@@ -632,6 +639,10 @@ zgłaszanym, zanim program poprosi o ekran.
     <message>
         <source>Practice</source>
         <translation>Ćwiczenie</translation>
+    </message>
+    <message>
+        <source>the file server did not keep the line whole</source>
+        <translation>serwer plików nie zachował całego wiersza</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,13 @@ informado antes de qualquer tela ser pedida.
     </message>
 </context>
 <context>
+    <name>main_window</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvando…</translation>
+    </message>
+</context>
+<context>
     <name>main_window::TextToSpeechSpeaker</name>
     <message>
         <source>No speech engine is installed.</source>
@@ -630,6 +637,10 @@ informado antes de qualquer tela ser pedida.
     <message>
         <source>Practice</source>
         <translation>Prática</translation>
+    </message>
+    <message>
+        <source>the file server did not keep the line whole</source>
+        <translation>o servidor de arquivos não guardou a linha inteira</translation>
     </message>
 </context>
 <context>
