@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 CTEST = ctest --output-on-failure -j $(JOBS)
 
 .PHONY: deps configure build run test test-normal test-sanitize fuzzers test-fuzz fuzz bench \
-	package screenshots clean
+	package screenshots clean test-shares
 
 deps:
 	@./scripts/install-deps.sh
@@ -33,6 +33,12 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DTALLYROO_SANITIZE=ON -DTALLYROO_BENCHMARKS=OFF
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(CTEST)
+
+# The class folder on NFS shares of virtual computers, as root (several minutes).
+test-shares: build
+	cmake -S . -B $(BUILD_DIR) -DTALLYROO_SHARE_TEST=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -R class_folder_on_file_servers
 
 # The fuzzers, in their own clang build.
 fuzzers: deps
