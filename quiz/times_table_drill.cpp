@@ -2,6 +2,7 @@
 #include "quiz/draw_in_range.h"
 #include "quiz/mixed_problem.h"
 #include "quiz/number_text.h"
+#include "quiz/prompts.h"
 #include "quiz/quiz.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,11 @@ Int16 largestFactor(Int16 limit, Int16 table) {
 } // namespace
 
 void Quiz::mnuTimesTableClick(int index) {
+    // Leaving the practice prompt for a drill or the mixed quiz leaves its small type too.
+    if (modeOfCaption(view_.buttonCaption()) == ButtonMode::PracticeName) {
+        view_.offerNames({});
+        view_.setProblemFontSize(kProblemPoints);
+    }
     for (int item = 0; item < kTimesTableItems; ++item)
         view_.setTimesTableChecked(item, false);
 
