@@ -135,9 +135,7 @@ void ClassView::showClass(const ClassFacts& classFacts, const GradeBook& book) {
     }
     classFacts_ = &classFacts;
     book_ = &book;
-    heading_->setText(classFacts.children == 1
-                          ? tr("The class: the facts of 1 child")
-                          : tr("The class: the facts of %1 children").arg(classFacts.children));
+    heading_->setText(tr("The class: the facts of %n children", nullptr, classFacts.children));
     for (std::size_t operation = 0; operation < kOperations.size(); ++operation)
         showGrid(operation);
     // The operation shown stays when the class has met it; otherwise the first met.
