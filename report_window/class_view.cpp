@@ -45,6 +45,8 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     operations_->setAccessibleName(tr("Operations of the class"));
     for (std::size_t operation = 0; operation < kOperations.size(); ++operation)
         operations_->addTab(createOperationPage(operation), operationTitle(kOperations[operation]));
+    // Every operation's tab in sight, however long its name in the reader's language.
+    operations_->setUsesScrollButtons(false);
     connect(operations_, &QTabWidget::currentChanged, this, [this] { showCell({}); });
 
     detail_ = createPlainLabel(QStringLiteral("classDetail"));

@@ -232,7 +232,7 @@ que se indica antes de pedir ninguna pantalla.
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>A&amp;cerca de</translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>Read Problems Aloud</source>

@@ -1394,7 +1394,7 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Esci</translation>
+        <translation>Esc&amp;i</translation>
     </message>
     <message>
         <source>&amp;View</source>
