@@ -31,7 +31,9 @@ namespace {
 constexpr int kTitleSize = 18;
 constexpr int kTextSize = 9;
 constexpr qreal kGap = 8;
-constexpr qreal kChartHeight = 150;
+// Tall enough that the score's labels, 0 to 100 %, stand apart: Qt hides a label that
+// would touch the one before.
+constexpr qreal kChartHeight = 180;
 // The chart is laid out this wide in pixels, then scaled to the page: its labels come out
 // at about 7 points.
 constexpr int kChartPixelsWide = 720;

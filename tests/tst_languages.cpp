@@ -68,6 +68,8 @@ private slots:
     void noTwoItemsOfAMenuShareAnAccessKey();
     void countsTakeTheLanguagesPluralForms_data();
     void countsTakeTheLanguagesPluralForms();
+    void reportFitsItsFirstSize_data();
+    void reportFitsItsFirstSize();
     void longestTextsFitTheFixedWindows_data();
     void longestTextsFitTheFixedWindows();
     void shownTextsAreFoundInTheirLanguage_data();
@@ -353,8 +355,9 @@ void LanguagesTest::noTwoItemsOfAMenuShareAnAccessKey() {
     const std::unique_ptr<report::ReportWindow> report = openReport();
     QVERIFY(report);
     QList<QWidget*> menus{game.menuBar(), report->menuBar()};
-    menus += game.findChildren<QMenu*>();
-    menus += report->findChildren<QMenu*>();
+    for (QWidget* window : {static_cast<QWidget*>(&game), static_cast<QWidget*>(report.get())})
+        for (QMenu* menu : window->findChildren<QMenu*>())
+            menus << menu;
     for (const QWidget* menu : std::as_const(menus)) {
         QMap<QString, QString> byKey;
         for (const QAction* action : menu->actions()) {
@@ -413,6 +416,55 @@ void LanguagesTest::countsTakeTheLanguagesPluralForms() {
     const QString shown = QCoreApplication::translate(qPrintable(context), qPrintable(source),
                                                       "", count);
     QVERIFY2(shown.startsWith(text), qPrintable(shown));
+}
+
+void LanguagesTest::reportFitsItsFirstSize_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "es", "pt_BR", "it", "nl", "pl"})
+        QTest::newRow(language) << language;
+}
+
+// At the size it opens with, the report shows every operation's tab whole, and the texts
+// that may be long in a language wrap onto the lines they need rather than being cut.
+void LanguagesTest::reportFitsItsFirstSize() {
+    QFETCH(QString, language);
+    language::installTranslations(QLocale(language));
+    QLocale::setDefault(QLocale(language));
+    const std::unique_ptr<report::ReportWindow> window = openReport();
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* childTabs = window->findChild<QTabWidget*>(QStringLiteral("childTabs"));
+    QVERIFY(childTabs);
+    for (const char* name : {"childTabs", "factOperations", "classOperations"}) {
+        auto* tabs = window->findChild<QTabWidget*>(QLatin1String(name));
+        QVERIFY(tabs);
+        for (int page = 0; page < childTabs->count(); ++page)
+            if (childTabs->widget(page)->isAncestorOf(tabs))
+                childTabs->setCurrentIndex(page);
+        QTRY_VERIFY(tabs->isVisible());
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            const QRect whole = tabs->tabBar()->tabRect(tab);
+            QVERIFY2(tabs->tabBar()->rect().contains(whole),
+                     qPrintable(QStringLiteral("%1, %2: to %3 of %4")
+                                    .arg(QLatin1String(name), tabs->tabText(tab))
+                                    .arg(whole.right())
+                                    .arg(tabs->tabBar()->width())));
+        }
+    }
+    childTabs->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("factsView")));
+    for (const char* name : {"knownFactsChart", "countsLabel"}) {
+        auto* widget = window->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY(widget && widget->isVisible() && widget->hasHeightForWidth());
+        QVERIFY2(widget->height() >= widget->heightForWidth(widget->width()),
+                 qPrintable(QStringLiteral("%1: %2 high, %3 needed at %4 wide, in a window of %5 x %6")
+                                .arg(QLatin1String(name))
+                                .arg(widget->height())
+                                .arg(widget->heightForWidth(widget->width()))
+                                .arg(widget->width())
+                                .arg(window->width())
+                                .arg(window->height())));
+    }
 }
 
 void LanguagesTest::longestTextsFitTheFixedWindows_data() {

@@ -306,7 +306,7 @@ void PracticeTest::captionNamesWhatIsPractised() {
     answerRight();
     quiz_->recordBeforeTheSessionEnds();
     QCOMPARE(platform_.appendedLines.size(), 1);
-    QVERIFY2(platform_.appendedLines[0].contains(" - Num Limit = 8 --" + optionsText + " --- "),
+    QVERIFY2(platform_.appendedLines[0].contains(" - Num Limit = 8 -- " + optionsText + " --- "),
              qPrintable(platform_.appendedLines[0]));
 }
 
