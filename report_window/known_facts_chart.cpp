@@ -23,7 +23,9 @@ QString weekText(QDate monday) {
 
 KnownFactsChart::KnownFactsChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("knownFactsChart"));
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Not Fixed: a fixed height would be capped at the size hint of the width the chart
+    // had before the layout gave it its own, where the heading may take fewer lines.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setAccessibleName(tr("Facts known, week by week"));
