@@ -562,6 +562,13 @@ void LanguagesTest::shownTextsAreFoundInTheirLanguage_data() {
         main_window::frmTallyroo window(nullptr, &speaker);
         return window.findChild<QAction*>(QStringLiteral("mnuPractise"))->text();
     }) << "Meine Aufgaben &üben…";
+    QTest::newRow("game: the order question names the table") << ShownText([] {
+        test_support::FakeSpeaker speaker;
+        main_window::frmTallyroo window(nullptr, &speaker);
+        test_support::ModalCloser closer;
+        window.quiz().mnuTimesTableClick(7);
+        return closer.messages.join(u'\n');
+    }) << "Sollen die 7er-Aufgaben gemischt werden?";
     QTest::newRow("practice: the prompt")
         << ShownText([] { return quiz::practisePrompt(0, 0); }) << "Wer übt?";
     QTest::newRow("practice: the button") << ShownText([] {
