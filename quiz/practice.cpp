@@ -137,8 +137,8 @@ void Quiz::NewPracticeProblem() {
         const bool negatives = view_.isOptionChecked(OptionItem::NegativeNumbers);
         const QString unchecked = optionsCaption({false, false, false, false, negatives});
         if (noneChecked && caption.startsWith(unchecked))
-            caption = optionsCaption({true, true, true, true, negatives}) +
-                      caption.mid(unchecked.size());
+            caption =
+                optionsCaption({true, true, true, true, negatives}) + caption.mid(unchecked.size());
         view_.setCaption(caption + mark);
     }
 

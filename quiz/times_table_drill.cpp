@@ -42,9 +42,8 @@ void Quiz::mnuTimesTableClick(int index) {
     state_.pMultTable = static_cast<Int16>(index);
     const QString table = numberToText(state_.pMultTable) + u'X';
     // The table named as the caption names it in the child's language ("7X", "7er").
-    const QString shownTable =
-        QCoreApplication::translate("quiz", "%1X", "a times table practised")
-            .arg(numberToText(state_.pMultTable));
+    const QString shownTable = QCoreApplication::translate("quiz", "%1X", "a times table practised")
+                                   .arg(numberToText(state_.pMultTable));
     const int answer = platform_.messageBox(
         QCoreApplication::translate("quiz", "Do You Want To Mix Up The %1 Problems?")
             .arg(shownTable),

@@ -234,8 +234,7 @@ void ReportPaper::drawChild(const ChildSummary& child) {
 
 void ReportPaper::drawClass() {
     beginPage();
-    qreal y = drawText(0,
-                       tr("The class: the facts of %n children", nullptr, classFacts_.children),
+    qreal y = drawText(0, tr("The class: the facts of %n children", nullptr, classFacts_.children),
                        paperFont(kTitleSize, true)) +
               4;
     if (classFacts_.facts.empty()) {
@@ -276,12 +275,12 @@ void ReportPaper::drawChildrenTable() {
     const QFont header = paperFont(kTextSize - 1, true);
     qreal headerHeight = 2 * kTableRow;
     for (qsizetype i = 0; i < titles.size(); ++i)
-        headerHeight = std::max(headerHeight,
-                                QFontMetricsF(header)
-                                    .boundingRect(QRectF(0, 0, i == 0 ? nameWidth : numberWidth,
-                                                         page_.height()),
-                                                  Qt::TextWordWrap, titles[i])
-                                    .height());
+        headerHeight = std::max(
+            headerHeight,
+            QFontMetricsF(header)
+                .boundingRect(QRectF(0, 0, i == 0 ? nameWidth : numberWidth, page_.height()),
+                              Qt::TextWordWrap, titles[i])
+                .height());
     const auto drawRow = [&](qreal y, qreal height, const QStringList& cells, const QFont& font) {
         painter_->setFont(font);
         painter_->setPen(Qt::black);

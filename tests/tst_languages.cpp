@@ -384,23 +384,35 @@ void LanguagesTest::countsTakeTheLanguagesPluralForms_data() {
     QTest::addColumn<QString>("text");
     const QString tries = QStringLiteral("not right, %n tries");
     // English, the code's own language, has its plural forms from a file of its own.
-    QTest::newRow("English one") << "en" << "report" << tries << 1 << "not right, 1 try";
-    QTest::newRow("English three") << "en" << "report" << tries << 3 << "not right, 3 tries";
-    QTest::newRow("no language Tallyroo speaks")
-        << "ja" << "report" << tries << 1 << "not right, 1 try";
-    QTest::newRow("German one") << "de" << "report" << tries << 1 << "nicht richtig, 1 Versuch";
+    QTest::newRow("English one") << "en"
+                                 << "report" << tries << 1 << "not right, 1 try";
+    QTest::newRow("English three") << "en"
+                                   << "report" << tries << 3 << "not right, 3 tries";
+    QTest::newRow("no language Tallyroo speaks") << "ja"
+                                                 << "report" << tries << 1 << "not right, 1 try";
+    QTest::newRow("German one") << "de"
+                                << "report" << tries << 1 << "nicht richtig, 1 Versuch";
     // Polish has three forms: one, a few (2 to 4, 22 to 24...), many.
-    QTest::newRow("Polish one") << "pl" << "report" << tries << 1 << "źle, 1 próba";
-    QTest::newRow("Polish few") << "pl" << "report" << tries << 23 << "źle, 23 próby";
-    QTest::newRow("Polish many") << "pl" << "report" << tries << 5 << "źle, 5 prób";
-    QTest::newRow("Polish teens") << "pl" << "report" << tries << 12 << "źle, 12 prób";
+    QTest::newRow("Polish one") << "pl"
+                                << "report" << tries << 1 << "źle, 1 próba";
+    QTest::newRow("Polish few") << "pl"
+                                << "report" << tries << 23 << "źle, 23 próby";
+    QTest::newRow("Polish many") << "pl"
+                                 << "report" << tries << 5 << "źle, 5 prób";
+    QTest::newRow("Polish teens") << "pl"
+                                  << "report" << tries << 12 << "źle, 12 prób";
     // Counts of children and runs in the report.
     QTest::newRow("English, children who know a fact")
-        << "en" << "report::ClassGridModel" << "%n children know it" << 1 << "1 child knows it";
+        << "en"
+        << "report::ClassGridModel"
+        << "%n children know it" << 1 << "1 child knows it";
     QTest::newRow("Polish, a few children who know a fact")
-        << "pl" << "report::ClassGridModel" << "%n children know it" << 3 << "3 dzieci je umie";
+        << "pl"
+        << "report::ClassGridModel"
+        << "%n children know it" << 3 << "3 dzieci je umie";
     QTest::newRow("Polish, runs set aside")
-        << "pl" << "report"
+        << "pl"
+        << "report"
         << "%n runs were set aside: an earlier grade book read holds the same lines, so the "
            "file is a copy, or holds one. Each run counts once."
         << 2 << "Odłożono 2 rundy:";
@@ -413,8 +425,8 @@ void LanguagesTest::countsTakeTheLanguagesPluralForms() {
     QFETCH(int, count);
     QFETCH(QString, text);
     language::installTranslations(QLocale(language));
-    const QString shown = QCoreApplication::translate(qPrintable(context), qPrintable(source),
-                                                      "", count);
+    const QString shown =
+        QCoreApplication::translate(qPrintable(context), qPrintable(source), "", count);
     QVERIFY2(shown.startsWith(text), qPrintable(shown));
 }
 
@@ -456,14 +468,15 @@ void LanguagesTest::reportFitsItsFirstSize() {
     for (const char* name : {"knownFactsChart", "countsLabel"}) {
         auto* widget = window->findChild<QWidget*>(QLatin1String(name));
         QVERIFY(widget && widget->isVisible() && widget->hasHeightForWidth());
-        QVERIFY2(widget->height() >= widget->heightForWidth(widget->width()),
-                 qPrintable(QStringLiteral("%1: %2 high, %3 needed at %4 wide, in a window of %5 x %6")
-                                .arg(QLatin1String(name))
-                                .arg(widget->height())
-                                .arg(widget->heightForWidth(widget->width()))
-                                .arg(widget->width())
-                                .arg(window->width())
-                                .arg(window->height())));
+        QVERIFY2(
+            widget->height() >= widget->heightForWidth(widget->width()),
+            qPrintable(QStringLiteral("%1: %2 high, %3 needed at %4 wide, in a window of %5 x %6")
+                           .arg(QLatin1String(name))
+                           .arg(widget->height())
+                           .arg(widget->heightForWidth(widget->width()))
+                           .arg(widget->width())
+                           .arg(window->width())
+                           .arg(window->height())));
     }
 }
 

@@ -289,8 +289,8 @@ void PracticeTest::captionNamesWhatIsPractised_data() {
     QTest::newRow("no operation, negative numbers")
         << QList<bool>{false, false, false, false, true}
         << "  Add, Subtr, Mult, Div, Neg Num , Practice";
-    QTest::newRow("multiplication only") << QList<bool>{false, false, true, false, false}
-                                         << "  Mult, Practice";
+    QTest::newRow("multiplication only")
+        << QList<bool>{false, false, true, false, false} << "  Mult, Practice";
 }
 
 // The caption, and the grade book's line made of it, name the operations practice asks.
@@ -324,11 +324,10 @@ void PracticeTest::leavingThePromptRestoresTheProblems_data() {
                                        << "tables off"
                                        << "Check Answer"
                                        << "^ -?\\d+ \\S -?\\d+ = $";
-    QTest::newRow("Escape in the mixed quiz")
-        << "mixed"
-        << "Escape"
-        << "Check Answer"
-        << "^ -?\\d+ \\S -?\\d+ = $";
+    QTest::newRow("Escape in the mixed quiz") << "mixed"
+                                              << "Escape"
+                                              << "Check Answer"
+                                              << "^ -?\\d+ \\S -?\\d+ = $";
     QTest::newRow("Escape in a drill") << "7 times"
                                        << "Escape"
                                        << "Check Answer *"

@@ -208,8 +208,8 @@ void ReportPaperTest::fileMenuAsksWhatThenWhere() {
 
 void ReportPaperTest::eachChildsPageHasItsOwnChartAndDates_data() {
     QTest::addColumn<QString>("child");
-    QTest::addColumn<QStringList>("held");  // patterns the child's page holds
-    QTest::addColumn<QString>("notHeld");   // a pattern it does not
+    QTest::addColumn<QStringList>("held"); // patterns the child's page holds
+    QTest::addColumn<QString>("notHeld");  // a pattern it does not
 
     // Read in German forms, whatever forms the grade book was written in. Two days are
     // dates along the axis; one day is its hours, the date in the axis's title.
@@ -223,8 +223,8 @@ void ReportPaperTest::eachChildsPageHasItsOwnChartAndDates_data() {
                                                                   "to 03\\.09\\.2024\\."}
                                                    << hours;
     QTest::newRow("one day") << "Child 10"
-                             << QStringList{"1 run, on 02\\.09\\.2024\\.",
-                                            "Start, 02\\.09\\.2024", hours}
+                             << QStringList{"1 run, on 02\\.09\\.2024\\.", "Start, 02\\.09\\.2024",
+                                            hours}
                              << "(?m)^\\s*Start\\s*$|03\\.09\\.2024";
 }
 
@@ -247,7 +247,7 @@ void ReportPaperTest::eachChildsPageHasItsOwnChartAndDates() {
     QCOMPARE(page->count(QRegularExpression(QStringLiteral("\\bStart\\b"))), 1);
     for (const QString& label : {QStringLiteral("100 %"), QStringLiteral("20 %")})
         QVERIFY2(page->contains(QRegularExpression(QStringLiteral("(?m)^\\s*") + label +
-                                                        QStringLiteral("[ \\t]*$"))),
+                                                   QStringLiteral("[ \\t]*$"))),
                  qPrintable(label + u'\n' + *page));
     for (const QString& pattern : std::as_const(held))
         QVERIFY2(page->contains(QRegularExpression(pattern)), qPrintable(pattern + u'\n' + *page));
