@@ -317,6 +317,12 @@ bool frmTallyroo::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || (watched != txtAnswer && watched != cmdNxtProb))
         return QMainWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Escape leaves the practice prompt; elsewhere it is the control's.
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
+        quiz::modeOfCaption(buttonCaption_) == quiz::ButtonMode::PracticeName) {
+        quiz_.leavePracticePrompt();
+        return true;
+    }
     // Enter and Shift+Enter type a carriage return; with Ctrl, Alt or Meta it is another
     // key, left to the control.
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

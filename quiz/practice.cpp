@@ -3,6 +3,7 @@
 #include "quiz/button_mode.h"
 #include "quiz/grade_book_name.h"
 #include "quiz/number_text.h"
+#include "quiz/options_caption.h"
 #include "quiz/practice_texts.h"
 #include "quiz/prompts.h"
 #include "quiz/quiz.h"
@@ -58,9 +59,12 @@ facts::PracticeScope Quiz::practiceScope() const {
 }
 
 void Quiz::mnuPractiseClick() {
-    // Whatever practice was going on ends here, as a drill ends when another is chosen.
-    practice_.reset();
+    // The problem on screen is given up. The practice going on ends when a child is named,
+    // as a drill ends when another is chosen; Escape goes back to it.
     practiceProblem_ = -1;
+    const std::optional<ButtonMode> mode = modeOfCaption(view_.buttonCaption());
+    if (mode != ButtonMode::PracticeName)
+        modeBeforePrompt_ = mode.value_or(ButtonMode::Check);
     const facts::NamesOnRecord names = practiceRecords_->names();
     namesOnRecord_ = names.names;
     view_.offerNames(names.names);
@@ -71,6 +75,23 @@ void Quiz::mnuPractiseClick() {
     view_.setAnswerText(practiceChild_);
     view_.focusAnswer();
     view_.selectAnswerText();
+}
+
+void Quiz::leavePracticePrompt() {
+    if (modeOfCaption(view_.buttonCaption()) != ButtonMode::PracticeName)
+        return;
+    view_.offerNames({});
+    view_.setProblemFontSize(kProblemPoints);
+    if (modeBeforePrompt_ == ButtonMode::PracticeCheck && practice_) {
+        view_.setButtonCaption(captionOf(ButtonMode::PracticeCheck));
+        NewPracticeProblem();
+    } else if (modeBeforePrompt_ == ButtonMode::TableCheck) {
+        view_.setButtonCaption(captionOf(ButtonMode::TableCheck));
+        NewTTProblem();
+    } else {
+        view_.setButtonCaption(captionOf(ButtonMode::Check));
+        NewProblem();
+    }
 }
 
 void Quiz::practiceNameEntry() {
@@ -106,7 +127,12 @@ void Quiz::NewPracticeProblem() {
         NewProblem();
         return;
     }
-    const std::optional<facts::PracticeProblem> next = practice_->next(practiceScope());
+    const facts::PracticeScope scope = practiceScope();
+    const std::optional<facts::PracticeProblem> next = practice_->next(scope);
+    const bool noneChecked = !view_.isOptionChecked(OptionItem::Addition) &&
+                             !view_.isOptionChecked(OptionItem::Subtraction) &&
+                             !view_.isOptionChecked(OptionItem::Multiplication) &&
+                             !view_.isOptionChecked(OptionItem::Division);
     if (!next) {
         NewProblem();
         return;
@@ -114,8 +140,16 @@ void Quiz::NewPracticeProblem() {
     // The grade book's line names practice as it names a drill, also after an option
     // switch has rebuilt the caption.
     const QString mark = QStringLiteral(", ") + records::kPracticeWord;
-    if (!view_.caption().contains(mark))
-        view_.setCaption(view_.caption() + mark);
+    if (!view_.caption().contains(mark)) {
+        QString caption = view_.caption();
+        // The caption names the operations practised, which are all four then.
+        const bool negatives = view_.isOptionChecked(OptionItem::NegativeNumbers);
+        const QString unchecked = optionsCaption({false, false, false, false, negatives});
+        if (noneChecked && caption.startsWith(unchecked))
+            caption =
+                optionsCaption({true, true, true, true, negatives}) + caption.mid(unchecked.size());
+        view_.setCaption(caption + mark);
+    }
 
     const facts::FactKey& key = next->fact.key;
     const Problem problem{problemText(key.first, signOf(key.operation), key.second),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facts/practice_schedule.h"
+#include "quiz/button_mode.h"
 #include "quiz/mixed_problem.h"
 #include "quiz/platform.h"
 #include "quiz/practice_records.h"
@@ -50,6 +51,8 @@ public:
     void mnuAboutClick();
     // Practise My Facts: asks who is practising, then gives that child's facts.
     void mnuPractiseClick();
+    // Escape while asked who is practising: back to what was going on before.
+    void leavePracticePrompt();
     // Where practice reads the records; the facts files of the record places unless set.
     void setPracticeRecords(PracticeRecords& records) { practiceRecords_ = &records; }
     [[nodiscard]] PracticeRecords& practiceRecords() { return *practiceRecords_; }
@@ -100,6 +103,7 @@ private:
     qsizetype practiceProblem_ = -1; // in problems_, the one practice gave, till settled
     facts::PracticeFact practiceFact_;
     bool everyFactKnownSaid_ = false; // in this practice
+    ButtonMode modeBeforePrompt_ = ButtonMode::Check; // what Escape at the practice prompt resumes
 };
 
 } // namespace quiz

@@ -41,10 +41,16 @@ QString shownCaption(const QString& caption) {
     QStringList words = caption.mid(kCaptionPrefix.size()).split(QStringLiteral(", "));
     for (QString& word : words) {
         const QRegularExpressionMatch table = kTable.match(word);
-        word = table.hasMatch()
-                   ? QCoreApplication::translate("quiz", "%1X", "a times table practised")
-                         .arg(table.captured(1))
-                   : records::shownOptionWord(word);
+        if (table.hasMatch()) {
+            word = QCoreApplication::translate("quiz", "%1X", "a times table practised")
+                       .arg(table.captured(1));
+            continue;
+        }
+        // A word the language leaves as it is keeps its blanks too: in English the title
+        // is the caption itself, "Neg Num " and all.
+        const QString shown = records::shownOptionWord(word);
+        if (shown != word.trimmed())
+            word = shown;
     }
     return kCaptionPrefix + words.join(QStringLiteral(", "));
 }

@@ -2,6 +2,7 @@
 #include "quiz/draw_in_range.h"
 #include "quiz/mixed_problem.h"
 #include "quiz/number_text.h"
+#include "quiz/prompts.h"
 #include "quiz/quiz.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,11 @@ Int16 largestFactor(Int16 limit, Int16 table) {
 } // namespace
 
 void Quiz::mnuTimesTableClick(int index) {
+    // Leaving the practice prompt for a drill or the mixed quiz leaves its small type too.
+    if (modeOfCaption(view_.buttonCaption()) == ButtonMode::PracticeName) {
+        view_.offerNames({});
+        view_.setProblemFontSize(kProblemPoints);
+    }
     for (int item = 0; item < kTimesTableItems; ++item)
         view_.setTimesTableChecked(item, false);
 
@@ -35,8 +41,12 @@ void Quiz::mnuTimesTableClick(int index) {
 
     state_.pMultTable = static_cast<Int16>(index);
     const QString table = numberToText(state_.pMultTable) + u'X';
+    // The table named as the caption names it in the child's language ("7X", "7er").
+    const QString shownTable = QCoreApplication::translate("quiz", "%1X", "a times table practised")
+                                   .arg(numberToText(state_.pMultTable));
     const int answer = platform_.messageBox(
-        QCoreApplication::translate("quiz", "Do You Want To Mix Up The %1 Problems?").arg(table),
+        QCoreApplication::translate("quiz", "Do You Want To Mix Up The %1 Problems?")
+            .arg(shownTable),
         QCoreApplication::translate("quiz", "Order or Mix Up"), MessageIcon::Information,
         MessageButtons::YesNo);
     state_.pRandomTT = toFlag(answer == kAnswerYes);

@@ -31,9 +31,9 @@ QString copiesText(const GradeBook& book) {
 }
 
 QString copiesDetails(const GradeBook& book) {
-    return tr("%1 runs were set aside: an earlier grade book read holds the same lines, so "
-              "the file is a copy, or holds one. Each run counts once.")
-        .arg(book.runsCopied);
+    return tr("%n runs were set aside: an earlier grade book read holds the same lines, so "
+              "the file is a copy, or holds one. Each run counts once.",
+              nullptr, static_cast<int>(book.runsCopied));
 }
 
 QString factsNotUsedText(const BookFacts& facts) {

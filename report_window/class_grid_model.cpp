@@ -6,12 +6,8 @@
 namespace report {
 
 QString classCountsText(const StateCounts& children) {
-    const QString know = children.known == 1
-                             ? ClassGridModel::tr("1 child knows it")
-                             : ClassGridModel::tr("%1 children know it").arg(children.known);
-    const QString miss = children.stillMissed == 1
-                             ? ClassGridModel::tr("1 still misses it")
-                             : ClassGridModel::tr("%1 still miss it").arg(children.stillMissed);
+    const QString know = ClassGridModel::tr("%n children know it", nullptr, children.known);
+    const QString miss = ClassGridModel::tr("%n still miss it", nullptr, children.stillMissed);
     return ClassGridModel::tr("%1, %2").arg(know, miss);
 }
 

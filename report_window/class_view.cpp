@@ -45,6 +45,8 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     operations_->setAccessibleName(tr("Operations of the class"));
     for (std::size_t operation = 0; operation < kOperations.size(); ++operation)
         operations_->addTab(createOperationPage(operation), operationTitle(kOperations[operation]));
+    // Every operation's tab in sight, however long its name in the reader's language.
+    operations_->setUsesScrollButtons(false);
     connect(operations_, &QTabWidget::currentChanged, this, [this] { showCell({}); });
 
     detail_ = createPlainLabel(QStringLiteral("classDetail"));
@@ -135,9 +137,7 @@ void ClassView::showClass(const ClassFacts& classFacts, const GradeBook& book) {
     }
     classFacts_ = &classFacts;
     book_ = &book;
-    heading_->setText(classFacts.children == 1
-                          ? tr("The class: the facts of 1 child")
-                          : tr("The class: the facts of %1 children").arg(classFacts.children));
+    heading_->setText(tr("The class: the facts of %n children", nullptr, classFacts.children));
     for (std::size_t operation = 0; operation < kOperations.size(); ++operation)
         showGrid(operation);
     // The operation shown stays when the class has met it; otherwise the first met.

@@ -47,6 +47,8 @@ FactsView::FactsView(QWidget* parent) : QWidget(parent) {
     operations_->setAccessibleName(tr("Operations"));
     for (const FactOperation operation : kOperations)
         operations_->addTab(createOperationPage(operation), operationTitle(operation));
+    // Every operation's tab in sight, however long its name in the reader's language.
+    operations_->setUsesScrollButtons(false);
     connect(operations_, &QTabWidget::currentChanged, this, [this] { showCell({}); });
 
     detail_ = createPlainLabel(QStringLiteral("factDetail"));

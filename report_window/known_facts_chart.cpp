@@ -10,7 +10,8 @@ namespace report {
 
 namespace {
 
-constexpr int kChartHeight = 110;
+// The bars and the dates under them; the heading above takes what its lines need.
+constexpr int kBarsHeight = 92;
 // The weeks a screen reader hears, the latest: more would be a long list to sit through.
 constexpr std::size_t kWeeksSaid = 8;
 
@@ -22,7 +23,11 @@ QString weekText(QDate monday) {
 
 KnownFactsChart::KnownFactsChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("knownFactsChart"));
-    setFixedHeight(kChartHeight);
+    // Not Fixed: a fixed height would be capped at the size hint of the width the chart
+    // had before the layout gave it its own, where the heading may take fewer lines.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setAccessibleName(tr("Facts known, week by week"));
 }
 
@@ -35,7 +40,30 @@ void KnownFactsChart::setWeeks(std::vector<KnownInWeek> weeks) {
     setAccessibleDescription(
         weeks_.empty() ? QString()
                        : tr("%1 known now. %2.").arg(weeks_.back().known).arg(said.join(u", ")));
+    updateGeometry();
     update();
+}
+
+QString KnownFactsChart::heading() const {
+    return tr("Facts known, week by week: %1 now").arg(weeks_.empty() ? 0 : weeks_.back().known);
+}
+
+QRect KnownFactsChart::headingRect(int width) const {
+    return fontMetrics().boundingRect(QRect(0, 0, std::max(width, 1), QWIDGETSIZE_MAX),
+                                      Qt::AlignLeft | Qt::TextWordWrap, heading());
+}
+
+int KnownFactsChart::heightForWidth(int width) const {
+    return headingRect(width).height() + 2 + kBarsHeight;
+}
+
+QSize KnownFactsChart::sizeHint() const {
+    const int width = std::max(this->width(), 200);
+    return {width, heightForWidth(width)};
+}
+
+QSize KnownFactsChart::minimumSizeHint() const {
+    return {50, heightForWidth(width())};
 }
 
 void KnownFactsChart::paintEvent(QPaintEvent* /*event*/) {
@@ -43,12 +71,12 @@ void KnownFactsChart::paintEvent(QPaintEvent* /*event*/) {
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.lineSpacing();
     painter.setPen(palette().color(QPalette::WindowText));
-    const int known = weeks_.empty() ? 0 : weeks_.back().known;
-    painter.drawText(QRect(0, 0, width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("Facts known, week by week: %1 now").arg(known));
+    const QRect headingArea = headingRect(width());
+    painter.drawText(headingArea, Qt::AlignLeft | Qt::TextWordWrap, heading());
     if (weeks_.empty())
         return;
-    const QRect bars(0, line + 2, width(), height() - 2 * line - 4);
+    const QRect bars(0, headingArea.bottom() + 3, width(),
+                     height() - headingArea.height() - 2 - line - 4);
     const int most = std::max(1, std::max_element(weeks_.cbegin(), weeks_.cend(),
                                                   [](const KnownInWeek& a, const KnownInWeek& b) {
                                                       return a.known < b.known;

@@ -17,10 +17,19 @@ public:
 
     void setWeeks(std::vector<KnownInWeek> weeks);
 
+    // The heading wraps where the column is narrow, and the chart grows by its lines.
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] QString heading() const;
+    [[nodiscard]] QRect headingRect(int width) const;
+
     std::vector<KnownInWeek> weeks_;
 };
 

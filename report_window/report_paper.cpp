@@ -6,6 +6,7 @@
 #include "report/fact_grid.h"
 #include "report/fact_history.h"
 #include "report/shown_name.h"
+#include "report/shown_run_times.h"
 #include "report_window/class_grid_model.h"
 #include "report_window/fact_cell_painter.h"
 #include "report_window/fact_colours.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 namespace report {
 
@@ -29,7 +31,9 @@ namespace {
 constexpr int kTitleSize = 18;
 constexpr int kTextSize = 9;
 constexpr qreal kGap = 8;
-constexpr qreal kChartHeight = 150;
+// Tall enough that the score's labels, 0 to 100 %, stand apart: Qt hides a label that
+// would touch the one before.
+constexpr qreal kChartHeight = 180;
 // The chart is laid out this wide in pixels, then scaled to the page: its labels come out
 // at about 7 points.
 constexpr int kChartPixelsWide = 720;
@@ -166,10 +170,11 @@ void ReportPaper::drawChild(const ChildSummary& child) {
     if (!child.runs.isEmpty()) {
         const ReportRun& first = book_.runs[static_cast<std::size_t>(child.runs.constFirst())];
         const ReportRun& last = book_.runs[static_cast<std::size_t>(child.runs.constLast())];
-        summary = child.runs.size() == 1 ? tr("1 run, on %1.").arg(book_.startDate(first))
-                                         : tr("%1 runs, from %2 to %3.")
-                                               .arg(QString::number(child.runs.size()),
-                                                    book_.startDate(first), book_.startDate(last));
+        // Dates in the reader's forms, as in the window, whatever the writer's were.
+        summary = child.runs.size() == 1
+                      ? tr("1 run, on %1.").arg(shownStartDate(book_, first))
+                      : tr("%n runs, from %1 to %2.", nullptr, static_cast<int>(child.runs.size()))
+                            .arg(shownStartDate(book_, first), shownStartDate(book_, last));
         summary +=
             u' ' + tr("Latest score %1 %, best %2 %.")
                        .arg(QString::number(child.latestScore), QString::number(child.bestScore));
@@ -179,8 +184,9 @@ void ReportPaper::drawChild(const ChildSummary& child) {
             u' ' + tr("Facts met: %1; %2.").arg(QString::number(met.size()), countsText(counts));
     y += drawText(y, summary, paperFont(kTextSize)) + kGap;
 
-    if (!chart_)
-        chart_ = std::make_unique<ScoreChartView>();
+    // A chart of its own for each child: the axes taken off a chart leave its scene only
+    // when the event loop comes round, and would be drawn under the next child's.
+    chart_ = std::make_unique<ScoreChartView>();
     chart_->resize(kChartPixelsWide, qRound(kChartPixelsWide * kChartHeight / page_.width()));
     chart_->showRuns(book_, child.name, child.runs);
     // A hidden chart lays out its new title and axes only when the event loop comes round;
@@ -228,10 +234,7 @@ void ReportPaper::drawChild(const ChildSummary& child) {
 
 void ReportPaper::drawClass() {
     beginPage();
-    qreal y = drawText(0,
-                       classFacts_.children == 1
-                           ? tr("The class: the facts of 1 child")
-                           : tr("The class: the facts of %1 children").arg(classFacts_.children),
+    qreal y = drawText(0, tr("The class: the facts of %n children", nullptr, classFacts_.children),
                        paperFont(kTitleSize, true)) +
               4;
     if (classFacts_.facts.empty()) {
@@ -267,7 +270,17 @@ void ReportPaper::drawChildrenTable() {
     const qreal numberWidth = page_.width() * 0.09;
     const qreal nameWidth = page_.width() - numberWidth * static_cast<qreal>(titles.size() - 1);
     const QFont text = paperFont(kTextSize);
-    // The header's titles may take two lines.
+    // The header is as tall as its longest title wrapped in its column: two lines in
+    // English, three in some languages.
+    const QFont header = paperFont(kTextSize - 1, true);
+    qreal headerHeight = 2 * kTableRow;
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        headerHeight = std::max(
+            headerHeight,
+            QFontMetricsF(header)
+                .boundingRect(QRectF(0, 0, i == 0 ? nameWidth : numberWidth, page_.height()),
+                              Qt::TextWordWrap, titles[i])
+                .height());
     const auto drawRow = [&](qreal y, qreal height, const QStringList& cells, const QFont& font) {
         painter_->setFont(font);
         painter_->setPen(Qt::black);
@@ -290,8 +303,8 @@ void ReportPaper::drawChildrenTable() {
                                   : tr("The children, with their facts (continued)"),
                          paperFont(kTitleSize - 4, true)) +
                 kGap;
-            drawRow(y, 2 * kTableRow, titles, paperFont(kTextSize - 1, true));
-            y += 2 * kTableRow + 2;
+            drawRow(y, headerHeight, titles, header);
+            y += headerHeight + 2;
         }
         const StateCounts counts = classFacts_.ofChild(child.nameNumber);
         QStringList cells{fitted(child.name, text, nameWidth - 4),

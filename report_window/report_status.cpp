@@ -29,7 +29,11 @@ ReportStatus::ReportStatus(QStatusBar* bar) {
     factsNotUsed_->hide();
     bar->addWidget(factsNotUsed_);
     counts_ = createPlainLabel(QStringLiteral("countsLabel"));
-    bar->addPermanentWidget(counts_);
+    // On two lines where the language's words are longer than the bar is wide; its last
+    // count, of runs whose dates were not understood, is never cut off.
+    counts_->setWordWrap(true);
+    counts_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bar->addPermanentWidget(counts_, 1);
 }
 
 void ReportStatus::showBook(const GradeBook& book, qsizetype children) {

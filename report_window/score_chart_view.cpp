@@ -131,8 +131,8 @@ void ScoreChartView::showRuns(const GradeBook& book, const QString& name,
     } else {
         setAccessibleDescription(tr("%1: runs %2, from %3 to %4, latest score %5 %")
                                      .arg(shown, QLocale().toString(runs.size()),
-                                          book.startDate(run(0)),
-                                          book.startDate(run(runs.size() - 1)),
+                                          shownStartDate(book, run(0)),
+                                          shownStartDate(book, run(runs.size() - 1)),
                                           QLocale().toString(run(runs.size() - 1).score)));
     }
 }

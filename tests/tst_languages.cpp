@@ -30,6 +30,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,8 +64,14 @@ private slots:
     void gameStartsInEachLanguage();
     void reportReadsGradeBooksOfOtherLanguages_data();
     void reportReadsGradeBooksOfOtherLanguages();
+    void titleShowsTheCaption_data();
+    void titleShowsTheCaption();
+    void noTwoItemsOfAMenuShareAnAccessKey_data();
+    void noTwoItemsOfAMenuShareAnAccessKey();
     void countsTakeTheLanguagesPluralForms_data();
     void countsTakeTheLanguagesPluralForms();
+    void reportFitsItsFirstSize_data();
+    void reportFitsItsFirstSize();
     void longestTextsFitTheFixedWindows_data();
     void longestTextsFitTheFixedWindows();
     void shownTextsAreFoundInTheirLanguage_data();
@@ -300,28 +307,179 @@ void LanguagesTest::reportReadsGradeBooksOfOtherLanguages() {
     }
 }
 
+void LanguagesTest::titleShowsTheCaption_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption"); // as the quiz keeps it
+    QTest::addColumn<QString>("title");
+
+    // In English the title is the caption, byte for byte, the blank after "Neg Num" too.
+    for (const char* caption :
+         {"Tallyroo:  Subtr, Mult, Div, Neg Num ", "Tallyroo:  Add, Subtr, Mult, Div, Neg Num , 7X",
+          "Tallyroo:  Neg Num , Practice, 12X", "Tallyroo:  ", "Tallyroo:  Add, Subtr, Mult, Div"})
+        QTest::newRow(caption) << "en" << caption << caption;
+    QTest::newRow("German") << "de"
+                            << "Tallyroo:  Add, Neg Num , 7X"
+                            << "Tallyroo:  Plus, Negativ, 7er";
+}
+
+void LanguagesTest::titleShowsTheCaption() {
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, title);
+    language::installTranslations(QLocale(language));
+    test_support::FakeSpeaker speaker;
+    main_window::frmTallyroo window(nullptr, &speaker);
+    window.setCaption(caption);
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(window.caption(), caption);
+}
+
+void LanguagesTest::noTwoItemsOfAMenuShareAnAccessKey_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    const QStringList built = QDir(language::translationsFolder())
+                                  .entryList({QStringLiteral("tallyroo_*.qm")}, QDir::Files);
+    QVERIFY(built.size() > 1);
+    for (const QString& file : built) {
+        const QString code = file.mid(9, file.size() - 9 - 3);
+        if (code != u"en")
+            QTest::newRow(qPrintable(code)) << code;
+    }
+}
+
+// Alt and a letter, or the letter in an open menu, must reach one item only: a second item
+// with the same letter is only ever selected, never chosen.
+void LanguagesTest::noTwoItemsOfAMenuShareAnAccessKey() {
+    QFETCH(QString, language);
+    QCOMPARE(language::installTranslations(QLocale(language)).name().left(2), language.left(2));
+    test_support::FakeSpeaker speaker;
+    main_window::frmTallyroo game(nullptr, &speaker);
+    const std::unique_ptr<report::ReportWindow> report = openReport();
+    QVERIFY(report);
+    QList<QWidget*> menus{game.menuBar(), report->menuBar()};
+    for (QWidget* window : {static_cast<QWidget*>(&game), static_cast<QWidget*>(report.get())})
+        for (QMenu* menu : window->findChildren<QMenu*>())
+            menus << menu;
+    for (const QWidget* menu : std::as_const(menus)) {
+        QMap<QString, QString> byKey;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            if (key.isEmpty())
+                continue;
+            const QString letter = key.toString();
+            QVERIFY2(!byKey.contains(letter),
+                     qPrintable(QStringLiteral("%1: \"%2\" and \"%3\" share %4")
+                                    .arg(menu->objectName(), byKey.value(letter), action->text(),
+                                         letter)));
+            byKey.insert(letter, action->text());
+        }
+    }
+}
+
 void LanguagesTest::countsTakeTheLanguagesPluralForms_data() {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("text");
+    const QString tries = QStringLiteral("not right, %n tries");
     // English, the code's own language, has its plural forms from a file of its own.
-    QTest::newRow("English one") << "en" << 1 << "not right, 1 try";
-    QTest::newRow("English three") << "en" << 3 << "not right, 3 tries";
-    QTest::newRow("no language Tallyroo speaks") << "ja" << 1 << "not right, 1 try";
-    QTest::newRow("German one") << "de" << 1 << "nicht richtig, 1 Versuch";
+    QTest::newRow("English one") << "en"
+                                 << "report" << tries << 1 << "not right, 1 try";
+    QTest::newRow("English three") << "en"
+                                   << "report" << tries << 3 << "not right, 3 tries";
+    QTest::newRow("no language Tallyroo speaks") << "ja"
+                                                 << "report" << tries << 1 << "not right, 1 try";
+    QTest::newRow("German one") << "de"
+                                << "report" << tries << 1 << "nicht richtig, 1 Versuch";
     // Polish has three forms: one, a few (2 to 4, 22 to 24...), many.
-    QTest::newRow("Polish one") << "pl" << 1 << "źle, 1 próba";
-    QTest::newRow("Polish few") << "pl" << 23 << "źle, 23 próby";
-    QTest::newRow("Polish many") << "pl" << 5 << "źle, 5 prób";
-    QTest::newRow("Polish teens") << "pl" << 12 << "źle, 12 prób";
+    QTest::newRow("Polish one") << "pl"
+                                << "report" << tries << 1 << "źle, 1 próba";
+    QTest::newRow("Polish few") << "pl"
+                                << "report" << tries << 23 << "źle, 23 próby";
+    QTest::newRow("Polish many") << "pl"
+                                 << "report" << tries << 5 << "źle, 5 prób";
+    QTest::newRow("Polish teens") << "pl"
+                                  << "report" << tries << 12 << "źle, 12 prób";
+    // Counts of children and runs in the report.
+    QTest::newRow("English, children who know a fact")
+        << "en"
+        << "report::ClassGridModel"
+        << "%n children know it" << 1 << "1 child knows it";
+    QTest::newRow("Polish, a few children who know a fact")
+        << "pl"
+        << "report::ClassGridModel"
+        << "%n children know it" << 3 << "3 dzieci je umie";
+    QTest::newRow("Polish, runs set aside")
+        << "pl"
+        << "report"
+        << "%n runs were set aside: an earlier grade book read holds the same lines, so the "
+           "file is a copy, or holds one. Each run counts once."
+        << 2 << "Odłożono 2 rundy:";
 }
 
 void LanguagesTest::countsTakeTheLanguagesPluralForms() {
     QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
     QFETCH(int, count);
     QFETCH(QString, text);
     language::installTranslations(QLocale(language));
-    QCOMPARE(QCoreApplication::translate("report", "not right, %n tries", "", count), text);
+    const QString shown =
+        QCoreApplication::translate(qPrintable(context), qPrintable(source), "", count);
+    QVERIFY2(shown.startsWith(text), qPrintable(shown));
+}
+
+void LanguagesTest::reportFitsItsFirstSize_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "es", "pt_BR", "it", "nl", "pl"})
+        QTest::newRow(language) << language;
+}
+
+// At the size it opens with, the report shows every operation's tab whole, and the texts
+// that may be long in a language wrap onto the lines they need rather than being cut.
+void LanguagesTest::reportFitsItsFirstSize() {
+    QFETCH(QString, language);
+    language::installTranslations(QLocale(language));
+    QLocale::setDefault(QLocale(language));
+    const std::unique_ptr<report::ReportWindow> window = openReport();
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* childTabs = window->findChild<QTabWidget*>(QStringLiteral("childTabs"));
+    QVERIFY(childTabs);
+    for (const char* name : {"childTabs", "factOperations", "classOperations"}) {
+        auto* tabs = window->findChild<QTabWidget*>(QLatin1String(name));
+        QVERIFY(tabs);
+        for (int page = 0; page < childTabs->count(); ++page)
+            if (childTabs->widget(page)->isAncestorOf(tabs))
+                childTabs->setCurrentIndex(page);
+        QTRY_VERIFY(tabs->isVisible());
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            const QRect whole = tabs->tabBar()->tabRect(tab);
+            QVERIFY2(tabs->tabBar()->rect().contains(whole),
+                     qPrintable(QStringLiteral("%1, %2: to %3 of %4")
+                                    .arg(QLatin1String(name), tabs->tabText(tab))
+                                    .arg(whole.right())
+                                    .arg(tabs->tabBar()->width())));
+        }
+    }
+    childTabs->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("factsView")));
+    for (const char* name : {"knownFactsChart", "countsLabel"}) {
+        auto* widget = window->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY(widget && widget->isVisible() && widget->hasHeightForWidth());
+        QVERIFY2(
+            widget->height() >= widget->heightForWidth(widget->width()),
+            qPrintable(QStringLiteral("%1: %2 high, %3 needed at %4 wide, in a window of %5 x %6")
+                           .arg(QLatin1String(name))
+                           .arg(widget->height())
+                           .arg(widget->heightForWidth(widget->width()))
+                           .arg(widget->width())
+                           .arg(window->width())
+                           .arg(window->height())));
+    }
 }
 
 void LanguagesTest::longestTextsFitTheFixedWindows_data() {
@@ -419,6 +577,13 @@ void LanguagesTest::shownTextsAreFoundInTheirLanguage_data() {
         main_window::frmTallyroo window(nullptr, &speaker);
         return window.findChild<QAction*>(QStringLiteral("mnuPractise"))->text();
     }) << "Meine Aufgaben &üben…";
+    QTest::newRow("game: the order question names the table") << ShownText([] {
+        test_support::FakeSpeaker speaker;
+        main_window::frmTallyroo window(nullptr, &speaker);
+        test_support::ModalCloser closer;
+        window.quiz().mnuTimesTableClick(7);
+        return closer.messages.join(u'\n');
+    }) << "Sollen die 7er-Aufgaben gemischt werden?";
     QTest::newRow("practice: the prompt")
         << ShownText([] { return quiz::practisePrompt(0, 0); }) << "Wer übt?";
     QTest::newRow("practice: the button") << ShownText([] {

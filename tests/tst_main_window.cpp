@@ -327,6 +327,11 @@ void MainWindowTest::everyItemIsReachableFromTheKeyboard() {
     } else if (name == u"mnuPractise") {
         QCOMPARE(cmdNxtProb_->text(), QStringLiteral("OK *"));
         QCOMPARE(txtAnswer_->accessibleName(), QStringLiteral("Who is practising"));
+        // Escape leaves the prompt for the problems, in their own size.
+        QTest::keyClick(txtAnswer_, Qt::Key_Escape);
+        QCOMPARE(cmdNxtProb_->text(), QStringLiteral("Check Answer"));
+        QCOMPARE(window_->problemFontSize(), 60);
+        QVERIFY(window_->findChild<QLabel*>(QStringLiteral("lblProblem"))->text().endsWith(" = "));
     } else if (index > 0) {
         QCOMPARE(closer.messages.size(), 1);
         QVERIFY(window_->windowTitle().endsWith(QStringLiteral(", %1X").arg(index)));

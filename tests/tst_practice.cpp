@@ -7,6 +7,7 @@
 #include "tests/support/scripted_random.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace quiz;
@@ -66,6 +67,10 @@ private slots:
     void closingKeepsThePractisingChild();
     void noOperationCheckedPractisesEveryOperation();
     void aMixedProblemAfterAnOptionSwitchIsNotPractice();
+    void captionNamesWhatIsPractised_data();
+    void captionNamesWhatIsPractised();
+    void leavingThePromptRestoresTheProblems_data();
+    void leavingThePromptRestoresTheProblems();
 
 private:
     void startPractice(const QString& typedName);
@@ -370,6 +375,91 @@ void PracticeTest::aMixedProblemAfterAnOptionSwitchIsNotPractice() {
     // The practice goes on, and its next fact is still news when the child knows it.
     platform_.milliseconds += 1000;
     QVERIFY2(answerRight().contains(QStringLiteral("New fact")), qPrintable(view_.problem));
+void PracticeTest::captionNamesWhatIsPractised_data() {
+    QTest::addColumn<QList<bool>>("options"); // Add, Subtr, Mult, Div, Neg Num
+    QTest::addColumn<QString>("optionsText");
+
+    QTest::newRow("no operation checked: all four are practised")
+        << QList<bool>{false, false, false, false, false} << "  Add, Subtr, Mult, Div, Practice";
+    QTest::newRow("no operation, negative numbers")
+        << QList<bool>{false, false, false, false, true}
+        << "  Add, Subtr, Mult, Div, Neg Num , Practice";
+    QTest::newRow("multiplication only")
+        << QList<bool>{false, false, true, false, false} << "  Mult, Practice";
+}
+
+// The caption, and the grade book's line made of it, name the operations practice asks.
+void PracticeTest::captionNamesWhatIsPractised() {
+    QFETCH(QList<bool>, options);
+    QFETCH(QString, optionsText);
+    for (int item = 0; item < options.size(); ++item) {
+        if (view_.isOptionChecked(static_cast<OptionItem>(item)) != options[item])
+            quiz_->optionSwitchClick(static_cast<OptionItem>(item));
+    }
+    startPractice("Pat");
+    QCOMPARE(view_.windowCaption, QStringLiteral("Tallyroo:") + optionsText);
+    answerRight();
+    quiz_->recordBeforeTheSessionEnds();
+    QCOMPARE(platform_.appendedLines.size(), 1);
+    QVERIFY2(platform_.appendedLines[0].contains(" - Num Limit = 8 -- " + optionsText + " --- "),
+             qPrintable(platform_.appendedLines[0]));
+}
+
+void PracticeTest::leavingThePromptRestoresTheProblems_data() {
+    QTest::addColumn<QString>("before"); // what was going on when practice was chosen
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("problem"); // a pattern
+
+    QTest::newRow("a table chosen") << "mixed"
+                                    << "7 times"
+                                    << "Check Answer *"
+                                    << "^ \\d X 7 = $";
+    QTest::newRow("tables turned off") << "mixed"
+                                       << "tables off"
+                                       << "Check Answer"
+                                       << "^ -?\\d+ \\S -?\\d+ = $";
+    QTest::newRow("Escape in the mixed quiz") << "mixed"
+                                              << "Escape"
+                                              << "Check Answer"
+                                              << "^ -?\\d+ \\S -?\\d+ = $";
+    QTest::newRow("Escape in a drill") << "7 times"
+                                       << "Escape"
+                                       << "Check Answer *"
+                                       << "^ \\d X 7 = $";
+    QTest::newRow("Escape in practice") << "practice"
+                                        << "Escape"
+                                        << "Check Answer **"
+                                        << "^ -?\\d+ \\S -?\\d+ = $";
+}
+
+// Wherever the prompt is left for, the problems come in their own size again.
+void PracticeTest::leavingThePromptRestoresTheProblems() {
+    QFETCH(QString, before);
+    QFETCH(QString, leave);
+    QFETCH(QString, button);
+    QFETCH(QString, problem);
+    if (before == u"7 times")
+        quiz_->mnuTimesTableClick(7);
+    else if (before == u"practice")
+        startPractice("Pat");
+    quiz_->mnuPractiseClick();
+    QCOMPARE(view_.fontSize, 20);
+    if (leave == u"7 times")
+        quiz_->mnuTimesTableClick(7);
+    else if (leave == u"tables off")
+        quiz_->mnuTimesTableClick(0);
+    else
+        quiz_->leavePracticePrompt();
+    QCOMPARE(view_.button, button);
+    QVERIFY(view_.namesOffered.isEmpty());
+    for (int answered = 0; answered < 3; ++answered) {
+        QCOMPARE(view_.fontSize, 60);
+        QVERIFY2(QRegularExpression(problem).match(view_.problem).hasMatch(),
+                 qPrintable(view_.problem));
+        answerRight();
+    }
+    QCOMPARE(view_.button, button);
 }
 
 QTEST_GUILESS_MAIN(PracticeTest)

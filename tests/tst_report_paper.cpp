@@ -10,11 +10,13 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using namespace report;
@@ -33,6 +35,8 @@ private slots:
     void pdfHoldsWhatWasChosen_data();
     void pdfHoldsWhatWasChosen();
     void fileMenuAsksWhatThenWhere();
+    void eachChildsPageHasItsOwnChartAndDates_data();
+    void eachChildsPageHasItsOwnChartAndDates();
 
 private:
     // The PDF's text, page after page (pdftotext keeps the lines of a row together).
@@ -200,6 +204,54 @@ void ReportPaperTest::fileMenuAsksWhatThenWhere() {
     const QStringList pages = pdfPages(dir_->filePath(QStringLiteral("class.pdf")));
     QCOMPARE(pages.size(), 2);
     QVERIFY(pages[0].contains(QStringLiteral("The class: the facts of 3 children")));
+}
+
+void ReportPaperTest::eachChildsPageHasItsOwnChartAndDates_data() {
+    QTest::addColumn<QString>("child");
+    QTest::addColumn<QStringList>("held"); // patterns the child's page holds
+    QTest::addColumn<QString>("notHeld");  // a pattern it does not
+
+    // Read in German forms, whatever forms the grade book was written in. Two days are
+    // dates along the axis; one day is its hours, the date in the axis's title.
+    const QString hours = QStringLiteral("\\b\\d{1,2}:\\d\\d\\b");
+    QTest::newRow("two days") << "Pat"
+                              << QStringList{"2 runs, from 02\\.09\\.2024 to 03\\.09\\.2024\\.",
+                                             "(?m)^\\s*Start\\s*$"}
+                              << hours;
+    QTest::newRow("two days, after a page of one") << "<b>Zoe</b>"
+                                                   << QStringList{"2 runs, from 02\\.09\\.2024 "
+                                                                  "to 03\\.09\\.2024\\."}
+                                                   << hours;
+    QTest::newRow("one day") << "Child 10"
+                             << QStringList{"1 run, on 02\\.09\\.2024\\.", "Start, 02\\.09\\.2024",
+                                            hours}
+                             << "(?m)^\\s*Start\\s*$|03\\.09\\.2024";
+}
+
+// On paper every child's chart is drawn afresh: its own axes only, the score's from 0 to
+// 100 % labelled whole, and the dates in the reader's forms, as the window shows them.
+void ReportPaperTest::eachChildsPageHasItsOwnChartAndDates() {
+    QFETCH(QString, child);
+    QFETCH(QStringList, held);
+    QFETCH(QString, notHeld);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    const QString pdf = dir_->filePath(QStringLiteral("class.pdf"));
+    QVERIFY(window_->exportPdf(pdf, PaperContent::ClassAndEveryChild));
+    const QStringList pages = pdfPages(pdf);
+    const auto page = std::find_if(pages.cbegin(), pages.cend(), [&child](const QString& text) {
+        return text.contains(QStringLiteral("Score of each run: ") + child + u'\n');
+    });
+    QVERIFY2(page != pages.cend(), qPrintable(pages.join(u'\f')));
+    QCOMPARE(page->count(QRegularExpression(QStringLiteral("\\bStart\\b"))), 1);
+    for (const QString& label : {QStringLiteral("100 %"), QStringLiteral("20 %")})
+        QVERIFY2(page->contains(QRegularExpression(QStringLiteral("(?m)^\\s*") + label +
+                                                   QStringLiteral("[ \\t]*$"))),
+                 qPrintable(label + u'\n' + *page));
+    for (const QString& pattern : std::as_const(held))
+        QVERIFY2(page->contains(QRegularExpression(pattern)), qPrintable(pattern + u'\n' + *page));
+    QVERIFY2(!page->contains(QRegularExpression(notHeld)), qPrintable(*page));
 }
 
 QTEST_MAIN(ReportPaperTest)

@@ -1,3 +1,4 @@
+#include "language/translations.h"
 #include "records/clock_text.h"
 #include "records/grade_book_parser.h"
 #include "report/load_grade_books.h"
@@ -52,6 +53,7 @@ class ReportWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void choosingAChildShowsTheirRunsAndChart();
@@ -212,6 +214,11 @@ void ReportWindowTest::opening(const std::function<void()>& start) {
 
 void ReportWindowTest::answerFileDialog(std::function<void(QFileDialog*)> answer) {
     test_support::answerDialog(std::move(answer));
+}
+
+// English as the program speaks it, with its plural forms ("1 child knows it").
+void ReportWindowTest::initTestCase() {
+    language::installTranslations(QLocale::c());
 }
 
 void ReportWindowTest::init() {

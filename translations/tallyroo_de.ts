@@ -847,10 +847,6 @@ Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
         <translation>Kopien beiseitegelegt: %1</translation>
     </message>
     <message>
-        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
-        <translation>%1 Runden wurden beiseitegelegt: Ein zuvor gelesenes Notenbuch enthält dieselben Zeilen, die Datei ist also eine Kopie oder enthält eine. Jede Runde zählt einmal.</translation>
-    </message>
-    <message>
         <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
         <translation>Aufgabenzeilen nicht verstanden: %1. Aufgabenzeilen, deren Runde in keinem gelesenen Notenbuch steht: %2. Aufgabenzeilen, die als Kopien von Zeilen einer früheren Aufgabendatei beiseitegelegt wurden: %3.</translation>
     </message>
@@ -1093,6 +1089,13 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
         <source>The class, then a page for &amp;every child</source>
         <translation>Die Klasse, dann eine Seite für &amp;jedes Kind</translation>
     </message>
+    <message numerus="yes">
+        <source>%n runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>
+            <numerusform>%n Runde wurde beiseitegelegt: Ein zuvor gelesenes Notenbuch enthält dieselben Zeilen, die Datei ist also eine Kopie oder enthält eine. Jede Runde zählt einmal.</numerusform>
+            <numerusform>%n Runden wurden beiseitegelegt: Ein zuvor gelesenes Notenbuch enthält dieselben Zeilen, die Datei ist also eine Kopie oder enthält eine. Jede Runde zählt einmal.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1144,22 +1147,6 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
 <context>
     <name>report::ClassGridModel</name>
     <message>
-        <source>1 child knows it</source>
-        <translation>1 Kind kann sie</translation>
-    </message>
-    <message>
-        <source>%1 children know it</source>
-        <translation>%1 Kinder können sie</translation>
-    </message>
-    <message>
-        <source>1 still misses it</source>
-        <translation>1 ist noch nicht sicher</translation>
-    </message>
-    <message>
-        <source>%1 still miss it</source>
-        <translation>%1 sind noch nicht sicher</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1184,6 +1171,20 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children know it</source>
+        <translation>
+            <numerusform>%n Kind kann sie</numerusform>
+            <numerusform>%n Kinder können sie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n still miss it</source>
+        <translation>
+            <numerusform>%n ist noch nicht sicher</numerusform>
+            <numerusform>%n sind noch nicht sicher</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1217,14 +1218,6 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
         <translation>Zu den gelesenen Runden wurden keine Aufgaben gefunden. Tallyroo speichert jede Aufgabe einer Runde in %1 neben dem Notenbuch; Runden von früher oder solche, deren Datei gelöscht wurde, haben keine.</translation>
     </message>
     <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>Die Klasse: die Aufgaben von 1 Kind</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>Die Klasse: die Aufgaben von %1 Kindern</translation>
-    </message>
-    <message>
         <source>%1 = %2: %3; %4.</source>
         <translation>%1 = %2: %3; %4.</translation>
     </message>
@@ -1235,6 +1228,13 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
     <message>
         <source>Choose a fact in the grid to see who still misses it.</source>
         <translation>Wähle eine Aufgabe im Raster, um zu sehen, wer sie noch nicht sicher kann.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>Die Klasse: die Aufgaben von %n Kind</numerusform>
+            <numerusform>Die Klasse: die Aufgaben von %n Kindern</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1400,10 +1400,6 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
         <translation>1 Runde, am %1.</translation>
     </message>
     <message>
-        <source>%1 runs, from %2 to %3.</source>
-        <translation>%1 Runden, vom %2 bis %3.</translation>
-    </message>
-    <message>
         <source>Latest score %1 %, best %2 %.</source>
         <translation>Letzte Punktzahl %1 %, beste %2 %.</translation>
     </message>
@@ -1418,14 +1414,6 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
     <message>
         <source>Facts to practise next, weakest first:</source>
         <translation>Als Nächstes üben, die schwächsten zuerst:</translation>
-    </message>
-    <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>Die Klasse: die Aufgaben von 1 Kind</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>Die Klasse: die Aufgaben von %1 Kindern</translation>
     </message>
     <message>
         <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
@@ -1482,6 +1470,20 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
     <message>
         <source>No %1 met yet.</source>
         <translation>Noch keine %1 geübt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs, from %1 to %2.</source>
+        <translation>
+            <numerusform>%n Runde, vom %1 bis %2.</numerusform>
+            <numerusform>%n Runden, vom %1 bis %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>Die Klasse: die Aufgaben von %n Kind</numerusform>
+            <numerusform>Die Klasse: die Aufgaben von %n Kindern</numerusform>
+        </translation>
     </message>
 </context>
 <context>

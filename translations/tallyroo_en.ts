@@ -69,6 +69,40 @@
             <numerusform>%n facts met lie beyond 0 to 12 (larger numbers or negative ones); they count in the list.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>
+            <numerusform>%n run was set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</numerusform>
+            <numerusform>%n runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassGridModel</name>
+    <message numerus="yes">
+        <source>%n children know it</source>
+        <translation>
+            <numerusform>%n child knows it</numerusform>
+            <numerusform>%n children know it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n still miss it</source>
+        <translation>
+            <numerusform>%n still misses it</numerusform>
+            <numerusform>%n still miss it</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>report::ClassView</name>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>The class: the facts of %n child</numerusform>
+            <numerusform>The class: the facts of %n children</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>report::NotUnderstoodPanel</name>
@@ -77,6 +111,23 @@
         <translation>
             <numerusform>... and %n more line of %1</numerusform>
             <numerusform>... and %n more lines of %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPaper</name>
+    <message numerus="yes">
+        <source>%n runs, from %1 to %2.</source>
+        <translation>
+            <numerusform>%n run, from %1 to %2.</numerusform>
+            <numerusform>%n runs, from %1 to %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>The class: the facts of %n child</numerusform>
+            <numerusform>The class: the facts of %n children</numerusform>
         </translation>
     </message>
 </context>

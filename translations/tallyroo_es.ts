@@ -239,7 +239,7 @@ que se indica antes de pedir ninguna pantalla.
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>A&amp;cerca de</translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>Read Problems Aloud</source>
@@ -847,10 +847,6 @@ que se indica antes de pedir ninguna pantalla.
         <translation>Copias apartadas: %1</translation>
     </message>
     <message>
-        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
-        <translation>Se apartaron %1 partidas: un cuaderno leído antes tiene las mismas líneas, así que el archivo es una copia o contiene una. Cada partida cuenta una vez.</translation>
-    </message>
-    <message>
         <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
         <translation>Líneas de operaciones no entendidas: %1. Líneas de operaciones cuya partida no está en ningún cuaderno leído: %2. Líneas de operaciones apartadas por ser copias de líneas de un archivo de operaciones anterior: %3.</translation>
     </message>
@@ -1092,6 +1088,13 @@ incorrecta.
         <source>The class, then a page for &amp;every child</source>
         <translation>La clase y después una página para cada &amp;niño</translation>
     </message>
+    <message numerus="yes">
+        <source>%n runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>
+            <numerusform>Se apartó %n partida: un cuaderno leído antes tiene las mismas líneas, así que el archivo es una copia o contiene una. Cada partida cuenta una vez.</numerusform>
+            <numerusform>Se apartaron %n partidas: un cuaderno leído antes tiene las mismas líneas, así que el archivo es una copia o contiene una. Cada partida cuenta una vez.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1143,22 +1146,6 @@ incorrecta.
 <context>
     <name>report::ClassGridModel</name>
     <message>
-        <source>1 child knows it</source>
-        <translation>1 niño la sabe</translation>
-    </message>
-    <message>
-        <source>%1 children know it</source>
-        <translation>%1 niños la saben</translation>
-    </message>
-    <message>
-        <source>1 still misses it</source>
-        <translation>1 aún la falla</translation>
-    </message>
-    <message>
-        <source>%1 still miss it</source>
-        <translation>%1 aún la fallan</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1183,6 +1170,20 @@ incorrecta.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children know it</source>
+        <translation>
+            <numerusform>%n niño la sabe</numerusform>
+            <numerusform>%n niños la saben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n still miss it</source>
+        <translation>
+            <numerusform>%n aún la falla</numerusform>
+            <numerusform>%n aún la fallan</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1216,14 +1217,6 @@ incorrecta.
         <translation>No se encontraron operaciones de las partidas leídas. Tallyroo guarda cada operación de una partida en %1 junto al cuaderno de notas; las partidas anteriores, o cuyo archivo se borró, no tienen.</translation>
     </message>
     <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>La clase: las operaciones de 1 niño</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>La clase: las operaciones de %1 niños</translation>
-    </message>
-    <message>
         <source>%1 = %2: %3; %4.</source>
         <translation>%1 = %2: %3; %4.</translation>
     </message>
@@ -1234,6 +1227,13 @@ incorrecta.
     <message>
         <source>Choose a fact in the grid to see who still misses it.</source>
         <translation>Elige una operación en la cuadrícula para ver quién aún la falla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>La clase: las operaciones de %n niño</numerusform>
+            <numerusform>La clase: las operaciones de %n niños</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1399,10 +1399,6 @@ incorrecta.
         <translation>1 partida, el %1.</translation>
     </message>
     <message>
-        <source>%1 runs, from %2 to %3.</source>
-        <translation>%1 partidas, del %2 al %3.</translation>
-    </message>
-    <message>
         <source>Latest score %1 %, best %2 %.</source>
         <translation>Últimos puntos %1 %, mejores %2 %.</translation>
     </message>
@@ -1417,14 +1413,6 @@ incorrecta.
     <message>
         <source>Facts to practise next, weakest first:</source>
         <translation>Para practicar ahora, las más flojas primero:</translation>
-    </message>
-    <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>La clase: las operaciones de 1 niño</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>La clase: las operaciones de %1 niños</translation>
     </message>
     <message>
         <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
@@ -1481,6 +1469,20 @@ incorrecta.
     <message>
         <source>No %1 met yet.</source>
         <translation>Aún no hay %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs, from %1 to %2.</source>
+        <translation>
+            <numerusform>%n partida, del %1 al %2.</numerusform>
+            <numerusform>%n partidas, del %1 al %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>La clase: las operaciones de %n niño</numerusform>
+            <numerusform>La clase: las operaciones de %n niños</numerusform>
+        </translation>
     </message>
 </context>
 <context>

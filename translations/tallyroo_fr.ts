@@ -847,10 +847,6 @@ signalée avant qu&apos;un affichage soit demandé.
         <translation>Copies mises de côté : %1</translation>
     </message>
     <message>
-        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
-        <translation>%1 parties ont été mises de côté : un carnet lu avant contient les mêmes lignes, donc le fichier est une copie, ou en contient une. Chaque partie compte une fois.</translation>
-    </message>
-    <message>
         <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
         <translation>Lignes de calculs non comprises : %1. Lignes de calculs dont la partie n&apos;est dans aucun carnet lu : %2. Lignes de calculs mises de côté comme copies de lignes d&apos;un fichier de calculs précédent : %3.</translation>
     </message>
@@ -1093,6 +1089,13 @@ de commande est fausse.
         <source>The class, then a page for &amp;every child</source>
         <translation>La classe, puis une page pour chaque &amp;enfant</translation>
     </message>
+    <message numerus="yes">
+        <source>%n runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>
+            <numerusform>%n partie a été mise de côté : un carnet lu avant contient les mêmes lignes, donc le fichier est une copie, ou en contient une. Chaque partie compte une fois.</numerusform>
+            <numerusform>%n parties ont été mises de côté : un carnet lu avant contient les mêmes lignes, donc le fichier est une copie, ou en contient une. Chaque partie compte une fois.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1144,22 +1147,6 @@ de commande est fausse.
 <context>
     <name>report::ClassGridModel</name>
     <message>
-        <source>1 child knows it</source>
-        <translation>1 enfant le sait</translation>
-    </message>
-    <message>
-        <source>%1 children know it</source>
-        <translation>%1 enfants le savent</translation>
-    </message>
-    <message>
-        <source>1 still misses it</source>
-        <translation>1 le rate encore</translation>
-    </message>
-    <message>
-        <source>%1 still miss it</source>
-        <translation>%1 le ratent encore</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1184,6 +1171,20 @@ de commande est fausse.
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children know it</source>
+        <translation>
+            <numerusform>%n enfant le sait</numerusform>
+            <numerusform>%n enfants le savent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n still miss it</source>
+        <translation>
+            <numerusform>%n le rate encore</numerusform>
+            <numerusform>%n le ratent encore</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1217,14 +1218,6 @@ de commande est fausse.
         <translation>Aucun calcul des parties lues n&apos;a été trouvé. Tallyroo garde chaque calcul d&apos;une partie dans %1 à côté du carnet de notes ; les parties plus anciennes, ou dont le fichier a été supprimé, n&apos;en ont pas.</translation>
     </message>
     <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>La classe : les calculs de 1 enfant</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>La classe : les calculs de %1 enfants</translation>
-    </message>
-    <message>
         <source>%1 = %2: %3; %4.</source>
         <translation>%1 = %2 : %3 ; %4.</translation>
     </message>
@@ -1235,6 +1228,13 @@ de commande est fausse.
     <message>
         <source>Choose a fact in the grid to see who still misses it.</source>
         <translation>Choisis un calcul dans la grille pour voir qui le rate encore.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>La classe : les calculs de %n enfant</numerusform>
+            <numerusform>La classe : les calculs de %n enfants</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1400,10 +1400,6 @@ de commande est fausse.
         <translation>1 partie, le %1.</translation>
     </message>
     <message>
-        <source>%1 runs, from %2 to %3.</source>
-        <translation>%1 parties, du %2 au %3.</translation>
-    </message>
-    <message>
         <source>Latest score %1 %, best %2 %.</source>
         <translation>Dernier score %1 %, meilleur %2 %.</translation>
     </message>
@@ -1418,14 +1414,6 @@ de commande est fausse.
     <message>
         <source>Facts to practise next, weakest first:</source>
         <translation>À travailler ensuite, les plus fragiles d&apos;abord :</translation>
-    </message>
-    <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>La classe : les calculs de 1 enfant</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>La classe : les calculs de %1 enfants</translation>
     </message>
     <message>
         <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
@@ -1482,6 +1470,20 @@ de commande est fausse.
     <message>
         <source>No %1 met yet.</source>
         <translation>Pas encore de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs, from %1 to %2.</source>
+        <translation>
+            <numerusform>%n partie, du %1 au %2.</numerusform>
+            <numerusform>%n parties, du %1 au %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>La classe : les calculs de %n enfant</numerusform>
+            <numerusform>La classe : les calculs de %n enfants</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -847,10 +847,6 @@ segnalato prima di chiedere uno schermo.
         <translation>Copie messe da parte: %1</translation>
     </message>
     <message>
-        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
-        <translation>%1 partite sono state messe da parte: un registro letto prima contiene le stesse righe, quindi il file è una copia, o ne contiene una. Ogni partita conta una volta.</translation>
-    </message>
-    <message>
         <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
         <translation>Righe di operazioni non capite: %1. Righe di operazioni la cui partita non è in nessun registro letto: %2. Righe di operazioni messe da parte come copie di righe di un file di operazioni precedente: %3.</translation>
     </message>
@@ -1091,6 +1087,13 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
         <source>The class, then a page for &amp;every child</source>
         <translation>La classe, poi una pagina per &amp;ogni bambino</translation>
     </message>
+    <message numerus="yes">
+        <source>%n runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>
+            <numerusform>%n partita è stata messa da parte: un registro letto prima contiene le stesse righe, quindi il file è una copia, o ne contiene una. Ogni partita conta una volta.</numerusform>
+            <numerusform>%n partite sono state messe da parte: un registro letto prima contiene le stesse righe, quindi il file è una copia, o ne contiene una. Ogni partita conta una volta.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1142,22 +1145,6 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
 <context>
     <name>report::ClassGridModel</name>
     <message>
-        <source>1 child knows it</source>
-        <translation>1 bambino la sa</translation>
-    </message>
-    <message>
-        <source>%1 children know it</source>
-        <translation>%1 bambini la sanno</translation>
-    </message>
-    <message>
-        <source>1 still misses it</source>
-        <translation>1 la sbaglia ancora</translation>
-    </message>
-    <message>
-        <source>%1 still miss it</source>
-        <translation>%1 la sbagliano ancora</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1182,6 +1169,20 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children know it</source>
+        <translation>
+            <numerusform>%n bambino la sa</numerusform>
+            <numerusform>%n bambini la sanno</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n still miss it</source>
+        <translation>
+            <numerusform>%n la sbaglia ancora</numerusform>
+            <numerusform>%n la sbagliano ancora</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1215,14 +1216,6 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
         <translation>Non sono state trovate operazioni delle partite lette. Tallyroo salva ogni operazione di una partita in %1 accanto al registro; le partite precedenti, o il cui file è stato cancellato, non ne hanno.</translation>
     </message>
     <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>La classe: le operazioni di 1 bambino</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>La classe: le operazioni di %1 bambini</translation>
-    </message>
-    <message>
         <source>%1 = %2: %3; %4.</source>
         <translation>%1 = %2: %3; %4.</translation>
     </message>
@@ -1233,6 +1226,13 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
     <message>
         <source>Choose a fact in the grid to see who still misses it.</source>
         <translation>Scegli un&apos;operazione nella griglia per vedere chi la sbaglia ancora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>La classe: le operazioni di %n bambino</numerusform>
+            <numerusform>La classe: le operazioni di %n bambini</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1398,10 +1398,6 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
         <translation>1 partita, il %1.</translation>
     </message>
     <message>
-        <source>%1 runs, from %2 to %3.</source>
-        <translation>%1 partite, dal %2 al %3.</translation>
-    </message>
-    <message>
         <source>Latest score %1 %, best %2 %.</source>
         <translation>Ultimo punteggio %1 %, migliore %2 %.</translation>
     </message>
@@ -1416,14 +1412,6 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
     <message>
         <source>Facts to practise next, weakest first:</source>
         <translation>Da esercitare ora, prima le più deboli:</translation>
-    </message>
-    <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>La classe: le operazioni di 1 bambino</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>La classe: le operazioni di %1 bambini</translation>
     </message>
     <message>
         <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
@@ -1481,6 +1469,20 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
         <source>No %1 met yet.</source>
         <translation>Ancora nessuna %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n runs, from %1 to %2.</source>
+        <translation>
+            <numerusform>%n partita, dal %1 al %2.</numerusform>
+            <numerusform>%n partite, dal %1 al %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>La classe: le operazioni di %n bambino</numerusform>
+            <numerusform>La classe: le operazioni di %n bambini</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>report::ReportWindow</name>
@@ -1534,7 +1536,7 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Esci</translation>
+        <translation>Esc&amp;i</translation>
     </message>
     <message>
         <source>&amp;View</source>

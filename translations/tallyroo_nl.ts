@@ -848,10 +848,6 @@ gemeld wordt voordat er om een scherm gevraagd wordt.
         <translation>Kopieën apart gezet: %1</translation>
     </message>
     <message>
-        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
-        <translation>%1 rondes zijn apart gezet: een eerder gelezen cijferboek bevat dezelfde regels, dus het bestand is een kopie, of bevat er een. Elke ronde telt één keer.</translation>
-    </message>
-    <message>
         <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
         <translation>Sommenregels niet begrepen: %1. Sommenregels waarvan de ronde in geen gelezen cijferboek staat: %2. Sommenregels apart gezet als kopieën van regels uit een eerder sommenbestand: %3.</translation>
     </message>
@@ -1092,6 +1088,13 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
         <source>The class, then a page for &amp;every child</source>
         <translation>De klas en dan een pagina voor &amp;elk kind</translation>
     </message>
+    <message numerus="yes">
+        <source>%n runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>
+            <numerusform>%n ronde is apart gezet: een eerder gelezen cijferboek bevat dezelfde regels, dus het bestand is een kopie, of bevat er een. Elke ronde telt één keer.</numerusform>
+            <numerusform>%n rondes zijn apart gezet: een eerder gelezen cijferboek bevat dezelfde regels, dus het bestand is een kopie, of bevat er een. Elke ronde telt één keer.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1143,22 +1146,6 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
 <context>
     <name>report::ClassGridModel</name>
     <message>
-        <source>1 child knows it</source>
-        <translation>1 kind kent hem</translation>
-    </message>
-    <message>
-        <source>%1 children know it</source>
-        <translation>%1 kinderen kennen hem</translation>
-    </message>
-    <message>
-        <source>1 still misses it</source>
-        <translation>1 doet hem nog fout</translation>
-    </message>
-    <message>
-        <source>%1 still miss it</source>
-        <translation>%1 doen hem nog fout</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1183,6 +1170,20 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children know it</source>
+        <translation>
+            <numerusform>%n kind kent hem</numerusform>
+            <numerusform>%n kinderen kennen hem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n still miss it</source>
+        <translation>
+            <numerusform>%n doet hem nog fout</numerusform>
+            <numerusform>%n doen hem nog fout</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1216,14 +1217,6 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
         <translation>Er zijn geen sommen van de gelezen rondes gevonden. Tallyroo bewaart elke som van een ronde in %1 naast het cijferboek; oudere rondes, of rondes waarvan het bestand verwijderd is, hebben er geen.</translation>
     </message>
     <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>De klas: de sommen van 1 kind</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>De klas: de sommen van %1 kinderen</translation>
-    </message>
-    <message>
         <source>%1 = %2: %3; %4.</source>
         <translation>%1 = %2: %3; %4.</translation>
     </message>
@@ -1234,6 +1227,13 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
     <message>
         <source>Choose a fact in the grid to see who still misses it.</source>
         <translation>Kies een som in het rooster om te zien wie hem nog fout doet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>De klas: de sommen van %n kind</numerusform>
+            <numerusform>De klas: de sommen van %n kinderen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1399,10 +1399,6 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
         <translation>1 ronde, op %1.</translation>
     </message>
     <message>
-        <source>%1 runs, from %2 to %3.</source>
-        <translation>%1 rondes, van %2 tot %3.</translation>
-    </message>
-    <message>
         <source>Latest score %1 %, best %2 %.</source>
         <translation>Laatste score %1 %, beste %2 %.</translation>
     </message>
@@ -1417,14 +1413,6 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
     <message>
         <source>Facts to practise next, weakest first:</source>
         <translation>Hierna oefenen, de zwakste eerst:</translation>
-    </message>
-    <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>De klas: de sommen van 1 kind</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>De klas: de sommen van %1 kinderen</translation>
     </message>
     <message>
         <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
@@ -1481,6 +1469,20 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
     <message>
         <source>No %1 met yet.</source>
         <translation>Nog geen %1 gezien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs, from %1 to %2.</source>
+        <translation>
+            <numerusform>%n ronde, van %1 tot %2.</numerusform>
+            <numerusform>%n rondes, van %1 tot %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>De klas: de sommen van %n kind</numerusform>
+            <numerusform>De klas: de sommen van %n kinderen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

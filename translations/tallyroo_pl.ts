@@ -855,10 +855,6 @@ zgłaszanym, zanim program poprosi o ekran.
         <translation>Odłożone kopie: %1</translation>
     </message>
     <message>
-        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
-        <translation>Odłożono rundy (%1): wcześniej przeczytany dziennik zawiera te same wiersze, więc plik jest kopią albo ją zawiera. Każda runda liczy się raz.</translation>
-    </message>
-    <message>
         <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
         <translation>Niezrozumiałe wiersze działań: %1. Wiersze działań, których rundy nie ma w żadnym przeczytanym dzienniku: %2. Wiersze działań odłożone jako kopie wierszy z wcześniejszego pliku działań: %3.</translation>
     </message>
@@ -1101,6 +1097,14 @@ poleceń jest błędny.
         <source>The class, then a page for &amp;every child</source>
         <translation>Klasa, a potem strona dla każdego &amp;dziecka</translation>
     </message>
+    <message numerus="yes">
+        <source>%n runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>
+            <numerusform>Odłożono %n rundę: wcześniej przeczytany dziennik zawiera te same wiersze, więc plik jest kopią albo ją zawiera. Każda runda liczy się raz.</numerusform>
+            <numerusform>Odłożono %n rundy: wcześniej przeczytany dziennik zawiera te same wiersze, więc plik jest kopią albo ją zawiera. Każda runda liczy się raz.</numerusform>
+            <numerusform>Odłożono %n rund: wcześniej przeczytany dziennik zawiera te same wiersze, więc plik jest kopią albo ją zawiera. Każda runda liczy się raz.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1152,22 +1156,6 @@ poleceń jest błędny.
 <context>
     <name>report::ClassGridModel</name>
     <message>
-        <source>1 child knows it</source>
-        <translation>1 dziecko je umie</translation>
-    </message>
-    <message>
-        <source>%1 children know it</source>
-        <translation>umieją je: %1</translation>
-    </message>
-    <message>
-        <source>1 still misses it</source>
-        <translation>1 jeszcze je myli</translation>
-    </message>
-    <message>
-        <source>%1 still miss it</source>
-        <translation>jeszcze je mylą: %1</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1192,6 +1180,22 @@ poleceń jest błędny.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children know it</source>
+        <translation>
+            <numerusform>%n dziecko je umie</numerusform>
+            <numerusform>%n dzieci je umie</numerusform>
+            <numerusform>%n dzieci je umie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n still miss it</source>
+        <translation>
+            <numerusform>%n dziecko jeszcze je myli</numerusform>
+            <numerusform>%n dzieci jeszcze je myli</numerusform>
+            <numerusform>%n dzieci jeszcze je myli</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1225,14 +1229,6 @@ poleceń jest błędny.
         <translation>Nie znaleziono działań z przeczytanych rund. Tallyroo zachowuje każde działanie rundy w %1 obok dziennika; wcześniejsze rundy albo te, których plik usunięto, ich nie mają.</translation>
     </message>
     <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>Klasa: działania 1 dziecka</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>Klasa: działania %1 dzieci</translation>
-    </message>
-    <message>
         <source>%1 = %2: %3; %4.</source>
         <translation>%1 = %2: %3; %4.</translation>
     </message>
@@ -1243,6 +1239,14 @@ poleceń jest błędny.
     <message>
         <source>Choose a fact in the grid to see who still misses it.</source>
         <translation>Wybierz działanie w siatce, aby zobaczyć, kto je jeszcze myli.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>Klasa: działania %n dziecka</numerusform>
+            <numerusform>Klasa: działania %n dzieci</numerusform>
+            <numerusform>Klasa: działania %n dzieci</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1409,10 +1413,6 @@ poleceń jest błędny.
         <translation>1 runda, %1.</translation>
     </message>
     <message>
-        <source>%1 runs, from %2 to %3.</source>
-        <translation>Rundy: %1, od %2 do %3.</translation>
-    </message>
-    <message>
         <source>Latest score %1 %, best %2 %.</source>
         <translation>Ostatni wynik %1 %, najlepszy %2 %.</translation>
     </message>
@@ -1427,14 +1427,6 @@ poleceń jest błędny.
     <message>
         <source>Facts to practise next, weakest first:</source>
         <translation>Do ćwiczenia teraz, najsłabsze najpierw:</translation>
-    </message>
-    <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>Klasa: działania 1 dziecka</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>Klasa: działania %1 dzieci</translation>
     </message>
     <message>
         <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
@@ -1491,6 +1483,22 @@ poleceń jest błędny.
     <message>
         <source>No %1 met yet.</source>
         <translation>Jeszcze nie było: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs, from %1 to %2.</source>
+        <translation>
+            <numerusform>%n runda, od %1 do %2.</numerusform>
+            <numerusform>%n rundy, od %1 do %2.</numerusform>
+            <numerusform>%n rund, od %1 do %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>Klasa: działania %n dziecka</numerusform>
+            <numerusform>Klasa: działania %n dzieci</numerusform>
+            <numerusform>Klasa: działania %n dzieci</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -847,10 +847,6 @@ informado antes de qualquer tela ser pedida.
         <translation>Cópias deixadas de lado: %1</translation>
     </message>
     <message>
-        <source>%1 runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
-        <translation>%1 rodadas foram deixadas de lado: um caderno lido antes tem as mesmas linhas, então o arquivo é uma cópia, ou contém uma. Cada rodada conta uma vez.</translation>
-    </message>
-    <message>
         <source>Facts lines not understood: %1. Facts lines whose run is in no grade book read: %2. Facts lines set aside as copies of lines an earlier facts file holds: %3.</source>
         <translation>Linhas de contas não entendidas: %1. Linhas de contas cuja rodada não está em nenhum caderno lido: %2. Linhas de contas deixadas de lado como cópias de linhas de um arquivo de contas anterior: %3.</translation>
     </message>
@@ -1089,6 +1085,13 @@ está errada.
         <source>The class, then a page for &amp;every child</source>
         <translation>A turma e depois uma página para &amp;cada criança</translation>
     </message>
+    <message numerus="yes">
+        <source>%n runs were set aside: an earlier grade book read holds the same lines, so the file is a copy, or holds one. Each run counts once.</source>
+        <translation>
+            <numerusform>%n rodada foi deixada de lado: um caderno lido antes tem as mesmas linhas, então o arquivo é uma cópia, ou contém uma. Cada rodada conta uma vez.</numerusform>
+            <numerusform>%n rodadas foram deixadas de lado: um caderno lido antes tem as mesmas linhas, então o arquivo é uma cópia, ou contém uma. Cada rodada conta uma vez.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
@@ -1140,22 +1143,6 @@ está errada.
 <context>
     <name>report::ClassGridModel</name>
     <message>
-        <source>1 child knows it</source>
-        <translation>1 criança sabe</translation>
-    </message>
-    <message>
-        <source>%1 children know it</source>
-        <translation>%1 crianças sabem</translation>
-    </message>
-    <message>
-        <source>1 still misses it</source>
-        <translation>1 ainda erra</translation>
-    </message>
-    <message>
-        <source>%1 still miss it</source>
-        <translation>%1 ainda erram</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1180,6 +1167,20 @@ está errada.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children know it</source>
+        <translation>
+            <numerusform>%n criança sabe</numerusform>
+            <numerusform>%n crianças sabem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n still miss it</source>
+        <translation>
+            <numerusform>%n ainda erra</numerusform>
+            <numerusform>%n ainda erram</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1213,14 +1214,6 @@ está errada.
         <translation>Não foram encontradas contas das rodadas lidas. O Tallyroo guarda cada conta de uma rodada em %1 junto ao caderno de notas; rodadas anteriores, ou cujo arquivo foi apagado, não têm.</translation>
     </message>
     <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>A turma: as contas de 1 criança</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>A turma: as contas de %1 crianças</translation>
-    </message>
-    <message>
         <source>%1 = %2: %3; %4.</source>
         <translation>%1 = %2: %3; %4.</translation>
     </message>
@@ -1231,6 +1224,13 @@ está errada.
     <message>
         <source>Choose a fact in the grid to see who still misses it.</source>
         <translation>Escolha uma conta na grade para ver quem ainda a erra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>A turma: as contas de %n criança</numerusform>
+            <numerusform>A turma: as contas de %n crianças</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1396,10 +1396,6 @@ está errada.
         <translation>1 rodada, em %1.</translation>
     </message>
     <message>
-        <source>%1 runs, from %2 to %3.</source>
-        <translation>%1 rodadas, de %2 a %3.</translation>
-    </message>
-    <message>
         <source>Latest score %1 %, best %2 %.</source>
         <translation>Últimos pontos %1 %, melhor %2 %.</translation>
     </message>
@@ -1414,14 +1410,6 @@ está errada.
     <message>
         <source>Facts to practise next, weakest first:</source>
         <translation>Para praticar agora, as mais fracas primeiro:</translation>
-    </message>
-    <message>
-        <source>The class: the facts of 1 child</source>
-        <translation>A turma: as contas de 1 criança</translation>
-    </message>
-    <message>
-        <source>The class: the facts of %1 children</source>
-        <translation>A turma: as contas de %1 crianças</translation>
     </message>
     <message>
         <source>No problems of the runs read were found. Tallyroo keeps every problem of a run in %1 beside the grade book.</source>
@@ -1478,6 +1466,20 @@ está errada.
     <message>
         <source>No %1 met yet.</source>
         <translation>Ainda sem %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs, from %1 to %2.</source>
+        <translation>
+            <numerusform>%n rodada, de %1 a %2.</numerusform>
+            <numerusform>%n rodadas, de %1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The class: the facts of %n children</source>
+        <translation>
+            <numerusform>A turma: as contas de %n criança</numerusform>
+            <numerusform>A turma: as contas de %n crianças</numerusform>
+        </translation>
     </message>
 </context>
 <context>
