@@ -375,6 +375,8 @@ void PracticeTest::aMixedProblemAfterAnOptionSwitchIsNotPractice() {
     // The practice goes on, and its next fact is still news when the child knows it.
     platform_.milliseconds += 1000;
     QVERIFY2(answerRight().contains(QStringLiteral("New fact")), qPrintable(view_.problem));
+}
+
 void PracticeTest::captionNamesWhatIsPractised_data() {
     QTest::addColumn<QList<bool>>("options"); // Add, Subtr, Mult, Div, Neg Num
     QTest::addColumn<QString>("optionsText");
