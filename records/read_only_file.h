@@ -27,9 +27,15 @@ public:
     [[nodiscard]] const QString& path() const { return path_; }
     [[nodiscard]] qint64 bytes() const { return bytes_; }
 
+    // The most of a file that is read: three times what a class's computers write in a
+    // school year (about 330 MB), so no true record is cut short, and a file grown far
+    // beyond that by accident or on purpose is read in seconds, not hours.
+    static constexpr qint64 kMostBytes = qint64{1} << 30;
+
     // Hands the file to `take` block by block, so that memory does not grow with the file,
-    // until the end or until `take` returns false. Returns why reading stopped part way, or
-    // an empty text.
+    // until the end, until kMostBytes were handed, or until `take` returns false. A hole of
+    // a sparse file (zeros that take no disk) is passed over unread and handed as one NUL
+    // byte, which no record holds. Returns why reading stopped part way, or an empty text.
     [[nodiscard]] QString readBlocks(const std::function<bool(QByteArrayView block)>& take);
 
 private:

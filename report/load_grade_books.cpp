@@ -8,6 +8,7 @@
 #include "report/load_progress.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace report {
 
@@ -93,7 +94,7 @@ qint64 sourceBytes(const GradeBookSources& sources) {
     qint64 bytes = 0;
     for (const QStringList* files : {&sources.files, &sources.factsFiles})
         for (const QString& path : *files)
-            bytes += QFileInfo(path).size();
+            bytes += std::min(QFileInfo(path).size(), records::ReadOnlyFile::kMostBytes);
     return bytes;
 }
 

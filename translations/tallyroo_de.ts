@@ -508,6 +508,14 @@ Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
         <source>Practice</source>
         <translation>Üben</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>sie hat noch einen anderen Namen (eine harte Verknüpfung)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>mehr Benutzer dürfen sie verwenden als eine Datei, die Tallyroo selbst anlegt</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -542,6 +550,10 @@ Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
     <message>
         <source>not a file</source>
         <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>nur die ersten %1 wurden gelesen, weit mehr als die Aufzeichnungen einer Klasse</translation>
     </message>
 </context>
 <context>

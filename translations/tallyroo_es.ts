@@ -508,6 +508,14 @@ que se indica antes de pedir ninguna pantalla.
         <source>Practice</source>
         <translation>Práctica</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>tiene también otro nombre (un enlace duro)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>más usuarios pueden usarlo que un archivo creado por Tallyroo</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -542,6 +550,10 @@ que se indica antes de pedir ninguna pantalla.
     <message>
         <source>not a file</source>
         <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>solo se leyeron sus primeros %1, mucho más que los registros de una clase</translation>
     </message>
 </context>
 <context>

@@ -508,6 +508,14 @@ signalée avant qu&apos;un affichage soit demandé.
         <source>Practice</source>
         <translation>Révision</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>il porte aussi un autre nom (un lien physique)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>plus d’utilisateurs peuvent s’en servir que d’un fichier créé par Tallyroo</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -542,6 +550,10 @@ signalée avant qu&apos;un affichage soit demandé.
     <message>
         <source>not a file</source>
         <translation>pas un fichier</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>seuls ses premiers %1 ont été lus, bien plus que les relevés d’une classe</translation>
     </message>
 </context>
 <context>

@@ -508,6 +508,14 @@ segnalato prima di chiedere uno schermo.
         <source>Practice</source>
         <translation>Ripasso</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>ha anche un altro nome (un collegamento fisico)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>più utenti possono usarlo di un file creato da Tallyroo</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -542,6 +550,10 @@ segnalato prima di chiedere uno schermo.
     <message>
         <source>not a file</source>
         <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>ne sono stati letti solo i primi %1, molto più dei registri di una classe</translation>
     </message>
 </context>
 <context>

@@ -509,6 +509,14 @@ gemeld wordt voordat er om een scherm gevraagd wordt.
         <source>Practice</source>
         <translation>Oefenen</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>het heeft ook nog een andere naam (een harde koppeling)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>meer gebruikers mogen het gebruiken dan een bestand dat Tallyroo zelf maakt</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -543,6 +551,10 @@ gemeld wordt voordat er om een scherm gevraagd wordt.
     <message>
         <source>not a file</source>
         <translation>geen bestand</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>alleen de eerste %1 zijn gelezen, veel meer dan de gegevens van een klas</translation>
     </message>
 </context>
 <context>

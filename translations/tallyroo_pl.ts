@@ -508,6 +508,14 @@ zgłaszanym, zanim program poprosi o ekran.
         <source>Practice</source>
         <translation>Ćwiczenie</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>ma też inną nazwę (dowiązanie twarde)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>więcej użytkowników może go używać niż pliku utworzonego przez Tallyroo</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -542,6 +550,10 @@ zgłaszanym, zanim program poprosi o ekran.
     <message>
         <source>not a file</source>
         <translation>nie plik</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>przeczytano tylko pierwsze %1, znacznie więcej niż zapisy całej klasy</translation>
     </message>
 </context>
 <context>

@@ -508,6 +508,14 @@ informado antes de qualquer tela ser pedida.
         <source>Practice</source>
         <translation>Prática</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>ele tem também outro nome (um link físico)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>mais usuários podem usá-lo do que um arquivo criado pelo Tallyroo</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -542,6 +550,10 @@ informado antes de qualquer tela ser pedida.
     <message>
         <source>not a file</source>
         <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>só os primeiros %1 foram lidos, muito mais do que os registros de uma turma</translation>
     </message>
 </context>
 <context>
