@@ -184,7 +184,13 @@ int openOrProbe(const QString& path, const AppendRules& rules, bool create, QStr
     const int fd = openExisting(target->name);
     if (fd < 0) {
         // Changed since it was looked at: made a link meanwhile, or a pipe with no reader.
-        error = errno == ELOOP || errno == ENXIO ? changedWhileOpened() : systemError(errno);
+        // A classmate's file in a hand-in folder is usually closed to this user too: told as
+        // whose it is, not just as a refusal.
+        if (errno == EACCES && rules.use == FileUse::OwnFile &&
+            target->entry.st_uid != ::geteuid())
+            error = tr("it belongs to another user");
+        else
+            error = errno == ELOOP || errno == ENXIO ? changedWhileOpened() : systemError(errno);
         return -1;
     }
     if (!isTheFileLookedAt(fd, *target, rules.use, folderOf(path), error)) {

@@ -53,6 +53,7 @@ ReadOnlyFile::ReadOnlyFile(const QString& path) : path_(path) {
     else if (!S_ISREG(status.st_mode))
         error_ = tr("it is %1, not a regular file").arg(kindOf(status.st_mode));
     bytes_ = status.st_size;
+    owner_ = status.st_uid;
 }
 
 ReadOnlyFile::~ReadOnlyFile() {

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] const QString& error() const { return error_; }
     [[nodiscard]] const QString& path() const { return path_; }
     [[nodiscard]] qint64 bytes() const { return bytes_; }
+    // Who owns the file opened (meaningful when error() is empty).
+    [[nodiscard]] uint owner() const { return owner_; }
 
     // The most of a file that is read: three times what a class's computers write in a
     // school year (about 330 MB), so no true record is cut short, and a file grown far
@@ -42,6 +44,7 @@ private:
     QString path_;
     int descriptor_ = -1;
     qint64 bytes_ = 0;
+    uint owner_ = 0;
     QString error_;
 };
 

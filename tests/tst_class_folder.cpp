@@ -2,6 +2,8 @@
 #include "records/record_places.h"
 #include "records/own_file_check.h"
 #include "records/user_file_tag.h"
+#include "report/grade_book.h"
+#include "report/load_grade_books.h"
 #include "report/replacing_file.h"
 
 #include <QDir>
@@ -39,6 +41,7 @@ private slots:
     void ownFileAsTheShareShowsIt();
     void aSwappedLinkIsNeverFollowed();
     void anExportReplacesAPlantedLink();
+    void aSquattedNameIsMarkedInTheReport();
 
 private:
     // Runs `work` in a child process as `user`, with `mask` as its umask; what it returns.
@@ -498,6 +501,48 @@ void ClassFolderTest::anExportReplacesAPlantedLink() {
     QVERIFY(!QFileInfo(report).isSymLink());
     QCOMPARE(contents(report), QByteArray("%PDF-1.4 the report"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}
+
+// A pupil makes a file named for a classmate, with an invented run, before the classmate
+// plays: the teacher's report still reads it, and says who made it. The classmate's runs go
+// to a file of a private name beside it.
+void ClassFolderTest::aSquattedNameIsMarkedInTheReport() {
+    const QString folder = folderFor(teachersGroup_, 03753);
+    QVERIFY(!folder.isEmpty());
+    const RecordPlace squatted = placeOf(folder, kid2_);
+    const QString line = QStringLiteral("3/9/2024,3:00:00 PM,3:05:00 PM,%1,100,10,10,0,10,"
+                                        "\"Add, Subtr\",Excellent\r\n")
+                             .arg(kid2_);
+    QCOMPARE(asUser(kid1_, 022,
+                    [&] {
+                        return appended(records::gradeBookPath(squatted), line.toUtf8(),
+                                        records::appendRules(squatted));
+                    }),
+             QByteArray("written"));
+    records::PlaceFacts facts;
+    facts.configuredFolder = folder;
+    facts.ownFilesOf = squatted.ownFilesOf;
+    facts.privateWord = QStringLiteral("k3x9q0aa7m");
+    const QList<RecordPlace> places = records::recordPlaces(facts);
+    QCOMPARE(places.size(), 2);
+    QCOMPARE(asUser(kid2_, 022,
+                    [&] {
+                        QByteArray said;
+                        for (const RecordPlace& place : places)
+                            said += appended(records::gradeBookPath(place), line.toUtf8(),
+                                             records::appendRules(place)) +
+                                    ';';
+                        return said;
+                    }),
+             QByteArray("it belongs to another user;written;"));
+
+    const report::GradeBook book = report::loadGradeBooks({folder});
+    QCOMPARE(book.files.size(), 2);
+    QCOMPARE(book.madeByOthers.size(), 1);
+    QCOMPARE(book.madeByOthers[0].path, records::gradeBookPath(squatted));
+    QVERIFY2(book.madeByOthers[0].reason.contains(QStringLiteral("named for %1 but was made by %2")
+                                                      .arg(kid2_, kid1_)),
+             qPrintable(book.madeByOthers[0].reason));
 }
 
 QTEST_GUILESS_MAIN(ClassFolderTest)
