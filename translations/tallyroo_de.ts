@@ -971,6 +971,14 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
         <source>The class, then a page for &amp;every child</source>
         <translation>Die Klasse, dann eine Seite für &amp;jedes Kind</translation>
     </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Von einem anderen Schüler angelegt: %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 trägt den Namen von %2, wurde aber von %3 angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>

@@ -970,6 +970,14 @@ incorrecta.
         <source>The class, then a page for &amp;every child</source>
         <translation>La clase y después una página para cada &amp;niño</translation>
     </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Creado por otro alumno: %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 lleva el nombre de %2 pero lo creó %3.</translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>

@@ -971,6 +971,14 @@ de commande est fausse.
         <source>The class, then a page for &amp;every child</source>
         <translation>La classe, puis une page pour chaque &amp;enfant</translation>
     </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Créé par un autre élève : %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 porte le nom de %2 mais a été créé par %3.</translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>

@@ -969,6 +969,14 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
         <source>The class, then a page for &amp;every child</source>
         <translation>La classe, poi una pagina per &amp;ogni bambino</translation>
     </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Creato da un altro alunno: %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 porta il nome di %2 ma è stato creato da %3.</translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>

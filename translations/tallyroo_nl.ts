@@ -970,6 +970,14 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
         <source>The class, then a page for &amp;every child</source>
         <translation>De klas en dan een pagina voor &amp;elk kind</translation>
     </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Gemaakt door een andere leerling: %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 draagt de naam van %2, maar is gemaakt door %3.</translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>

@@ -977,6 +977,14 @@ poleceń jest błędny.
         <source>The class, then a page for &amp;every child</source>
         <translation>Klasa, a potem strona dla każdego &amp;dziecka</translation>
     </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Utworzony przez innego ucznia: %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 nosi nazwę dla %2, ale utworzył go %3.</translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>

@@ -967,6 +967,14 @@ está errada.
         <source>The class, then a page for &amp;every child</source>
         <translation>A turma e depois uma página para &amp;cada criança</translation>
     </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Criado por outro aluno: %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 tem o nome de %2, mas foi criado por %3.</translation>
+    </message>
 </context>
 <context>
     <name>report::ChildrenModel</name>
