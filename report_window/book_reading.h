@@ -14,8 +14,10 @@ namespace report {
 
 // Reads grade books on a thread of its own, so that the window is up at once, answers while
 // a classroom's hundreds of megabytes are read, and shows how far reading has come; the
-// book read is handed over whole. One reading at a time: starting another, or destroying
-// this, stops the one under way and waits for its thread, which stops within a block.
+// book read is handed over whole. One reading at a time: starting another stops the one
+// under way without waiting for it (a share that stopped answering may hold it in a read
+// for long; it ends after that read, touching nothing of this); destroying this stops it
+// and waits for its thread.
 class BookReading : public QObject {
     Q_OBJECT
 
@@ -42,9 +44,11 @@ signals:
 
 private:
     void showProgress();
+    // Cancels the reading under way; nothing more comes of it.
+    void cancel();
 
     Reader reader_;
-    std::unique_ptr<LoadProgress> progress_;
+    std::shared_ptr<LoadProgress> progress_; // the reading thread's share keeps it alive
     QTimer poll_; // asks how far reading has come while it reads
     qint64 shownDone_ = -1;
     std::thread thread_;
