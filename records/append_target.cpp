@@ -193,7 +193,9 @@ int openOrProbe(const QString& path, const AppendRules& rules, bool create, QStr
             error = errno == ELOOP || errno == ENXIO ? changedWhileOpened() : systemError(errno);
         return -1;
     }
-    if (!isTheFileLookedAt(fd, *target, rules.use, folderOf(path), error)) {
+    // The folder of the file itself, where a link leads elsewhere.
+    if (!isTheFileLookedAt(fd, *target, rules.use, folderOf(QFile::decodeName(target->name)),
+                           error)) {
         ::close(fd);
         return -1;
     }
