@@ -315,6 +315,8 @@ void PracticeTest::aHugeSparseFactsFileHoldsNothingUp() {
     quiz_->mnuPractiseClick();
     view_.answer = QStringLiteral("Pat");
     quiz_->cmdNxtProbClick();
+    // Not waited for: it comes through the event loop, which this thread has not run yet.
+    QCOMPARE(view_.button, captionOf(ButtonMode::PracticeName));
     quiz_->recordBeforeTheSessionEnds();
     QCOMPARE(platform_.appendedLines.size(), 1);
 }
