@@ -316,11 +316,14 @@ void ClassFolderTest::aClassmatesFileIsNeverWritten() {
 
 namespace {
 
-// What a server that squashes owners shows of every file a pupil makes: one owner for all.
-constexpr uid_t kSquashedOwner = 65534;
+// What a share that squashes owners shows of every file: one owner for all, whoever made
+// it. As an SMB mount without POSIX extensions shows it: the mount's owner, here the pupil
+// whose runs are recorded, so that this computer's own checks let the pupil open any file,
+// as such a server does.
+uid_t squashedOwner = 0;
 
 std::optional<records::NewFileLook> squashedShare(const QString&) {
-    return records::NewFileLook{kSquashedOwner, 0640};
+    return records::NewFileLook{squashedOwner, 0640};
 }
 
 } // namespace
@@ -393,8 +396,13 @@ void ClassFolderTest::ownFileAsTheShareShowsIt() {
                  QByteArray("made"));
     }
     if (squashed) {
-        // The server shows every file as its one owner's.
-        QCOMPARE(::chown(QFile::encodeName(book).constData(), kSquashedOwner, static_cast<gid_t>(-1)), 0);
+        // The share shows every file as its one owner's.
+        const struct passwd* victim = ::getpwnam(kid2_.toLocal8Bit().constData());
+        QVERIFY(victim);
+        squashedOwner = victim->pw_uid;
+        QCOMPARE(::chown(QFile::encodeName(book).constData(), squashedOwner,
+                         static_cast<gid_t>(-1)),
+                 0);
         records::setNewFileLookProbe(&squashedShare);
     }
     const QByteArray classBefore = contents(classBook);
