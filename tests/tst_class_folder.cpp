@@ -463,7 +463,9 @@ void ClassFolderTest::aSwappedLinkIsNeverFollowed() {
     const QByteArray said = asUser(kid2_, 022, [&] {
         int written = 0;
         int refused = 0;
-        for (int i = 0; i < 3000; ++i) {
+        // As many as the attack took to reach the file several times with a link looked up
+        // twice: 9 of 20,000 here.
+        for (int i = 0; i < 20'000; ++i) {
             const QByteArray outcome = appended(book, "run\r\n", records::appendRules(place));
             (outcome == "written" ? written : refused) += 1;
         }
