@@ -71,6 +71,9 @@ ChildHistory readChildHistory(const QStringList& paths, QStringView child,
     const auto read = [&](std::size_t from, std::size_t to) {
         records::ScannedFactsLine scratch;
         for (std::size_t i = from; i < to; ++i) {
+            // Stopped: what is left is of no use, and the program may be waiting to end.
+            if (stop && stop->load(std::memory_order_relaxed))
+                return;
             // A name its first bytes told is the child's: the line is read as numbers alone.
             if (lines[i].nameTold) {
                 if (auto one = readFactsLineProblems(lines[i].bytes, scratch)) {
