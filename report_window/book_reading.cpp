@@ -23,9 +23,9 @@ BookReading::BookReading(QObject* parent)
 }
 
 BookReading::~BookReading() {
-    cancel();
-    if (thread_.joinable())
-        thread_.join();
+    stop();
+    for (std::thread& thread : stopped_)
+        thread.join();
 }
 
 void BookReading::start(const QStringList& paths) {
@@ -64,7 +64,7 @@ void BookReading::stop() {
     cancel();
     // Not waited for on the window's thread: it ends by itself after its current read.
     if (thread_.joinable())
-        thread_.detach();
+        stopped_.push_back(std::move(thread_));
 }
 
 void BookReading::showProgress() {

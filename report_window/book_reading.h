@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace report {
 
@@ -17,7 +18,7 @@ namespace report {
 // book read is handed over whole. One reading at a time: starting another stops the one
 // under way without waiting for it (a share that stopped answering may hold it in a read
 // for long; it ends after that read, touching nothing of this); destroying this stops it
-// and waits for its thread.
+// and waits for its thread, and for those of readings stopped before.
 class BookReading : public QObject {
     Q_OBJECT
 
@@ -52,6 +53,7 @@ private:
     QTimer poll_; // asks how far reading has come while it reads
     qint64 shownDone_ = -1;
     std::thread thread_;
+    std::vector<std::thread> stopped_; // readings stopped, ending by themselves
     GradeBook book_;
     // Which reading is under way: what an earlier one posted before it stopped is passed over.
     int generation_ = 0;

@@ -469,8 +469,9 @@ QString ReportWindow::saveFolder() {
     // Never the grade books' folder: in a class folder any pupil may have put a file, or a
     // link, under the name offered.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
-                               : documents;
+    return QFileInfo(documents).isDir()
+               ? documents
+               : QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
 }
 
 void ReportWindow::chooseGradeBooks() {
