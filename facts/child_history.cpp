@@ -21,9 +21,10 @@ namespace {
 // Reads each facts file that is there; `take` gets each line of it. Notes the files that
 // could not be read.
 template <typename Note>
-void readFactsFiles(const QStringList& paths, Note& note,
+void readFactsFiles(const QStringList& paths, Note& note, const std::atomic<bool>* stop,
                     const std::function<void(QByteArrayView line, int file)>& take) {
-    for (int file = 0; file < paths.size(); ++file) {
+    const auto goOn = [stop] { return !stop || !stop->load(std::memory_order_relaxed); };
+    for (int file = 0; file < paths.size() && goOn(); ++file) {
         const QString& path = paths[file];
         // Not there, or a link to nothing: no facts kept there yet.
         if (!QFileInfo(path).exists())
@@ -34,9 +35,9 @@ void readFactsFiles(const QStringList& paths, Note& note,
             if (line)
                 take(*line, file);
         });
-        const QString stopped = facts.readBlocks([&reader](QByteArrayView block) {
+        const QString stopped = facts.readBlocks([&reader, &goOn](QByteArrayView block) {
             reader.read(block);
-            return true;
+            return goOn();
         });
         reader.finish();
         if (stopped.isEmpty())
@@ -48,7 +49,8 @@ void readFactsFiles(const QStringList& paths, Note& note,
 
 } // namespace
 
-ChildHistory readChildHistory(const QStringList& paths, QStringView child) {
+ChildHistory readChildHistory(const QStringList& paths, QStringView child,
+                              const std::atomic<bool>* stop) {
     const QString key = childKey(child);
     ChildHistory history;
     // The lines that may be the child's, kept as they are: reading their JSON is most of the
@@ -59,7 +61,7 @@ ChildHistory readChildHistory(const QStringList& paths, QStringView child) {
         bool nameTold = false; // its first bytes told the child's name
     };
     std::vector<Line> lines;
-    readFactsFiles(paths, history, [&key, &lines](QByteArrayView line, int file) {
+    readFactsFiles(paths, history, stop, [&key, &lines](QByteArrayView line, int file) {
         const auto name = factsLineName(line);
         if (!name || childKey(*name) == key)
             lines.push_back({line.toByteArray(), file, name.has_value()});
@@ -70,6 +72,9 @@ ChildHistory readChildHistory(const QStringList& paths, QStringView child) {
     const auto read = [&](std::size_t from, std::size_t to) {
         records::ScannedFactsLine scratch;
         for (std::size_t i = from; i < to; ++i) {
+            // Stopped: what is left is of no use, and the program may be waiting to end.
+            if (stop && stop->load(std::memory_order_relaxed))
+                return;
             // A name its first bytes told is the child's: the line is read as numbers alone.
             if (lines[i].nameTold) {
                 if (auto one = readFactsLineProblems(lines[i].bytes, scratch)) {
@@ -116,14 +121,14 @@ ChildHistory readChildHistory(const QStringList& paths, QStringView child) {
     return history;
 }
 
-NamesOnRecord namesOnRecord(const QStringList& paths) {
+NamesOnRecord namesOnRecord(const QStringList& paths, const std::atomic<bool>* stop) {
     NamesOnRecord record;
     QHash<QString, QString> spellings; // by childKey
     const auto spell = [&spellings](const QString& name) {
         if (!childKey(name).isEmpty())
             spellings.insert(childKey(name), name.trimmed());
     };
-    readFactsFiles(paths, record, [&spell](QByteArrayView line, int) {
+    readFactsFiles(paths, record, stop, [&spell](QByteArrayView line, int) {
         // A line whose name its first bytes tell is not read further.
         if (const auto name = factsLineName(line))
             spell(*name);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <atomic>
 #include <vector>
 
 namespace facts {
@@ -20,8 +21,9 @@ struct ChildHistory {
 // report reads them: regular files only, opened without waiting, as a stream. A file that
 // is not there is passed over; one that cannot be read is named with why; a line that is
 // not a facts line is passed over. Lines of other children are passed over unread where
-// their first bytes tell.
-[[nodiscard]] ChildHistory readChildHistory(const QStringList& paths, QStringView child);
+// their first bytes tell. Reading ends early, with what was read, once `stop` is set.
+[[nodiscard]] ChildHistory readChildHistory(const QStringList& paths, QStringView child,
+                                            const std::atomic<bool>* stop = nullptr);
 
 // Every child's name in the facts files at `paths`, one spelling a child (the latest
 // read, without blanks around it), in alphabetical order; "Name Not Entered" is none.
@@ -30,6 +32,7 @@ struct NamesOnRecord {
     int filesRead = 0;
     QStringList unread;
 };
-[[nodiscard]] NamesOnRecord namesOnRecord(const QStringList& paths);
+[[nodiscard]] NamesOnRecord namesOnRecord(const QStringList& paths,
+                                          const std::atomic<bool>* stop = nullptr);
 
 } // namespace facts

@@ -65,21 +65,32 @@ void Quiz::mnuPractiseClick() {
     const std::optional<ButtonMode> mode = modeOfCaption(view_.buttonCaption());
     if (mode != ButtonMode::PracticeName)
         modeBeforePrompt_ = mode.value_or(ButtonMode::Check);
-    const facts::NamesOnRecord names = practiceRecords_->names();
-    namesOnRecord_ = names.names;
-    view_.offerNames(names.names);
+    historyOf_.clear();
+    namesOnRecord_.clear();
+    view_.offerNames({});
     view_.setProblemFontSize(kPromptPoints);
-    view_.setProblemText(practisePrompt(names.filesRead, names.unread.size()));
+    // Asked at once; the names on record are offered, and the prompt tells what could not be
+    // read, once the facts files have been read.
+    view_.setProblemText(practisePrompt(1, 0));
     view_.setButtonCaption(captionOf(ButtonMode::PracticeName));
     // The child who practised last is offered again, selected so a new name replaces it.
     view_.setAnswerText(practiceChild_);
     view_.focusAnswer();
     view_.selectAnswerText();
+    practiceRecords_->readNames([this](facts::NamesOnRecord names) {
+        if (modeOfCaption(view_.buttonCaption()) != ButtonMode::PracticeName ||
+            !historyOf_.isEmpty())
+            return;
+        namesOnRecord_ = names.names;
+        view_.offerNames(names.names);
+        view_.setProblemText(practisePrompt(names.filesRead, names.unread.size()));
+    });
 }
 
 void Quiz::leavePracticePrompt() {
     if (modeOfCaption(view_.buttonCaption()) != ButtonMode::PracticeName)
         return;
+    historyOf_.clear(); // a reading still going on is of no use now
     view_.offerNames({});
     view_.setProblemFontSize(kProblemPoints);
     if (modeBeforePrompt_ == ButtonMode::PracticeCheck && practice_) {
@@ -100,15 +111,30 @@ void Quiz::practiceNameEntry() {
         platform_.beep();
         return;
     }
-    view_.offerNames({});
     // A name on record typed in another case goes by its spelling there, as the box's
     // completion keeps the case typed.
     const QString key = facts::childKey(typed);
+    // Enter pressed again while this child's facts are being read: the reading goes on.
+    if (historyOf_ == key)
+        return;
+    view_.offerNames({});
     const auto onRecord =
         std::find_if(namesOnRecord_.cbegin(), namesOnRecord_.cend(),
                      [&key](const QString& known) { return facts::childKey(known) == key; });
     practiceChild_ = onRecord == namesOnRecord_.cend() ? typed : *onRecord;
-    const facts::ChildHistory history = practiceRecords_->history(practiceChild_);
+    historyOf_ = key;
+    practiceRecords_->readHistory(practiceChild_, [this, key](facts::ChildHistory history) {
+        // The prompt asked again since (or was left): this reading is of no use now.
+        if (historyOf_ != key)
+            return;
+        const bool stillAsked = modeOfCaption(view_.buttonCaption()) == ButtonMode::PracticeName;
+        historyOf_.clear();
+        if (stillAsked)
+            startPractice(history);
+    });
+}
+
+void Quiz::startPractice(const facts::ChildHistory& history) {
     const QDateTime now = platform_.localDateTime();
     const auto seed = static_cast<std::uint64_t>(now.toMSecsSinceEpoch()) ^
                       static_cast<std::uint64_t>(platform_.monotonicMilliseconds());

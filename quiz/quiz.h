@@ -71,6 +71,7 @@ private:
     void judgeAnswer();
     void limitEntry();
     void practiceNameEntry();
+    void startPractice(const facts::ChildHistory& history);
     // Tells the practice how the problem just settled went; the news for the verdict.
     [[nodiscard]] QString settlePracticeProblem();
     // The facts in play for practice, by the options ticked.
@@ -99,6 +100,7 @@ private:
     PracticeRecords* practiceRecords_;
     std::unique_ptr<facts::PracticeSchedule> practice_;
     QString practiceChild_;          // who practised last in this run
+    QString historyOf_;              // the childKey whose facts are being read, if any
     QStringList namesOnRecord_;      // offered when practice asked who is practising
     qsizetype practiceProblem_ = -1; // in problems_, the one practice gave, till settled
     facts::PracticeFact practiceFact_;

@@ -1,15 +1,18 @@
 #include "records/append_target.h"
 
+#include "records/folder_group_rights.h"
+#include "records/own_file_check.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace records {
@@ -57,23 +60,30 @@ uid_t ownerOfFolder(const QString& path) {
                : static_cast<uid_t>(-1);
 }
 
-// Where a link points, taken from the link's own folder when relative.
-std::optional<QString> linkTarget(const QString& link) {
+// Where the link open at `fd` points, taken from the link's own folder when relative.
+std::optional<QString> linkTarget(int fd, const QString& link) {
     QByteArray target(4096, '\0');
-    const ssize_t size =
-        ::readlink(QFile::encodeName(link).constData(), target.data(), target.size());
+    const ssize_t size = ::readlinkat(fd, "", target.data(), target.size());
     if (size < 0 || size >= target.size())
         return std::nullopt;
     target.truncate(size);
     return QDir(folderOf(link)).absoluteFilePath(QFile::decodeName(target));
 }
 
-// Looked at before opening, so a device or a pipe is never opened at all.
+// Looked at before opening, so a device or a pipe is never opened at all. The path is
+// looked up once: a link's owner and where it points are read from the one entry, so a
+// link swapped for another between the two is never followed.
 std::optional<Target> resolve(const QString& path, QString& error) {
     Target target{QFile::encodeName(path)};
-    if (::lstat(target.name.constData(), &target.entry) != 0) {
+    const int entry = ::open(target.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (entry < 0) {
         if (errno == ENOENT)
             return target;
+        error = systemError(errno);
+        return std::nullopt;
+    }
+    const auto closeEntry = qScopeGuard([entry] { ::close(entry); });
+    if (::fstat(entry, &target.entry) != 0) {
         error = systemError(errno);
         return std::nullopt;
     }
@@ -93,7 +103,7 @@ std::optional<Target> resolve(const QString& path, QString& error) {
     }
     // That one link and no further: whoever can write where it points could otherwise put a
     // link of their own there, to any file of ours.
-    const std::optional<QString> to = linkTarget(path);
+    const std::optional<QString> to = linkTarget(entry, path);
     if (!to) {
         error = notRegular();
         return std::nullopt;
@@ -115,32 +125,6 @@ std::optional<Target> resolve(const QString& path, QString& error) {
     return target;
 }
 
-// Whether the folder's set-up decides the rights of its files through a default ACL.
-bool hasDefaultAcl(const QByteArray& folder) {
-    return ::getxattr(folder.constData(), "system.posix_acl_default", nullptr, 0) > 0;
-}
-
-// A file just created in a folder of a group gets the rights that group needs of it, as a
-// shared git repository does: the class's group reads and writes a shared grade book, the
-// teachers' group reads a pupil's own file, whatever the creator's umask. A folder with a
-// default ACL has already said who may do what.
-void giveTheFoldersGroupItsRights(int fd, const QString& path, FileUse use) {
-    const QByteArray folder = QFile::encodeName(folderOf(path));
-    struct stat folderEntry {};
-    struct stat file {};
-    if (::stat(folder.constData(), &folderEntry) != 0 || ::fstat(fd, &file) != 0 ||
-        file.st_gid != folderEntry.st_gid || hasDefaultAcl(folder))
-        return;
-    mode_t wanted = 0;
-    if (use == FileUse::Shared && (folderEntry.st_mode & S_IWGRP) != 0)
-        wanted = S_IRGRP | S_IWGRP;
-    else if (use == FileUse::OwnFile && (folderEntry.st_mode & S_IRGRP) != 0)
-        wanted = S_IRGRP;
-    // Not fatal when it fails: the record is still written; only another user may be refused.
-    if ((file.st_mode & wanted) != wanted)
-        (void)::fchmod(fd, (file.st_mode & 07777) | wanted);
-}
-
 constexpr int kFlags = O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
 
 // Read too, to see how the file ends; a file that may only be written is still written.
@@ -150,7 +134,8 @@ int openExisting(const QByteArray& name) {
 }
 
 // The file opened is the one looked at, and one the rules let be written.
-bool isTheFileLookedAt(int fd, const Target& target, FileUse use, QString& error) {
+bool isTheFileLookedAt(int fd, const Target& target, FileUse use, const QString& folder,
+                       QString& error) {
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         error = notRegular();
@@ -160,11 +145,11 @@ bool isTheFileLookedAt(int fd, const Target& target, FileUse use, QString& error
         error = changedWhileOpened();
         return false;
     }
-    // In a hand-in folder a classmate could make a file of this user's name first, and
-    // read whatever this user then adds to it.
-    if (use == FileUse::OwnFile && opened.st_uid != ::geteuid()) {
-        error = tr("it belongs to another user");
-        return false;
+    // In a hand-in folder a classmate could make a file of this user's name first, or give
+    // another file this name, and read whatever this user then adds to it.
+    if (use == FileUse::OwnFile) {
+        error = ownFileRefusal(opened, folder);
+        return error.isEmpty();
     }
     return true;
 }
@@ -198,16 +183,24 @@ int openOrProbe(const QString& path, const AppendRules& rules, bool create, QStr
             error = systemError(errno);
             return -1;
         }
-        giveTheFoldersGroupItsRights(fd, path, rules.use);
+        giveTheFoldersGroupItsRights(fd, folderOf(path), rules.use);
         return fd;
     }
     const int fd = openExisting(target->name);
     if (fd < 0) {
         // Changed since it was looked at: made a link meanwhile, or a pipe with no reader.
-        error = errno == ELOOP || errno == ENXIO ? changedWhileOpened() : systemError(errno);
+        // A classmate's file in a hand-in folder is usually closed to this user too: told as
+        // whose it is, not just as a refusal.
+        if (errno == EACCES && rules.use == FileUse::OwnFile &&
+            target->entry.st_uid != ::geteuid())
+            error = tr("it belongs to another user");
+        else
+            error = errno == ELOOP || errno == ENXIO ? changedWhileOpened() : systemError(errno);
         return -1;
     }
-    if (!isTheFileLookedAt(fd, *target, rules.use, error)) {
+    // The folder of the file itself, where a link leads elsewhere.
+    if (!isTheFileLookedAt(fd, *target, rules.use, folderOf(QFile::decodeName(target->name)),
+                           error)) {
         ::close(fd);
         return -1;
     }

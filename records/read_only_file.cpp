@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -51,6 +53,7 @@ ReadOnlyFile::ReadOnlyFile(const QString& path) : path_(path) {
     else if (!S_ISREG(status.st_mode))
         error_ = tr("it is %1, not a regular file").arg(kindOf(status.st_mode));
     bytes_ = status.st_size;
+    owner_ = status.st_uid;
 }
 
 ReadOnlyFile::~ReadOnlyFile() {
@@ -62,14 +65,47 @@ QString ReadOnlyFile::readBlocks(const std::function<bool(QByteArrayView block)>
     if (!error_.isEmpty())
         return error_;
     std::vector<char> block(kBlockBytes);
+    static constexpr char kHole = '\0';
+    off_t at = 0;
+    qint64 handed = 0;
+    bool holesKnown = true; // the file system tells where data lies
     for (;;) {
-        const ssize_t got = ::read(descriptor_, block.data(), block.size());
+        if (handed >= kMostBytes)
+            return at < bytes_ ? tr("only its first %1 were read, far more than any class's "
+                                    "records")
+                                     .arg(QLocale().formattedDataSize(kMostBytes))
+                               : QString();
+        off_t dataEnd = -1; // where the data at `at` ends, when known
+        if (holesKnown) {
+            const off_t data = ::lseek(descriptor_, at, SEEK_DATA);
+            if (data < 0 && errno == ENXIO) {
+                // Nothing but a hole to the end, if anything is left at all.
+                if (at < ::lseek(descriptor_, 0, SEEK_END))
+                    (void)take(QByteArrayView(&kHole, 1));
+                return {};
+            }
+            if (data < 0) {
+                holesKnown = false;
+            } else {
+                if (data > at && !take(QByteArrayView(&kHole, 1)))
+                    return {};
+                at = data;
+                dataEnd = ::lseek(descriptor_, at, SEEK_HOLE);
+            }
+        }
+        std::size_t wanted = block.size();
+        if (dataEnd > at)
+            wanted = static_cast<std::size_t>(std::min<off_t>(dataEnd - at, block.size()));
+        wanted = static_cast<std::size_t>(std::min<qint64>(wanted, kMostBytes - handed));
+        const ssize_t got = ::pread(descriptor_, block.data(), wanted, at);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return tr("reading stopped part way: %1").arg(systemError(errno));
         if (got == 0 || !take(QByteArrayView(block.data(), got)))
             return {};
+        at += got;
+        handed += got;
     }
 }
 

@@ -26,16 +26,25 @@ public:
     [[nodiscard]] const QString& error() const { return error_; }
     [[nodiscard]] const QString& path() const { return path_; }
     [[nodiscard]] qint64 bytes() const { return bytes_; }
+    // Who owns the file opened (meaningful when error() is empty).
+    [[nodiscard]] uint owner() const { return owner_; }
+
+    // The most of a file that is read: three times what a class's computers write in a
+    // school year (about 330 MB), so no true record is cut short, and a file grown far
+    // beyond that by accident or on purpose is read in seconds, not hours.
+    static constexpr qint64 kMostBytes = qint64{1} << 30;
 
     // Hands the file to `take` block by block, so that memory does not grow with the file,
-    // until the end or until `take` returns false. Returns why reading stopped part way, or
-    // an empty text.
+    // until the end, until kMostBytes were handed, or until `take` returns false. A hole of
+    // a sparse file (zeros that take no disk) is passed over unread and handed as one NUL
+    // byte, which no record holds. Returns why reading stopped part way, or an empty text.
     [[nodiscard]] QString readBlocks(const std::function<bool(QByteArrayView block)>& take);
 
 private:
     QString path_;
     int descriptor_ = -1;
     qint64 bytes_ = 0;
+    uint owner_ = 0;
     QString error_;
 };
 

@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace records {
 
@@ -32,6 +34,10 @@ QList<RecordPlace> recordPlaces(const PlaceFacts& facts) {
         places.append({kind, clean, ownFilesOf});
     };
     add(RecordPlace::Kind::Configured, facts.configuredFolder, facts.ownFilesOf);
+    if (!places.isEmpty() && places.constFirst().kind == RecordPlace::Kind::Configured &&
+        !facts.ownFilesOf.isEmpty() && !facts.privateWord.isEmpty())
+        places.append({RecordPlace::Kind::Configured, places.constFirst().folder,
+                       facts.ownFilesOf + u' ' + facts.privateWord});
     if (!facts.installed)
         add(RecordPlace::Kind::BesideProgram, facts.programFolder, {});
     add(RecordPlace::Kind::UserData, facts.userDataFolder, {});
@@ -58,6 +64,30 @@ bool isInstalledLayout(const QString& programFolder) {
     return QFileInfo(prefix + QStringLiteral("/" TALLYROO_INSTALLED_ENTRY)).isFile();
 }
 
+namespace {
+
+const QString kPrivateWordKey = QStringLiteral("GradeBook/PrivateWord");
+
+// Made once, of letters and digits (52 bits of chance), and kept in the user's own settings,
+// which classmates cannot read.
+QString thisUsersPrivateWord() {
+    QSettings own(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tallyroo"),
+                  QStringLiteral("Tallyroo"));
+    own.setFallbacksEnabled(false);
+    QString word = own.value(kPrivateWordKey).toString();
+    const auto plain = [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; };
+    if (word.size() >= 8 && std::all_of(word.cbegin(), word.cend(), plain))
+        return word;
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    word.clear();
+    for (int i = 0; i < 10; ++i)
+        word += QLatin1Char(kLetters[QRandomGenerator::system()->bounded(36)]);
+    own.setValue(kPrivateWordKey, word);
+    return word;
+}
+
+} // namespace
+
 PlaceFacts placeFactsOfThisProgram() {
     // Tallyroo.conf whichever program asks: the report reads the game's settings.
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
@@ -65,8 +95,10 @@ PlaceFacts placeFactsOfThisProgram() {
     PlaceFacts facts;
     facts.configuredFolder =
         configuredFolder(settings.value(kFolderKey).toString(), QDir::homePath());
-    if (ownFilesPerUser(settings.value(kFilesKey).toString()))
+    if (ownFilesPerUser(settings.value(kFilesKey).toString())) {
         facts.ownFilesOf = thisUsersFileTag();
+        facts.privateWord = thisUsersPrivateWord();
+    }
     facts.programFolder = QCoreApplication::applicationDirPath();
     facts.installed = isInstalledLayout(facts.programFolder);
     // The game's data folder, whichever program asks.

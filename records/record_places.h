@@ -32,17 +32,24 @@ struct PlaceFacts {
     // The configured folder's arrangement: empty for one shared grade book, else what
     // names this user's own files there.
     QString ownFilesOf{};
+    // In a hand-in folder, a word known to this user alone: when a classmate has taken the
+    // name of this user's own files there first, the records go to files whose name also
+    // holds this word, which nobody can guess to take it too. Empty for none.
+    QString privateWord{};
 };
 
 // The one rule for where records live, in the order they are tried: a configured folder
-// wins (the user's own files there in a hand-in folder); a copy that is not installed then
+// wins (the user's own files there in a hand-in folder, then those named with the private
+// word too, in the same folder); a copy that is not installed then
 // writes beside itself; last comes the user's data folder. An installed copy never writes
 // into its own install folder.
 [[nodiscard]] QList<RecordPlace> recordPlaces(const PlaceFacts& facts);
 
 // The facts for this program and this user: Tallyroo.conf (the user's, then the
 // system-wide one: GradeBook/Folder, and GradeBook/Files for how the folder is shared), the
-// program's folder and the data folder. Needs the application object.
+// program's folder and the data folder. In a hand-in folder, the user's private word is
+// GradeBook/PrivateWord of the user's own Tallyroo.conf, made and kept there the first
+// time. Needs the application object.
 [[nodiscard]] PlaceFacts placeFactsOfThisProgram();
 
 // Whether the program in programFolder was installed: it is the bin folder of an install

@@ -60,6 +60,21 @@ QString unreadFilesText(const GradeBook& book) {
     return tr("Not read: %1").arg(names.join(QStringLiteral(", ")));
 }
 
+QString madeByOthersText(const GradeBook& book) {
+    QStringList names;
+    for (const UnreadFile& file : book.madeByOthers)
+        names << QFileInfo(file.path).fileName();
+    return names.isEmpty() ? QString()
+                           : tr("Made by another pupil: %1").arg(names.join(QStringLiteral(", ")));
+}
+
+QString madeByOthersDetails(const GradeBook& book) {
+    QStringList files;
+    for (const UnreadFile& file : book.madeByOthers)
+        files << file.reason;
+    return files.join(u'\n');
+}
+
 QString unreadFilesDetails(const GradeBook& book) {
     QStringList files;
     for (const UnreadFile& file : book.unreadFiles + book.facts.unreadFiles)

@@ -20,6 +20,10 @@ namespace report {
 // The files that could not be read (grade books and facts files), by their names, short enough for
 // the status bar; empty when every one was.
 [[nodiscard]] QString unreadFilesText(const GradeBook& book);
+// "Made by another pupil: ..." of the files named for a pupil who did not make them, and
+// each told in full.
+[[nodiscard]] QString madeByOthersText(const GradeBook& book);
+[[nodiscard]] QString madeByOthersDetails(const GradeBook& book);
 // The same files with their folders and why each could not be read, one to a line.
 [[nodiscard]] QString unreadFilesDetails(const GradeBook& book);
 

@@ -32,6 +32,8 @@ void printBookProblems(const GradeBook& book, RunTimesNote note) {
                        .arg(book.runsCopied));
     for (const UnreadFile& file : book.unreadFiles)
         printError(tr("%1 cannot be read: %2.").arg(file.path, file.reason));
+    for (const UnreadFile& file : book.madeByOthers)
+        printError(file.reason);
 }
 
 void printFactsProblems(const BookFacts& facts) {

@@ -37,6 +37,9 @@ struct GradeBook {
 
     QStringList files; // read, in the order read
     QList<UnreadFile> unreadFiles;
+    // Read, but named for a pupil who did not make them (a classmate took the name first):
+    // the path, and in `reason` who made it.
+    QList<UnreadFile> madeByOthers;
     std::vector<ReportRun> runs;      // file after file, each in its order
     std::vector<int> runsInTimeOrder; // indexes into runs, earliest first
     QList<UnreadLine> notUnderstood;  // the first of each file

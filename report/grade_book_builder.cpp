@@ -4,6 +4,7 @@
 #include "records/grade_book_parser.h"
 #include "report/shown_line_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace report {
@@ -94,6 +95,13 @@ void GradeBookBuilder::beginFile(const QString& path, qint64 bytes) {
     book_.linesNotUnderstood << 0;
     lastStart_ = ReportRun::kNoStart;
     copies_.beginFile(!filesExpected_ || book_.files.size() < *filesExpected_);
+}
+
+void GradeBookBuilder::addMadeByOther(const QString& path, const QString& namedFor,
+                                      const QString& maker) {
+    book_.madeByOthers.append(
+        {path, QCoreApplication::translate("report", "%1 is named for %2 but was made by %3.")
+                   .arg(path, namedFor, maker)});
 }
 
 void GradeBookBuilder::addUnreadFile(const QString& path, const QString& reason) {

@@ -34,6 +34,8 @@ public:
     void beginFile(const QString& path, qint64 bytes = 0);
     void addLine(const records::GradeBookTextLine& line);
     void addUnreadFile(const QString& path, const QString& reason);
+    // A file read, named for one pupil and made by `maker`.
+    void addMadeByOther(const QString& path, const QString& namedFor, const QString& maker);
     // The facts files, read before the grade books, wait here for their runs.
     [[nodiscard]] FactsPairing& facts() { return facts_; }
     // The book, its runs put in time order, with the facts of its runs.

@@ -3,11 +3,13 @@
 #include "records/facts_text_reader.h"
 #include "records/read_only_file.h"
 #include "report/facts_line_batch.h"
+#include "report/file_maker.h"
 #include "report/grade_book_builder.h"
 #include "report/grade_book_sources.h"
 #include "report/load_progress.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace report {
 
@@ -84,6 +86,10 @@ void readGradeBooks(const GradeBookSources& sources, GradeBookBuilder& builder,
         if (progress && progress->cancelled())
             return;
         records::ReadOnlyFile file(path);
+        QString namedFor;
+        if (file.error().isEmpty())
+            if (const auto maker = madeByAnotherThanNamed(path, file.owner(), namedFor))
+                builder.addMadeByOther(path, namedFor, *maker);
         if (const QString error = readGradeBook(file, builder, progress); !error.isEmpty())
             builder.addUnreadFile(path, error);
     }
@@ -93,7 +99,7 @@ qint64 sourceBytes(const GradeBookSources& sources) {
     qint64 bytes = 0;
     for (const QStringList* files : {&sources.files, &sources.factsFiles})
         for (const QString& path : *files)
-            bytes += QFileInfo(path).size();
+            bytes += std::min(QFileInfo(path).size(), records::ReadOnlyFile::kMostBytes);
     return bytes;
 }
 

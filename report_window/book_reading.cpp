@@ -24,16 +24,19 @@ BookReading::BookReading(QObject* parent)
 
 BookReading::~BookReading() {
     stop();
+    for (std::thread& thread : stopped_)
+        thread.join();
 }
 
 void BookReading::start(const QStringList& paths) {
     stop();
     const int generation = generation_;
-    progress_ = std::make_unique<LoadProgress>();
+    progress_ = std::make_shared<LoadProgress>();
     shownDone_ = -1;
     poll_.start();
-    thread_ = std::thread([this, generation, paths, reader = reader_, progress = progress_.get()] {
+    thread_ = std::thread([this, generation, paths, reader = reader_, progress = progress_] {
         auto book = std::make_shared<GradeBook>(reader(paths, *progress));
+        // Stopped: `this` may be reading something else by now, and is not touched.
         if (progress->cancelled())
             return;
         QMetaObject::invokeMethod(
@@ -50,13 +53,18 @@ void BookReading::start(const QStringList& paths) {
     });
 }
 
-void BookReading::stop() {
+void BookReading::cancel() {
     ++generation_;
     poll_.stop();
-    if (!thread_.joinable())
-        return;
-    progress_->cancel();
-    thread_.join();
+    if (thread_.joinable())
+        progress_->cancel();
+}
+
+void BookReading::stop() {
+    cancel();
+    // Not waited for on the window's thread: it ends by itself after its current read.
+    if (thread_.joinable())
+        stopped_.push_back(std::move(thread_));
 }
 
 void BookReading::showProgress() {

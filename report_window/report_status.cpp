@@ -22,6 +22,9 @@ ReportStatus::ReportStatus(QStatusBar* bar) {
     unreadFiles_ = createPlainLabel(QStringLiteral("unreadFilesLabel"));
     unreadFiles_->hide();
     bar->addWidget(unreadFiles_, 1);
+    madeByOthers_ = createPlainLabel(QStringLiteral("madeByOthersLabel"));
+    madeByOthers_->hide();
+    bar->addWidget(madeByOthers_, 1);
     copies_ = createPlainLabel(QStringLiteral("copiesLabel"));
     copies_->hide();
     bar->addWidget(copies_);
@@ -48,6 +51,9 @@ void ReportStatus::showBook(const GradeBook& book, qsizetype children) {
     unreadFiles_->setAccessibleName(unread);
     unreadFiles_->setAccessibleDescription(unreadFilesDetails(book));
     unreadFiles_->setVisible(!unread.isEmpty());
+    showCount(madeByOthers_, madeByOthersText(book), madeByOthersDetails(book));
+    // Escaped: a file's name is no markup.
+    madeByOthers_->setToolTip(Qt::convertFromPlainText(madeByOthersDetails(book)));
     showCount(copies_, copiesText(book), copiesDetails(book));
     showCount(factsNotUsed_, factsNotUsedText(book.facts), factsNotUsedDetails(book.facts));
 }

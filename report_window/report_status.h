@@ -25,6 +25,7 @@ private:
 
     QLabel* notice_ = nullptr;
     QLabel* unreadFiles_ = nullptr;
+    QLabel* madeByOthers_ = nullptr;
     QLabel* copies_ = nullptr;
     QLabel* factsNotUsed_ = nullptr;
     QLabel* counts_ = nullptr;

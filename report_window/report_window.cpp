@@ -1,5 +1,7 @@
 #include "report_window/report_window.h"
 
+#include "report/replacing_file.h"
+
 #include "report/book_status.h"
 #include "report/default_grade_books.h"
 #include "report/facts_csv.h"
@@ -33,7 +35,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -44,6 +45,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace report {
 
@@ -361,11 +363,27 @@ void ReportWindow::markRun(const QModelIndex& current) {
     chartView_->markRun(at - shownRuns_.cbegin());
 }
 
+namespace {
+
+// Writes the file through `write`, in place of whatever is at `path`; empty when written,
+// else why not.
+QString writeReplacing(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    ReplacingFile file(path);
+    if (QString error = file.open(); !error.isEmpty())
+        return error;
+    if (!write(file.device()))
+        return file.device().errorString();
+    return file.commit();
+}
+
+} // namespace
+
 bool ReportWindow::exportCsv(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeGradeBookCsv(book_, file) || !file.commit()) {
+    const QString error =
+        writeReplacing(path, [this](QIODevice& out) { return writeGradeBookCsv(book_, out); });
+    if (!error.isEmpty()) {
         reportFailure(tr("The CSV could not be written to %1: %2.")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+                          .arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     status_->showNotice(tr("Runs exported to %1").arg(QDir::toNativeSeparators(path)));
@@ -384,10 +402,11 @@ bool ReportWindow::saveFacts(const QString& path) {
 }
 
 bool ReportWindow::exportFactsCsv(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeFactsCsv(book_, file) || !file.commit()) {
+    const QString error =
+        writeReplacing(path, [this](QIODevice& out) { return writeFactsCsv(book_, out); });
+    if (!error.isEmpty()) {
         reportFailure(tr("The facts could not be written to %1: %2.")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+                          .arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     status_->showNotice(tr("Facts exported to %1").arg(QDir::toNativeSeparators(path)));
@@ -410,19 +429,17 @@ bool ReportWindow::drawPaper(QPagedPaintDevice& device, PaperContent content) {
 }
 
 bool ReportWindow::exportPdf(const QString& path, PaperContent content) {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QPdfWriter pdf(&file);
+    const QString error = writeReplacing(path, [this, content](QIODevice& out) {
+        QPdfWriter pdf(&out);
         pdf.setTitle(tr("Tallyroo Report"));
         pdf.setCreator(tr("Tallyroo Report"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        written = drawPaper(pdf, content);
-    }
-    if (!written || !file.commit()) {
+        return drawPaper(pdf, content);
+    });
+    if (!error.isEmpty()) {
         reportFailure(tr("The PDF could not be written to %1: %2.")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+                          .arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     status_->showNotice(tr("PDF saved as %1").arg(QDir::toNativeSeparators(path)));
@@ -431,7 +448,8 @@ bool ReportWindow::exportPdf(const QString& path, PaperContent content) {
 
 bool ReportWindow::savePicture(const QPixmap& picture, const QString& path, const QString& failed,
                                const QString& saved) {
-    if (!picture.save(path, "PNG")) {
+    if (!writeReplacing(path, [&picture](QIODevice& out) { return picture.save(&out, "PNG"); })
+             .isEmpty()) {
         reportFailure(failed.arg(QDir::toNativeSeparators(path)));
         return false;
     }
@@ -445,6 +463,15 @@ QString ReportWindow::startFolder() const {
     if (!defaultPaths_.isEmpty())
         return QFileInfo(defaultPaths_.constFirst()).absolutePath();
     return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+QString ReportWindow::saveFolder() {
+    // Never the grade books' folder: in a class folder any pupil may have put a file, or a
+    // link, under the name offered.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir()
+               ? documents
+               : QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
 }
 
 void ReportWindow::chooseGradeBooks() {
@@ -465,7 +492,7 @@ void ReportWindow::chooseFolder() {
 void ReportWindow::chooseCsvFile() {
     const QString path =
         saveFiles_.choose(this, tr("Export CSV"), QStringLiteral("grade-book.csv"),
-                          tr("CSV files (*.csv)"), QStringLiteral("csv"), startFolder());
+                          tr("CSV files (*.csv)"), QStringLiteral("csv"), saveFolder());
     if (!path.isEmpty() && exportCsv(path))
         saveFiles_.savedTo(path);
 }
@@ -473,7 +500,7 @@ void ReportWindow::chooseCsvFile() {
 void ReportWindow::chooseFactsCsvFile() {
     const QString path =
         saveFiles_.choose(this, tr("Export Facts CSV"), QStringLiteral("facts.csv"),
-                          tr("CSV files (*.csv)"), QStringLiteral("csv"), startFolder());
+                          tr("CSV files (*.csv)"), QStringLiteral("csv"), saveFolder());
     if (!path.isEmpty() && exportFactsCsv(path))
         saveFiles_.savedTo(path);
 }
@@ -489,7 +516,7 @@ void ReportWindow::choosePdfFile() {
             : tr("class report.pdf");
     const QString path =
         saveFiles_.choose(this, tr("Export PDF"), suggested, tr("PDF files (*.pdf)"),
-                          QStringLiteral("pdf"), startFolder());
+                          QStringLiteral("pdf"), saveFolder());
     if (!path.isEmpty() && exportPdf(path, *content))
         saveFiles_.savedTo(path);
 }
@@ -521,7 +548,7 @@ void ReportWindow::choosePictureFile(const QString& title, const QString& what,
         shownName_ ? tr("%1 %2.png").arg(shownName(*shownName_).replace(u'/', u'-'), what)
                    : what + QStringLiteral(".png");
     const QString path = saveFiles_.choose(this, title, suggested, tr("PNG images (*.png)"),
-                                           QStringLiteral("png"), startFolder());
+                                           QStringLiteral("png"), saveFolder());
     if (!path.isEmpty() && (this->*save)(path))
         saveFiles_.savedTo(path);
 }

@@ -99,6 +99,8 @@ private:
                      const QString& saved);
     // Where the open and save dialogs start.
     [[nodiscard]] QString startFolder() const;
+    // Where a save dialog first starts.
+    [[nodiscard]] static QString saveFolder();
     void reportFailure(const QString& text);
 
     QStringList defaultPaths_;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 using played::times;
+using namespace Qt::StringLiterals;
 
 // One child's history read from facts files as they lie on the disk: the child's lines
 // among other children's, damaged lines, a file not there, a pipe in a file's place.
@@ -66,6 +67,15 @@ void ChildHistoryTest::oneChildAmongSeveral_data() {
     QTest::newRow("case and blanks folded") << classroom << "pat" << 3;
     QTest::newRow("another child") << classroom << "Sam" << 1;
     QTest::newRow("a name never recorded") << classroom << "Robin" << 0;
+    // Format characters are unseen: names apart only by them are one child.
+    const QList<QByteArray> lookAlikes{lineOf("Mia", 0), lineOf(u"Mi\u200Fa"_s, 1),
+                                       lineOf(u"\u200FMia"_s, 2), lineOf(u"Mía"_s, 3),
+                                       lineOf("Sam", 0), lineOf(u"Sa\u200Bm"_s, 1),
+                                       lineOf(u"\u202ESam\u202C"_s, 2)};
+    QTest::newRow("a right-to-left mark") << lookAlikes << "Mia" << 3;
+    QTest::newRow("typed with one") << lookAlikes << u"\u200FMIA"_s << 3;
+    QTest::newRow("a zero-width space and an override") << lookAlikes << "sam" << 3;
+    QTest::newRow("an accent is a letter, not a format") << lookAlikes << u"Mía"_s << 1;
     QTest::newRow("damaged and torn lines passed over")
         << QList<QByteArray>{lineOf("Pat", 0), "{\"format\":1,\"name\":\"Pat\"", "not json",
                              lineOf("Pat", 1).chopped(40), lineOf("Pat", 2)}

@@ -1,7 +1,12 @@
 #include "records/record_appender.h"
 #include "records/record_places.h"
+#include "records/own_file_check.h"
 #include "records/user_file_tag.h"
+#include "report/grade_book.h"
+#include "report/load_grade_books.h"
+#include "report/replacing_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,6 +16,8 @@
 #include <functional>
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +37,11 @@ private slots:
     void newFilesAsTheFolderSays();
     void aClassmatesFileIsNeverWritten_data();
     void aClassmatesFileIsNeverWritten();
+    void ownFileAsTheShareShowsIt_data();
+    void ownFileAsTheShareShowsIt();
+    void aSwappedLinkIsNeverFollowed();
+    void anExportReplacesAPlantedLink();
+    void aSquattedNameIsMarkedInTheReport();
 
 private:
     // Runs `work` in a child process as `user`, with `mask` as its umask; what it returns.
@@ -199,6 +211,10 @@ void ClassFolderTest::newFilesAsTheFolderSays_data() {
     // The ACL decides, through the mask that 0666 leaves whole.
     QTest::newRow("class folder with a default ACL")
         << "class" << 02770 << "d:g:CLASS:rw" << 022 << false << 0660 << true << true;
+    // The README's recipe, on a folder made with mkdir alone (0755): nothing for others.
+    QTest::newRow("folder made with mkdir, the README's ACL")
+        << "root" << 0755 << "o::-,g:CLASS:rwx,d:o::-,d:g:CLASS:rw" << 022 << false << 0660
+        << true << true;
     QTest::newRow("root's folder, an ACL for the class")
         << "root" << 0770 << "g:CLASS:rwx,d:g:CLASS:rw" << 022 << false << 0660 << true << true;
     // Not the folder's group: nothing is widened for the creator's own group.
@@ -296,6 +312,247 @@ void ClassFolderTest::aClassmatesFileIsNeverWritten() {
                     [&] { return appended(book, "kid2 run\r\n", records::appendRules(victim)); }),
              refused);
     QCOMPARE(contents(asLink ? trap : book), QByteArray());
+}
+
+namespace {
+
+// What a share that squashes owners shows of every file: one owner for all, whoever made
+// it. As an SMB mount without POSIX extensions shows it: the mount's owner, here the pupil
+// whose runs are recorded, so that this computer's own checks let the pupil open any file,
+// as such a server does.
+uid_t squashedOwner = 0;
+
+std::optional<records::NewFileLook> squashedShare(const QString&) {
+    return records::NewFileLook{squashedOwner, 0640};
+}
+
+} // namespace
+
+// What marks a pupil's own file in a hand-in folder, on a disk that keeps owners and on a
+// share that squashes them (simulated: the test chowns each file as such a server shows it
+// and answers for the file a pupil would make).
+void ClassFolderTest::ownFileAsTheShareShowsIt_data() {
+    QTest::addColumn<bool>("squashed");
+    QTest::addColumn<QString>("made"); // "own", "classmate 0640", "classmate 0666", "hard link"
+    QTest::addColumn<QByteArray>("outcome");
+    for (const bool squashed : {false, true}) {
+        const char* share = squashed ? "squashed owners: " : "owners kept: ";
+        QTest::addRow("%sthe pupil's own file", share) << squashed << "own" << QByteArray("written");
+        // Where owners are squashed, a file made as a new one would be is told apart by its
+        // name alone: the share's limit, written in the README.
+        QTest::addRow("%sa classmate's file made as the program makes one", share)
+            << squashed << "classmate 0640"
+            << QByteArray(squashed ? "written" : "it belongs to another user");
+        QTest::addRow("%sa classmate's file open to all", share)
+            << squashed << "classmate 0666"
+            << QByteArray(squashed ? "more users may use it than a file of Tallyroo's own"
+                                   : "it belongs to another user");
+        QTest::addRow("%sa hard link to the class's book", share)
+            << squashed << "hard link" << QByteArray("it has another name too (a hard link)");
+    }
+}
+
+void ClassFolderTest::ownFileAsTheShareShowsIt() {
+    QFETCH(bool, squashed);
+    QFETCH(QString, made);
+    QFETCH(QByteArray, outcome);
+    // One file system for both folders, as the hard link needs.
+    const QString classFolder = folderFor(classGroup_, 02770);
+    const QString handIn = folderFor(teachersGroup_, 03753);
+    QVERIFY(!classFolder.isEmpty() && !handIn.isEmpty());
+    const RecordPlace classPlace = placeOf(classFolder, {});
+    const RecordPlace own = placeOf(handIn, kid2_);
+    const QString classBook = records::gradeBookPath(classPlace);
+    const QString book = records::gradeBookPath(own);
+    // The victim played in the class folder first, so the class's book is theirs.
+    QCOMPARE(asUser(kid2_, 022,
+                    [&] {
+                        return appended(classBook, "class run\r\n",
+                                        records::appendRules(classPlace));
+                    }),
+             QByteArray("written"));
+
+    if (made == u"own") {
+        QCOMPARE(asUser(kid2_, 022,
+                        [&] { return appended(book, "first\r\n", records::appendRules(own)); }),
+                 QByteArray("written"));
+    } else {
+        QCOMPARE(asUser(kid1_, 022,
+                        [&] {
+                            const QByteArray name = QFile::encodeName(book);
+                            if (made == u"hard link")
+                                return QByteArray(::link(QFile::encodeName(classBook).constData(),
+                                                         name.constData()) == 0
+                                                      ? "made"
+                                                      : "not made");
+                            const mode_t mode = made == u"classmate 0666" ? 0666 : 0640;
+                            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, mode);
+                            const bool done = fd >= 0 && ::fchmod(fd, mode) == 0 &&
+                                              ::write(fd, "first\r\n", 7) == 7;
+                            if (fd >= 0)
+                                ::close(fd);
+                            return QByteArray(done ? "made" : "not made");
+                        }),
+                 QByteArray("made"));
+    }
+    if (squashed) {
+        // The share shows every file as its one owner's.
+        const struct passwd* victim = ::getpwnam(kid2_.toLocal8Bit().constData());
+        QVERIFY(victim);
+        squashedOwner = victim->pw_uid;
+        QCOMPARE(::chown(QFile::encodeName(book).constData(), squashedOwner,
+                         static_cast<gid_t>(-1)),
+                 0);
+        records::setNewFileLookProbe(&squashedShare);
+    }
+    const QByteArray classBefore = contents(classBook);
+    const QByteArray before = contents(book);
+    const QByteArray said = asUser(
+        kid2_, 022, [&] { return appended(book, "later\r\n", records::appendRules(own)); });
+    records::setNewFileLookProbe(nullptr);
+    QCOMPARE(said, outcome);
+    QCOMPARE(contents(book), outcome == "written" ? before + "later\r\n" : before);
+    if (made == u"hard link")
+        QCOMPARE(contents(classBook), classBefore);
+}
+
+// A pupil swaps the folder's trusted link with one of their own, to the victim's private
+// file, as fast as they can while the victim's runs are recorded: the victim's file is
+// never opened, whichever way each lookup falls.
+void ClassFolderTest::aSwappedLinkIsNeverFollowed() {
+    const QString folder = folderFor(classGroup_, 02770);
+    QVERIFY(!folder.isEmpty());
+    const RecordPlace place = placeOf(folder, {});
+    const QString book = records::gradeBookPath(place);
+    const QString real = folder + QStringLiteral("/real.TXT");
+    const QString secret = root_.filePath(QStringLiteral("secret-%1").arg(++folders_));
+    {
+        QFile file(real);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QFile other(secret);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+    }
+    const struct passwd* victim = ::getpwnam(kid2_.toLocal8Bit().constData());
+    const struct group* group = ::getgrnam(classGroup_.toLocal8Bit().constData());
+    QVERIFY(victim && group);
+    QCOMPARE(::chown(QFile::encodeName(real).constData(), 0, group->gr_gid), 0);
+    QCOMPARE(::chmod(QFile::encodeName(real).constData(), 0660), 0);
+    QCOMPARE(::chown(QFile::encodeName(secret).constData(), victim->pw_uid, victim->pw_gid), 0);
+    QCOMPARE(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    // The admin's link, root's, to the real book.
+    QVERIFY(QFile::link(real, book));
+    const QString evil = folder + QStringLiteral("/evil");
+
+    const struct passwd* pupil = ::getpwnam(kid1_.toLocal8Bit().constData());
+    QVERIFY(pupil);
+    const pid_t swapper = ::fork();
+    if (swapper == 0) {
+        if (::initgroups(pupil->pw_name, pupil->pw_gid) != 0 || ::setgid(pupil->pw_gid) != 0 ||
+            ::setuid(pupil->pw_uid) != 0 || ::symlink(QFile::encodeName(secret).constData(),
+                                                        QFile::encodeName(evil).constData()) != 0)
+            ::_exit(3);
+        const QByteArray a = QFile::encodeName(book);
+        const QByteArray b = QFile::encodeName(evil);
+        // Bounded, and ended sooner by the test.
+        for (long i = 0; i < 100'000'000; ++i)
+            if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) != 0)
+                ::_exit(4);
+        ::_exit(0);
+    }
+    QVERIFY(swapper > 0);
+    const QByteArray said = asUser(kid2_, 022, [&] {
+        int written = 0;
+        int refused = 0;
+        // As many as the attack took to reach the file several times with a link looked up
+        // twice: 9 of 20,000 here.
+        for (int i = 0; i < 20'000; ++i) {
+            const QByteArray outcome = appended(book, "run\r\n", records::appendRules(place));
+            (outcome == "written" ? written : refused) += 1;
+        }
+        return QByteArray::number(written) + ' ' + QByteArray::number(refused);
+    });
+    ::kill(swapper, SIGKILL);
+    int status = 0;
+    QCOMPARE(::waitpid(swapper, &status, 0), swapper);
+    QVERIFY2(WIFSIGNALED(status), "the swapper stopped early");
+    QCOMPARE(contents(secret), QByteArray());
+    const QList<QByteArray> counts = said.split(' ');
+    QCOMPARE(counts.size(), 2);
+    // The swaps were seen, and every line written reached the real book.
+    QVERIFY2(counts[1].toInt() > 0, said.constData());
+    QCOMPARE(contents(real), QByteArray("run\r\n").repeated(counts[0].toInt()));
+}
+
+// A pupil links an export's name to the class's grade book; the teacher replaces "the file"
+// that is there. The link is replaced, and the book is as it was.
+void ClassFolderTest::anExportReplacesAPlantedLink() {
+    const QString folder = folderFor(classGroup_, 02770);
+    QVERIFY(!folder.isEmpty());
+    const RecordPlace place = placeOf(folder, {});
+    const QString book = records::gradeBookPath(place);
+    QCOMPARE(asUser(kid2_, 022,
+                    [&] { return appended(book, "run\r\n", records::appendRules(place)); }),
+             QByteArray("written"));
+    const QString report = folder + QStringLiteral("/class report.pdf");
+    QCOMPARE(asUser(kid1_, 022,
+                    [&] {
+                        return QByteArray(QFile::link(QStringLiteral("Tallyroo_Grade-Book.TXT"),
+                                                      report)
+                                              ? "linked"
+                                              : "not linked");
+                    }),
+             QByteArray("linked"));
+
+    report::ReplacingFile file(report);
+    QCOMPARE(file.open(), QString());
+    QVERIFY(file.device().write("%PDF-1.4 the report") > 0);
+    QCOMPARE(file.commit(), QString());
+    QCOMPARE(contents(book), QByteArray("run\r\n"));
+    QVERIFY(!QFileInfo(report).isSymLink());
+    QCOMPARE(contents(report), QByteArray("%PDF-1.4 the report"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}
+
+// A pupil makes a file named for a classmate, with an invented run, before the classmate
+// plays: the teacher's report still reads it, and says who made it. The classmate's runs go
+// to a file of a private name beside it.
+void ClassFolderTest::aSquattedNameIsMarkedInTheReport() {
+    const QString folder = folderFor(teachersGroup_, 03753);
+    QVERIFY(!folder.isEmpty());
+    const RecordPlace squatted = placeOf(folder, kid2_);
+    const QString line = QStringLiteral("3/9/2024,3:00:00 PM,3:05:00 PM,%1,100,10,10,0,10,"
+                                        "\"Add, Subtr\",Excellent\r\n")
+                             .arg(kid2_);
+    QCOMPARE(asUser(kid1_, 022,
+                    [&] {
+                        return appended(records::gradeBookPath(squatted), line.toUtf8(),
+                                        records::appendRules(squatted));
+                    }),
+             QByteArray("written"));
+    records::PlaceFacts facts;
+    facts.configuredFolder = folder;
+    facts.ownFilesOf = squatted.ownFilesOf;
+    facts.privateWord = QStringLiteral("k3x9q0aa7m");
+    const QList<RecordPlace> places = records::recordPlaces(facts);
+    QCOMPARE(places.size(), 2);
+    QCOMPARE(asUser(kid2_, 022,
+                    [&] {
+                        QByteArray said;
+                        for (const RecordPlace& place : places)
+                            said += appended(records::gradeBookPath(place), line.toUtf8(),
+                                             records::appendRules(place)) +
+                                    ';';
+                        return said;
+                    }),
+             QByteArray("it belongs to another user;written;"));
+
+    const report::GradeBook book = report::loadGradeBooks({folder});
+    QCOMPARE(book.files.size(), 2);
+    QCOMPARE(book.madeByOthers.size(), 1);
+    QCOMPARE(book.madeByOthers[0].path, records::gradeBookPath(squatted));
+    QVERIFY2(book.madeByOthers[0].reason.contains(QStringLiteral("named for %1 but was made by %2")
+                                                      .arg(kid2_, kid1_)),
+             qPrintable(book.madeByOthers[0].reason));
 }
 
 QTEST_GUILESS_MAIN(ClassFolderTest)

@@ -4,11 +4,14 @@
 #include "quiz/quiz.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_view.h"
+#include "tests/support/played_runs.h"
 #include "tests/support/scripted_random.h"
 
 #include <QMap>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using namespace quiz;
 using test_support::FakePlatform;
@@ -22,10 +25,11 @@ struct FakeRecords final : PracticeRecords {
     QMap<QString, std::vector<facts::RunProblems>> runs; // by childKey
     QStringList asked;
 
-    facts::NamesOnRecord names() override { return onRecord; }
-    facts::ChildHistory history(const QString& child) override {
+    void readNames(std::function<void(facts::NamesOnRecord)> done) override { done(onRecord); }
+    void readHistory(const QString& child,
+                     std::function<void(facts::ChildHistory)> done) override {
         asked << child;
-        return {runs.value(facts::childKey(child)), 1, {}};
+        done({runs.value(facts::childKey(child)), 1, {}});
     }
 };
 
@@ -71,6 +75,7 @@ private slots:
     void captionNamesWhatIsPractised();
     void leavingThePromptRestoresTheProblems_data();
     void leavingThePromptRestoresTheProblems();
+    void aHugeSparseFactsFileHoldsNothingUp();
 
 private:
     void startPractice(const QString& typedName);
@@ -465,4 +470,44 @@ void PracticeTest::leavingThePromptRestoresTheProblems() {
 }
 
 QTEST_GUILESS_MAIN(PracticeTest)
+// A pupil's `truncate -s 1T` of the class's facts file: its hole is passed over unread, the
+// child's facts before it are found, and the window's thread never waits for the reading,
+// so a shutdown meanwhile records the run at once.
+void PracticeTest::aHugeSparseFactsFileHoldsNothingUp() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const records::RecordPlace place{records::RecordPlace::Kind::Configured, folder.path()};
+    {
+        QFile facts(records::factsPath(place));
+        QVERIFY(facts.open(QIODevice::WriteOnly));
+        const auto pat = played::run(QStringLiteral("Pat"), QDateTime(QDate(2024, 3, 8), QTime(15, 0)),
+                                     {played::times(7, 8, QStringLiteral("M1200"))});
+        QVERIFY(facts.write(records::factsLine(pat.facts) + '\n') > 0);
+        QVERIFY(facts.resize(qint64{1} << 40));
+    }
+    platform_.places = {place};
+    FactsFilesOfThePlaces files(platform_);
+    quiz_->setPracticeRecords(files);
+    answerRight(); // the mixed quiz's first problem: a run worth recording
+
+    quiz_->mnuPractiseClick();
+    QCOMPARE(view_.button, captionOf(ButtonMode::PracticeName));
+    // Read whole: a file cut short by the reading's bound would be named in the prompt.
+    QTRY_COMPARE_WITH_TIMEOUT(view_.namesOffered, QStringList{"Pat"}, 60'000);
+    QCOMPARE(view_.problem, QStringLiteral("    Who Is Practising?"));
+
+    view_.answer = QStringLiteral("Pat");
+    quiz_->cmdNxtProbClick();
+    QTRY_COMPARE_WITH_TIMEOUT(view_.button, QStringLiteral("Check Answer **"), 60'000);
+
+    // Asked again, and the session ends before the reading is handed over.
+    quiz_->mnuPractiseClick();
+    view_.answer = QStringLiteral("Pat");
+    quiz_->cmdNxtProbClick();
+    // Not waited for: it comes through the event loop, which this thread has not run yet.
+    QCOMPARE(view_.button, captionOf(ButtonMode::PracticeName));
+    quiz_->recordBeforeTheSessionEnds();
+    QCOMPARE(platform_.appendedLines.size(), 1);
+}
+
 #include "tst_practice.moc"

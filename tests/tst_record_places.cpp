@@ -259,6 +259,18 @@ void RecordPlacesTest::handInFolderNamesTheUsersOwnFiles() {
              QStringLiteral("/home/kid1/.local/share/Tallyroo/Tallyroo_Facts.jsonl"));
     QCOMPARE(records::appendRules(places[2]),
              (records::AppendRules{records::FolderMissing::Create, records::FileUse::Shared}));
+
+    // With the user's private word, a name taken by a classmate first is passed over for the
+    // same folder under a name nobody else knows, before the user's own folders.
+    facts.privateWord = QStringLiteral("k3x9q0aa7m");
+    const QList<RecordPlace> withWord = records::recordPlaces(facts);
+    QCOMPARE(withWord.size(), 4);
+    QCOMPARE(records::gradeBookPath(withWord[1]),
+             QStringLiteral("/srv/handin/Tallyroo_Grade-Book (kid1 k3x9q0aa7m).TXT"));
+    QCOMPARE(records::factsPath(withWord[1]),
+             QStringLiteral("/srv/handin/Tallyroo_Facts (kid1 k3x9q0aa7m).jsonl"));
+    QCOMPARE(records::appendRules(withWord[1]), records::appendRules(places[0]));
+    QCOMPARE(withWord.mid(2), places.mid(1));
 }
 
 void RecordPlacesTest::filesSettingRead_data() {
@@ -278,6 +290,9 @@ void RecordPlacesTest::filesSettingRead() {
     writeConf(QStringLiteral("system"), "[GradeBook]\nFolder=/srv/handin\n" + files);
     const records::PlaceFacts facts = records::placeFactsOfThisProgram();
     QCOMPARE(facts.ownFilesOf, ownFiles ? records::thisUsersFileTag() : QString());
+    // Made once for a hand-in folder and kept: every run reaches the same private files.
+    QCOMPARE(facts.privateWord.isEmpty(), !ownFiles);
+    QCOMPARE(records::placeFactsOfThisProgram().privateWord, facts.privateWord);
     QVERIFY(!records::thisUsersFileTag().isEmpty());
     QCOMPARE(records::gradeBookPath(records::recordPlaces(facts).constFirst()),
              ownFiles ? QStringLiteral("/srv/handin/Tallyroo_Grade-Book (%1).TXT")

@@ -26,6 +26,7 @@ private slots:
     void gradeBooksMergeByChild();
     void eachRunCountsOnceHoweverOftenCopied_data();
     void eachRunCountsOnceHoweverOftenCopied();
+    void aSparseFileIsReadByItsData();
 
 private:
     QString writeFile(const QString& name, const QStringList& lines = {}) const;
@@ -223,6 +224,30 @@ void ReportSourcesTest::eachRunCountsOnceHoweverOftenCopied() {
     const std::vector<facts::MetFact> met = childFacts(book.facts, 0);
     QCOMPARE(met.size(), std::size_t{1});
     QCOMPARE(static_cast<int>(met[0].times.size()), timesMet);
+}
+
+// A pupil's `truncate -s 1T` of a grade book and of a facts file: the holes are passed over
+// unread (read byte by byte, they would take minutes to hours), the runs on either side of a
+// hole are read, and neither file is named as unread.
+void ReportSourcesTest::aSparseFileIsReadByItsData() {
+    const QString book = writeFile(QStringLiteral("class/Tallyroo_Grade-Book.TXT"),
+                                   {runOf(QStringLiteral("Pat"), QStringLiteral("3/9/2024"))});
+    const QString facts = writeFile(QStringLiteral("class/Tallyroo_Facts.jsonl"));
+    constexpr qint64 kTerabyte = qint64{1} << 40;
+    {
+        QFile file(book);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(kTerabyte));
+        const QByteArray after =
+            "\r\n" + runOf(QStringLiteral("Sam"), QStringLiteral("3/10/2024")).toUtf8() + "\r\n";
+        QCOMPARE(file.write(after), after.size());
+        QFile empty(facts);
+        QVERIFY(empty.resize(kTerabyte));
+    }
+    const GradeBook read = loadGradeBooks({dir_->filePath(QStringLiteral("class"))});
+    QCOMPARE(read.runs.size(), std::size_t{2});
+    QVERIFY(read.unreadFiles.isEmpty());
+    QVERIFY(read.facts.unreadFiles.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(ReportSourcesTest)

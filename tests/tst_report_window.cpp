@@ -39,6 +39,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
 #include <QThread>
@@ -1258,7 +1259,9 @@ void ReportWindowTest::saveDialogsAddTheSuffixAndRememberTheFolder() {
         return QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
     };
 
-    // The first save starts beside the grade book; the names are typed without a suffix.
+    // The first save starts in the user's own documents, never beside the grade book, where
+    // any pupil may have put a file or a link under the name offered; the names are typed
+    // without a suffix.
     QString folder;
     answerFileDialog([&](QFileDialog* dialog) {
         folder = folderOf(dialog);
@@ -1266,7 +1269,13 @@ void ReportWindowTest::saveDialogsAddTheSuffixAndRememberTheFolder() {
         typeFileName(dialog, QStringLiteral("Pat"));
     });
     find<QAction>("actionSaveChart")->trigger();
-    QCOMPARE(folder, QFileInfo(dir_->path()).canonicalFilePath());
+    QVERIFY(folder != QFileInfo(dir_->path()).canonicalFilePath());
+    const auto canonical = [](QStandardPaths::StandardLocation location) {
+        return QFileInfo(QStandardPaths::writableLocation(location)).canonicalFilePath();
+    };
+    QVERIFY2(folder == canonical(QStandardPaths::DocumentsLocation) ||
+                 folder == canonical(QStandardPaths::HomeLocation),
+             qPrintable(folder));
     QVERIFY(QImage(saved.filePath(QStringLiteral("Pat.png"))).width() > 0);
 
     // The next starts where the last was saved.

@@ -642,6 +642,14 @@ Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
         <source>the file server did not keep the line whole</source>
         <translation>der Dateiserver hat die Zeile nicht vollständig behalten</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>sie hat noch einen anderen Namen (eine harte Verknüpfung)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>mehr Benutzer dürfen sie verwenden als eine Datei, die Tallyroo selbst anlegt</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -676,6 +684,10 @@ Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
     <message>
         <source>not a file</source>
         <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>nur die ersten %1 wurden gelesen, weit mehr als die Aufzeichnungen einer Klasse</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1107,14 @@ konnte oder kein Notenbuch gefunden wurde (die anderen werden trotzdem gezeigt),
             <numerusform>%n Runde wurde beiseitegelegt: Ein zuvor gelesenes Notenbuch enthält dieselben Zeilen, die Datei ist also eine Kopie oder enthält eine. Jede Runde zählt einmal.</numerusform>
             <numerusform>%n Runden wurden beiseitegelegt: Ein zuvor gelesenes Notenbuch enthält dieselben Zeilen, die Datei ist also eine Kopie oder enthält eine. Jede Runde zählt einmal.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Von einem anderen Schüler angelegt: %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 trägt den Namen von %2, wurde aber von %3 angelegt.</translation>
     </message>
 </context>
 <context>

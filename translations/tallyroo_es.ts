@@ -642,6 +642,14 @@ que se indica antes de pedir ninguna pantalla.
         <source>the file server did not keep the line whole</source>
         <translation>el servidor de archivos no guardó la línea entera</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>tiene también otro nombre (un enlace duro)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>más usuarios pueden usarlo que un archivo creado por Tallyroo</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -676,6 +684,10 @@ que se indica antes de pedir ninguna pantalla.
     <message>
         <source>not a file</source>
         <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>solo se leyeron sus primeros %1, mucho más que los registros de una clase</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1106,14 @@ incorrecta.
             <numerusform>Se apartó %n partida: un cuaderno leído antes tiene las mismas líneas, así que el archivo es una copia o contiene una. Cada partida cuenta una vez.</numerusform>
             <numerusform>Se apartaron %n partidas: un cuaderno leído antes tiene las mismas líneas, así que el archivo es una copia o contiene una. Cada partida cuenta una vez.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Creado por otro alumno: %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 lleva el nombre de %2 pero lo creó %3.</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,14 @@ signalée avant qu&apos;un affichage soit demandé.
         <source>the file server did not keep the line whole</source>
         <translation>le serveur de fichiers n&apos;a pas gardé la ligne entière</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>il porte aussi un autre nom (un lien physique)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>plus d’utilisateurs peuvent s’en servir que d’un fichier créé par Tallyroo</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -676,6 +684,10 @@ signalée avant qu&apos;un affichage soit demandé.
     <message>
         <source>not a file</source>
         <translation>pas un fichier</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>seuls ses premiers %1 ont été lus, bien plus que les relevés d’une classe</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1107,14 @@ de commande est fausse.
             <numerusform>%n partie a été mise de côté : un carnet lu avant contient les mêmes lignes, donc le fichier est une copie, ou en contient une. Chaque partie compte une fois.</numerusform>
             <numerusform>%n parties ont été mises de côté : un carnet lu avant contient les mêmes lignes, donc le fichier est une copie, ou en contient une. Chaque partie compte une fois.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Créé par un autre élève : %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 porte le nom de %2 mais a été créé par %3.</translation>
     </message>
 </context>
 <context>

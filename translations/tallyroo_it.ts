@@ -642,6 +642,14 @@ segnalato prima di chiedere uno schermo.
         <source>the file server did not keep the line whole</source>
         <translation>il server dei file non ha conservato la riga intera</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>ha anche un altro nome (un collegamento fisico)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>più utenti possono usarlo di un file creato da Tallyroo</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -676,6 +684,10 @@ segnalato prima di chiedere uno schermo.
     <message>
         <source>not a file</source>
         <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>ne sono stati letti solo i primi %1, molto più dei registri di una classe</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1105,14 @@ nessun registro (gli altri vengono mostrati comunque), 2 se la riga di comando
             <numerusform>%n partita è stata messa da parte: un registro letto prima contiene le stesse righe, quindi il file è una copia, o ne contiene una. Ogni partita conta una volta.</numerusform>
             <numerusform>%n partite sono state messe da parte: un registro letto prima contiene le stesse righe, quindi il file è una copia, o ne contiene una. Ogni partita conta una volta.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Creato da un altro alunno: %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 porta il nome di %2 ma è stato creato da %3.</translation>
     </message>
 </context>
 <context>

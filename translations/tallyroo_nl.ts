@@ -643,6 +643,14 @@ gemeld wordt voordat er om een scherm gevraagd wordt.
         <source>the file server did not keep the line whole</source>
         <translation>de bestandsserver heeft de regel niet heel bewaard</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>het heeft ook nog een andere naam (een harde koppeling)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>meer gebruikers mogen het gebruiken dan een bestand dat Tallyroo zelf maakt</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -677,6 +685,10 @@ gemeld wordt voordat er om een scherm gevraagd wordt.
     <message>
         <source>not a file</source>
         <translation>geen bestand</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>alleen de eerste %1 zijn gelezen, veel meer dan de gegevens van een klas</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1106,14 @@ gevonden is (de andere worden toch getoond), 2 als de opdrachtregel fout is.
             <numerusform>%n ronde is apart gezet: een eerder gelezen cijferboek bevat dezelfde regels, dus het bestand is een kopie, of bevat er een. Elke ronde telt één keer.</numerusform>
             <numerusform>%n rondes zijn apart gezet: een eerder gelezen cijferboek bevat dezelfde regels, dus het bestand is een kopie, of bevat er een. Elke ronde telt één keer.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Gemaakt door een andere leerling: %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 draagt de naam van %2, maar is gemaakt door %3.</translation>
     </message>
 </context>
 <context>

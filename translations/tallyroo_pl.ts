@@ -644,6 +644,14 @@ zgłaszanym, zanim program poprosi o ekran.
         <source>the file server did not keep the line whole</source>
         <translation>serwer plików nie zachował całego wiersza</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>ma też inną nazwę (dowiązanie twarde)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>więcej użytkowników może go używać niż pliku utworzonego przez Tallyroo</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -678,6 +686,10 @@ zgłaszanym, zanim program poprosi o ekran.
     <message>
         <source>not a file</source>
         <translation>nie plik</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>przeczytano tylko pierwsze %1, znacznie więcej niż zapisy całej klasy</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1116,14 @@ poleceń jest błędny.
             <numerusform>Odłożono %n rundy: wcześniej przeczytany dziennik zawiera te same wiersze, więc plik jest kopią albo ją zawiera. Każda runda liczy się raz.</numerusform>
             <numerusform>Odłożono %n rund: wcześniej przeczytany dziennik zawiera te same wiersze, więc plik jest kopią albo ją zawiera. Każda runda liczy się raz.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Utworzony przez innego ucznia: %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 nosi nazwę dla %2, ale utworzył go %3.</translation>
     </message>
 </context>
 <context>

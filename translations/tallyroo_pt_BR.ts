@@ -642,6 +642,14 @@ informado antes de qualquer tela ser pedida.
         <source>the file server did not keep the line whole</source>
         <translation>o servidor de arquivos não guardou a linha inteira</translation>
     </message>
+    <message>
+        <source>it has another name too (a hard link)</source>
+        <translation>ele tem também outro nome (um link físico)</translation>
+    </message>
+    <message>
+        <source>more users may use it than a file of Tallyroo&apos;s own</source>
+        <translation>mais usuários podem usá-lo do que um arquivo criado pelo Tallyroo</translation>
+    </message>
 </context>
 <context>
     <name>records::ReadOnlyFile</name>
@@ -676,6 +684,10 @@ informado antes de qualquer tela ser pedida.
     <message>
         <source>not a file</source>
         <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>only its first %1 were read, far more than any class&apos;s records</source>
+        <translation>só os primeiros %1 foram lidos, muito mais do que os registros de uma turma</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1103,14 @@ está errada.
             <numerusform>%n rodada foi deixada de lado: um caderno lido antes tem as mesmas linhas, então o arquivo é uma cópia, ou contém uma. Cada rodada conta uma vez.</numerusform>
             <numerusform>%n rodadas foram deixadas de lado: um caderno lido antes tem as mesmas linhas, então o arquivo é uma cópia, ou contém uma. Cada rodada conta uma vez.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Made by another pupil: %1</source>
+        <translation>Criado por outro aluno: %1</translation>
+    </message>
+    <message>
+        <source>%1 is named for %2 but was made by %3.</source>
+        <translation>%1 tem o nome de %2, mas foi criado por %3.</translation>
     </message>
 </context>
 <context>
