@@ -16,9 +16,12 @@ namespace {
 // The records as practice reads them, from the classroom's file alone.
 struct ClassroomRecords final : quiz::PracticeRecords {
     QStringList paths{classroomFacts()};
-    facts::NamesOnRecord names() override { return facts::namesOnRecord(paths); }
-    facts::ChildHistory history(const QString& child) override {
-        return facts::readChildHistory(paths, child);
+    void readNames(std::function<void(facts::NamesOnRecord)> done) override {
+        done(facts::namesOnRecord(paths));
+    }
+    void readHistory(const QString& child,
+                     std::function<void(facts::ChildHistory)> done) override {
+        done(facts::readChildHistory(paths, child));
     }
 };
 

@@ -244,7 +244,13 @@ void frmTallyroo::fitNumberPadToMode() {
     if (mode == quiz::ButtonMode::PracticeName)
         pad_->showNames(namesOffered_);
     else if (mode == quiz::ButtonMode::NameEntry)
-        pad_->showNames(quiz_.practiceRecords().names().names);
+        // The names are read off the window's thread; the pad offers them once they are in,
+        // if the name is still asked.
+        quiz_.practiceRecords().readNames([this](facts::NamesOnRecord names) {
+            if (!pad_->isHidden() &&
+                quiz::modeOfCaption(buttonCaption_) == quiz::ButtonMode::NameEntry)
+                pad_->showNames(names.names);
+        });
     else
         pad_->showDigits();
 }

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -125,7 +126,16 @@ void MyFactsWindow::offerNames() {
     if (namesRead_)
         return;
     namesRead_ = true;
-    names_ = records_.names().names;
+    // Read off the window's thread: the window answers meanwhile, and the names come in
+    // when they are read.
+    records_.readNames([self = QPointer(this)](facts::NamesOnRecord names) {
+        if (self)
+            self->takeNames(std::move(names.names));
+    });
+}
+
+void MyFactsWindow::takeNames(QStringList names) {
+    names_ = std::move(names);
     auto* completer = new QCompleter(names_, nameBox_);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::InlineCompletion);
@@ -156,13 +166,21 @@ QString MyFactsWindow::summary(const MyFacts& facts) {
 }
 
 void MyFactsWindow::showChild(const QString& name) {
+    // The child's runs are read off the window's thread; the grids come when they are in.
+    records_.readHistory(name, [self = QPointer(this), name](facts::ChildHistory history) {
+        if (self)
+            self->showFacts(name, history);
+    });
+}
+
+void MyFactsWindow::showFacts(const QString& name, const facts::ChildHistory& history) {
     // The grids' views show the facts by reference: they go before the facts change.
     while (grids_->count() > 0) {
         QWidget* page = grids_->widget(0);
         grids_->removeTab(0);
         delete page;
     }
-    facts_ = myFacts(records_.history(name).runs, scope_, today_);
+    facts_ = myFacts(history.runs, scope_, today_);
     setWindowTitle(tr("My Facts: %1").arg(name));
     summary_->setText(summary(facts_));
     for (const MyFactsGrid& grid : facts_.grids) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facts/child_history.h"
 #include "facts/practice_scope.h"
 #include "my_facts_window/my_facts.h"
 
@@ -50,6 +51,8 @@ private:
     QWidget* makeAskPage();
     QWidget* makeFactsPage();
     void offerNames();
+    void takeNames(QStringList names);
+    void showFacts(const QString& name, const facts::ChildHistory& history);
     void showTypedName();
 
     quiz::PracticeRecords& records_;

@@ -27,9 +27,12 @@ namespace {
 // The records read as practice reads them.
 struct FactsFile final : quiz::PracticeRecords {
     QString path;
-    facts::NamesOnRecord names() override { return facts::namesOnRecord({path}); }
-    facts::ChildHistory history(const QString& child) override {
-        return facts::readChildHistory({path}, child);
+    void readNames(std::function<void(facts::NamesOnRecord)> done) override {
+        done(facts::namesOnRecord({path}));
+    }
+    void readHistory(const QString& child,
+                     std::function<void(facts::ChildHistory)> done) override {
+        done(facts::readChildHistory({path}, child));
     }
 };
 

@@ -31,8 +31,12 @@ enum class Input { Mouse, Touch };
 // The names practice and the close read from the records.
 struct NamesOnRecord final : quiz::PracticeRecords {
     QStringList names_;
-    facts::NamesOnRecord names() override { return {names_, 1, {}}; }
-    facts::ChildHistory history(const QString&) override { return {}; }
+    void readNames(std::function<void(facts::NamesOnRecord)> done) override {
+        done({names_, 1, {}});
+    }
+    void readHistory(const QString&, std::function<void(facts::ChildHistory)> done) override {
+        done({});
+    }
 };
 
 // A click or a tap, as a child's finger gives it: no hover, no double click.

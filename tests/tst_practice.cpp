@@ -350,23 +350,25 @@ void PracticeTest::noOperationCheckedPractisesEveryOperation() {
     QVERIFY2(shown.contains(kSevenEights), qPrintable(shown.join('|')));
 }
 
-// Every fact in play is right once, so the practice fact answered quickly again becomes
-// known. An option switch shows a mixed problem in its place; that problem, answered
+// Every fact in play (multiplication to 5) is right once, so the practice fact answered
+// quickly again becomes known. An option switch shows a mixed problem in its place; that problem, answered
 // quickly, is no time at the practice fact, and brings no news of it.
 void PracticeTest::aMixedProblemAfterAnOptionSwitchIsNotPractice() {
     quiz_->mnuSetUpperLimitClick();
-    view_.answer = "1";
+    view_.answer = "5"; // the lowest limit
     quiz_->cmdNxtProbClick();
+    QCOMPARE(quiz_->state().pUpperBound, Int16{5});
     for (const OptionItem item :
          {OptionItem::Addition, OptionItem::Subtraction, OptionItem::Division})
         quiz_->optionSwitchClick(item);
     std::vector<facts::RunProblems> rightOnce;
-    for (const auto& [a, b] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
-        facts::RunProblems run = sevenEights(1, 1200);
-        run.problems[0].key = {records::FactOperation::Multiplication,
-                               static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)};
-        run.problems[0].answer = static_cast<std::int16_t>(a * b);
-        rightOnce.push_back(run);
+    for (std::int16_t a = 0; a <= 5; ++a) {
+        for (std::int16_t b = 0; b <= 5; ++b) {
+            facts::RunProblems run = sevenEights(1, 1200);
+            run.problems[0].key = {records::FactOperation::Multiplication, a, b};
+            run.problems[0].answer = static_cast<std::int16_t>(a * b);
+            rightOnce.push_back(run);
+        }
     }
     records_.runs.insert("pat", rightOnce);
     startPractice("Pat");
