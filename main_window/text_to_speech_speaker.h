@@ -20,6 +20,7 @@ public:
 
 private:
     QTextToSpeech* engine();
+    void reportBreakdown();
 
     bool installed_;                  // an engine is installed
     QTextToSpeech* engine_ = nullptr; // made at the first word

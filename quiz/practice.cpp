@@ -98,6 +98,7 @@ void Quiz::practiceNameEntry() {
     const QString typed = typedName(view_.answerText());
     if (typed.isEmpty()) {
         platform_.beep();
+        view_.setProblemText(practiseNameWanted());
         return;
     }
     view_.offerNames({});
