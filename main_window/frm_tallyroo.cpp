@@ -199,7 +199,7 @@ void frmTallyroo::createReadAloudItem(QMenu* menu) {
     mnuRead_Aloud->setChecked(readAloudSetting());
     menu->setToolTipsVisible(true);
     connect(mnuRead_Aloud, &QAction::triggered, this, [this](bool checked) {
-        const QString unavailable = speaker_->unavailableReason();
+        const QString unavailable = checked ? speaker_->start() : QString();
         if (!unavailable.isEmpty()) {
             // Chosen while speech cannot work: it says why, and the kept choice stays.
             mnuRead_Aloud->setChecked(false);

@@ -37,6 +37,11 @@ QString TextToSpeechSpeaker::unavailableReason() const {
     return {};
 }
 
+QString TextToSpeechSpeaker::start() {
+    (void)engine();
+    return unavailableReason();
+}
+
 void TextToSpeechSpeaker::say(const QString& text, const QLocale& language) {
     QTextToSpeech* speech = engine();
     if (!speech || speech->state() == QTextToSpeech::Error)

@@ -15,6 +15,7 @@ public:
     explicit TextToSpeechSpeaker(QObject* parent = nullptr);
 
     [[nodiscard]] QString unavailableReason() const override;
+    QString start() override;
     void say(const QString& text, const QLocale& language) override;
     void stop() override;
 

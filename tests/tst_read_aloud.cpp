@@ -34,6 +34,7 @@ private slots:
     void nothingIsSaidWhileTheOptionIsOff();
     void theChoiceIsKeptForTheNextTime();
     void withoutAnEngineTheItemSaysWhy();
+    void anEngineFailingWhenSwitchedOnSaysWhy();
 
 private:
     void openWindow(const QString& language);
@@ -284,6 +285,24 @@ void ReadAloudTest::withoutAnEngineTheItemSaysWhy() {
     QVERIFY(item->isEnabled() && !item->isChecked());
     QCOMPARE(item->toolTip(), QStringLiteral("The speech engine does not work."));
     QVERIFY(main_window::readAloudSetting());
+}
+
+// The engine is reached only when speech is switched on: failing then, it says why at
+// once rather than only unchecking the item.
+void ReadAloudTest::anEngineFailingWhenSwitchedOnSaysWhy() {
+    speaker_->failureOnStart = QStringLiteral("The speech engine does not work.");
+    openWindow(QStringLiteral("en"));
+    QAction* item = readAloudItem();
+    QVERIFY(item->isEnabled() && !item->isChecked());
+    {
+        test_support::ModalCloser closer;
+        item->trigger();
+        QCOMPARE(closer.messages,
+                 QStringList{"Read Problems Aloud|The speech engine does not work."});
+    }
+    QVERIFY(!item->isChecked());
+    QCOMPARE(item->toolTip(), speaker_->failureOnStart);
+    QCOMPARE(speaker_->texts(), QStringList());
 }
 
 QTEST_MAIN(ReadAloudTest)
