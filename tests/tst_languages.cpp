@@ -505,10 +505,11 @@ void LanguagesTest::longestTextsFitTheFixedWindows() {
         window.setButtonCaption(quiz::captionOf(mode));
         QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
     }
-    // Both prompts at the size asked for: the label shrinks only what does not fit.
+    // The prompts at the size asked for: the label shrinks only what does not fit.
     auto* problem = window.findChild<QLabel*>(QStringLiteral("lblProblem"));
     window.setProblemFontSize(quiz::kPromptPoints);
-    for (const QString& prompt : {quiz::namePrompt(), quiz::limitPrompt(-32768)}) {
+    for (const QString& prompt :
+         {quiz::namePrompt(), quiz::limitPrompt(-32768), quiz::practiseNameWanted()}) {
         window.setProblemText(prompt);
         QVERIFY2(problem->font().pointSize() == quiz::kPromptPoints, qPrintable(prompt));
     }
