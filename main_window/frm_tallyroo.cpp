@@ -199,6 +199,14 @@ void frmTallyroo::createReadAloudItem(QMenu* menu) {
     mnuRead_Aloud->setChecked(readAloudSetting());
     menu->setToolTipsVisible(true);
     connect(mnuRead_Aloud, &QAction::triggered, this, [this](bool checked) {
+        const QString unavailable = checked ? speaker_->start() : QString();
+        if (!unavailable.isEmpty()) {
+            // Chosen while speech cannot work: it says why, and the kept choice stays.
+            mnuRead_Aloud->setChecked(false);
+            platform_.messageBox(unavailable, mnuRead_Aloud->text().remove(u'&'),
+                                 quiz::MessageIcon::Information, quiz::MessageButtons::Ok);
+            return;
+        }
         storeReadAloudSetting(checked);
         readAloud_->setOn(checked);
     });
@@ -207,12 +215,13 @@ void frmTallyroo::createReadAloudItem(QMenu* menu) {
 }
 
 void frmTallyroo::showWhetherSpeechWorks() {
+    // The item stays enabled while speech cannot work: a greyed-out item is skipped by the
+    // keyboard, and its tooltip reaches only the mouse. Chosen, it says why (see above).
+    // Unchecked meanwhile; the choice stays kept for when speech works.
     const QString unavailable = speaker_->unavailableReason();
-    mnuRead_Aloud->setEnabled(unavailable.isEmpty());
     mnuRead_Aloud->setToolTip(unavailable.isEmpty()
                                   ? tr("Says each new problem, the verdict and the score")
                                   : unavailable);
-    // A greyed-out item shows no check mark; the choice stays kept for when speech works.
     const bool on = unavailable.isEmpty() && readAloudSetting();
     mnuRead_Aloud->setChecked(on);
     readAloud_->setOn(on);

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -33,6 +34,23 @@ QMessageBox::Icon iconOf(quiz::MessageIcon icon) {
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// A message box is as wide as its text and buttons need, and the window manager cuts a
+// longer title ("Po kolei cz… ymieszane"). Room is made for the title as a title bar
+// shows it: in bold, beside the window's icon and its buttons.
+void makeRoomForTheTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    constexpr int kTitleBarItems = 8; // icon, buttons and margins, in text lines
+    const int wanted =
+        metrics.horizontalAdvance(box.windowTitle()) + kTitleBarItems * metrics.height();
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace
@@ -67,6 +85,7 @@ int QtPlatform::messageBox(const QString& text, const QString& title, quiz::Mess
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, mainWindow_);
     if (yesNo)
         box.setDefaultButton(QMessageBox::Yes);
+    makeRoomForTheTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return quiz::kAnswerYes;

@@ -14,20 +14,32 @@ QTextToSpeech* TextToSpeechSpeaker::engine() {
         engine_ = new QTextToSpeech(this);
         connect(engine_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
             if (state == QTextToSpeech::Error)
-                emit availabilityChanged();
+                reportBreakdown();
         });
         if (engine_->state() == QTextToSpeech::Error)
-            emit availabilityChanged();
+            reportBreakdown();
     }
     return engine_;
+}
+
+void TextToSpeechSpeaker::reportBreakdown() {
+    // The service's own words are English and technical: they go to the log, and the user
+    // is told in their language.
+    qWarning("Speech: %s", qUtf8Printable(engine_->errorString()));
+    emit availabilityChanged();
 }
 
 QString TextToSpeechSpeaker::unavailableReason() const {
     if (!installed_)
         return tr("No speech engine is installed.");
     if (engine_ && engine_->state() == QTextToSpeech::Error)
-        return tr("The speech engine does not work: %1").arg(engine_->errorString());
+        return tr("The speech engine does not work.");
     return {};
+}
+
+QString TextToSpeechSpeaker::start() {
+    (void)engine();
+    return unavailableReason();
 }
 
 void TextToSpeechSpeaker::say(const QString& text, const QLocale& language) {

@@ -15,11 +15,13 @@ public:
     explicit TextToSpeechSpeaker(QObject* parent = nullptr);
 
     [[nodiscard]] QString unavailableReason() const override;
+    QString start() override;
     void say(const QString& text, const QLocale& language) override;
     void stop() override;
 
 private:
     QTextToSpeech* engine();
+    void reportBreakdown();
 
     bool installed_;                  // an engine is installed
     QTextToSpeech* engine_ = nullptr; // made at the first word

@@ -109,6 +109,7 @@ void Quiz::practiceNameEntry() {
     const QString typed = typedName(view_.answerText());
     if (typed.isEmpty()) {
         platform_.beep();
+        view_.setProblemText(practiseNameWanted());
         return;
     }
     // A name on record typed in another case goes by its spelling there, as the box's

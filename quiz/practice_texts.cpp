@@ -25,6 +25,11 @@ QString practisePrompt(int filesRead, qsizetype unread) {
     return prompt;
 }
 
+QString practiseNameWanted() {
+    return QStringLiteral("    ") + tr("Who Is Practising?") + kCrLf + QStringLiteral("    ") +
+           tr("(Type your name first)");
+}
+
 QString newFactNews(const facts::PracticeFact& fact) {
     return kNewFactNews.arg(facts::factText(fact.key), numberToText(fact.answer));
 }

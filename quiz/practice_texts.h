@@ -11,6 +11,8 @@ namespace quiz {
 // The prompt for the name, with a line of its own when the records could not all be read
 // (`unread` files that are there) or none were there (`filesRead` 0).
 [[nodiscard]] QString practisePrompt(int filesRead, qsizetype unread);
+// The prompt again after an empty or blank name, saying what is wanted.
+[[nodiscard]] QString practiseNameWanted();
 
 // "New fact: 7 X 8 = 56!": the fact has just become known. Kept in English in the verdict,
 // as the verdict's other words are, and shown in the child's language.

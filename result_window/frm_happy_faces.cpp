@@ -79,8 +79,9 @@ void frmHappy_Faces::setVerdict(const QString& verdict) {
     const QString shown = quiz::shownVerdict(verdict);
     txtResult->setPlainText(window_style::withLineBreaks(shown));
     fitVerdictToBox();
-    // Screen readers announce the focused OK button with its description.
-    const QString spoken = quiz::spokenVerdict(shown);
+    // Screen readers announce the focused OK button with its description. From the verdict
+    // as the quiz gave it: only that form is known to hold a revealed answer.
+    const QString spoken = quiz::spokenVerdict(verdict);
     setAccessibleDescription(spoken);
     cmdOK->setAccessibleDescription(spoken);
 }

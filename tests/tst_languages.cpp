@@ -76,6 +76,8 @@ private slots:
     void longestTextsFitTheFixedWindows();
     void shownTextsAreFoundInTheirLanguage_data();
     void shownTextsAreFoundInTheirLanguage();
+    void orderQuestionNamesTheTableInItsLanguage_data();
+    void orderQuestionNamesTheTableInItsLanguage();
 
 private:
     // The report of a child who met 7 X 8 and 6 X 9, in a window of its own.
@@ -503,10 +505,11 @@ void LanguagesTest::longestTextsFitTheFixedWindows() {
         window.setButtonCaption(quiz::captionOf(mode));
         QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
     }
-    // Both prompts at the size asked for: the label shrinks only what does not fit.
+    // The prompts at the size asked for: the label shrinks only what does not fit.
     auto* problem = window.findChild<QLabel*>(QStringLiteral("lblProblem"));
     window.setProblemFontSize(quiz::kPromptPoints);
-    for (const QString& prompt : {quiz::namePrompt(), quiz::limitPrompt(-32768)}) {
+    for (const QString& prompt :
+         {quiz::namePrompt(), quiz::limitPrompt(-32768), quiz::practiseNameWanted()}) {
         window.setProblemText(prompt);
         QVERIFY2(problem->font().pointSize() == quiz::kPromptPoints, qPrintable(prompt));
     }
@@ -584,6 +587,13 @@ void LanguagesTest::shownTextsAreFoundInTheirLanguage_data() {
         window.quiz().mnuTimesTableClick(7);
         return closer.messages.join(u'\n');
     }) << "Sollen die 7er-Aufgaben gemischt werden?";
+    QTest::newRow("result window: a revealed answer for a screen reader") << ShownText([] {
+        test_support::FakePlatform platform;
+        result_window::frmHappy_Faces result(
+            nullptr, [] { return QString(); }, platform);
+        result.setVerdict(quiz::kVerdictCorrectAnswerIs + QStringLiteral("-5"));
+        return result.findChild<QPushButton*>(QStringLiteral("cmdOK"))->accessibleDescription();
+    }) << "Leider falsch. Richtig ist: minus 5";
     QTest::newRow("practice: the prompt")
         << ShownText([] { return quiz::practisePrompt(0, 0); }) << "Wer übt?";
     QTest::newRow("practice: the button") << ShownText([] {
@@ -677,6 +687,42 @@ void LanguagesTest::shownTextsAreFoundInTheirLanguage() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString text = shown();
     QVERIFY2(text.contains(german), qPrintable(text));
+}
+
+void LanguagesTest::orderQuestionNamesTheTableInItsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("question");
+
+    QTest::newRow("en") << "en"
+                        << "Do You Want To Mix Up The 7X Problems?";
+    QTest::newRow("de") << "de"
+                        << "Sollen die 7er-Aufgaben gemischt werden?";
+    QTest::newRow("fr") << "fr"
+                        << "Veux-tu mélanger les calculs de la table de 7 ?";
+    QTest::newRow("es") << "es"
+                        << "¿Quieres mezclar las operaciones de la tabla del 7?";
+    QTest::newRow("it") << "it"
+                        << "Vuoi mescolare le operazioni della tabellina del 7?";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Quer misturar as contas da tabuada do 7?";
+    QTest::newRow("nl") << "nl"
+                        << "Wil je de sommen van de tafel van 7 door elkaar?";
+    QTest::newRow("pl") << "pl"
+                        << "Czy wymieszać mnożenie razy 7?";
+}
+
+// The question names the table in the language's own words, never as "7X" in a sentence
+// of another language.
+void LanguagesTest::orderQuestionNamesTheTableInItsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, question);
+    language::installTranslations(QLocale(language));
+    test_support::FakeSpeaker speaker;
+    main_window::frmTallyroo window(nullptr, &speaker);
+    test_support::ModalCloser closer;
+    window.quiz().mnuTimesTableClick(7);
+    QCOMPARE(closer.messages.size(), 1);
+    QCOMPARE(closer.messages.front().section(u'|', 1), question);
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -58,6 +58,7 @@ class PracticeTest : public QObject {
 private slots:
     void init();
     void practiseTheChildsFacts();
+    void anEmptyNameIsRefused_data();
     void anEmptyNameIsRefused();
     void promptSaysWhenNoFactsWereRead_data();
     void promptSaysWhenNoFactsWereRead();
@@ -154,12 +155,26 @@ void PracticeTest::practiseTheChildsFacts() {
     QCOMPARE(quiz_->problemRecord().size(), 1 + shown.size() + 3); // the first, mixed, unseen
 }
 
+void PracticeTest::anEmptyNameIsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << "   ";
+}
+
+// A beep alone tells a child nothing: the prompt's line says what is wanted, and a name
+// typed then is taken.
 void PracticeTest::anEmptyNameIsRefused() {
-    startPractice(QStringLiteral("   "));
+    QFETCH(QString, typed);
+    startPractice(typed);
     QCOMPARE(platform_.beeps, 1);
     QCOMPARE(view_.button, captionOf(ButtonMode::PracticeName));
+    QCOMPARE(view_.problem, QStringLiteral("    Who Is Practising?\r\n    (Type your name first)"));
     QVERIFY(records_.asked.isEmpty());
     QCOMPARE(quiz_->state().pCntTotal, Int16{0});
+    view_.answer = QStringLiteral("Pat");
+    quiz_->cmdNxtProbClick();
+    QCOMPARE(view_.button, captionOf(ButtonMode::PracticeCheck));
+    QCOMPARE(platform_.beeps, 1);
 }
 
 void PracticeTest::promptSaysWhenNoFactsWereRead_data() {

@@ -33,7 +33,8 @@ private slots:
     void myFactsAsksAloud();
     void nothingIsSaidWhileTheOptionIsOff();
     void theChoiceIsKeptForTheNextTime();
-    void withoutAnEngineTheItemIsGreyedOutAndSaysWhy();
+    void withoutAnEngineTheItemSaysWhy();
+    void anEngineFailingWhenSwitchedOnSaysWhy();
 
 private:
     void openWindow(const QString& language);
@@ -246,32 +247,62 @@ void ReadAloudTest::theChoiceIsKeptForTheNextTime() {
     QCOMPARE(speaker_->said.size(), 1);
 }
 
-void ReadAloudTest::withoutAnEngineTheItemIsGreyedOutAndSaysWhy() {
+// While speech cannot work the item stays enabled, so the keyboard reaches it (a greyed-out
+// item is skipped, and only the mouse shows a tooltip): chosen, it says why in a box.
+void ReadAloudTest::withoutAnEngineTheItemSaysWhy() {
     main_window::storeReadAloudSetting(true);
     speaker_->unavailable = QStringLiteral("No speech engine is installed.");
     openWindow(QStringLiteral("en"));
     QAction* item = readAloudItem();
-    QVERIFY(!item->isEnabled());
+    QVERIFY(item->isEnabled());
     QVERIFY(!item->isChecked());
     QCOMPARE(item->toolTip(), speaker_->unavailable);
     showProblem(QStringLiteral(" 7 X 8 = "), 56);
     QCoreApplication::processEvents();
     QCOMPARE(speaker_->texts(), QStringList());
-    // No box says so: the only window is the main one.
+    // No box says so unasked: the only window is the main one.
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(
         std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }),
         1);
 
-    // An engine that works at first and then fails greys the item out from then on; the
+    {
+        test_support::ModalCloser closer;
+        item->trigger();
+        QCOMPARE(closer.messages,
+                 QStringList{"Read Problems Aloud|No speech engine is installed."});
+    }
+    QVERIFY(!item->isChecked());
+    QCOMPARE(speaker_->texts(), QStringList());
+    QVERIFY(main_window::readAloudSetting());
+
+    // An engine that works at first and then fails unchecks the item from then on; the
     // choice is kept for when speech works again.
     speaker_->unavailable.clear();
     speaker_->breakDown(QString());
     QVERIFY(item->isEnabled() && item->isChecked());
-    speaker_->breakDown(QStringLiteral("The speech engine does not work: gone"));
-    QVERIFY(!item->isEnabled() && !item->isChecked());
-    QCOMPARE(item->toolTip(), QStringLiteral("The speech engine does not work: gone"));
+    speaker_->breakDown(QStringLiteral("The speech engine does not work."));
+    QVERIFY(item->isEnabled() && !item->isChecked());
+    QCOMPARE(item->toolTip(), QStringLiteral("The speech engine does not work."));
     QVERIFY(main_window::readAloudSetting());
+}
+
+// The engine is reached only when speech is switched on: failing then, it says why at
+// once rather than only unchecking the item.
+void ReadAloudTest::anEngineFailingWhenSwitchedOnSaysWhy() {
+    speaker_->failureOnStart = QStringLiteral("The speech engine does not work.");
+    openWindow(QStringLiteral("en"));
+    QAction* item = readAloudItem();
+    QVERIFY(item->isEnabled() && !item->isChecked());
+    {
+        test_support::ModalCloser closer;
+        item->trigger();
+        QCOMPARE(closer.messages,
+                 QStringList{"Read Problems Aloud|The speech engine does not work."});
+    }
+    QVERIFY(!item->isChecked());
+    QCOMPARE(item->toolTip(), speaker_->failureOnStart);
+    QCOMPARE(speaker_->texts(), QStringList());
 }
 
 QTEST_MAIN(ReadAloudTest)

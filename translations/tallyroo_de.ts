@@ -167,8 +167,8 @@ Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
         <translation>Es ist keine Sprachausgabe installiert.</translation>
     </message>
     <message>
-        <source>The speech engine does not work: %1</source>
-        <translation>Die Sprachausgabe funktioniert nicht: %1</translation>
+        <source>The speech engine does not work.</source>
+        <translation>Die Sprachausgabe funktioniert nicht.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +550,10 @@ Werten werden an Qt weitergegeben. Jedes andere Argument ist ein Fehler
     <message>
         <source>You know every one of these facts! None is due today.</source>
         <translation>Du kannst alle diese Aufgaben! Heute ist keine fällig.</translation>
+    </message>
+    <message>
+        <source>(Type your name first)</source>
+        <translation>(Tipp zuerst deinen Namen ein)</translation>
     </message>
 </context>
 <context>

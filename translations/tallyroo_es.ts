@@ -167,8 +167,8 @@ que se indica antes de pedir ninguna pantalla.
         <translation>No hay ningún sintetizador de voz instalado.</translation>
     </message>
     <message>
-        <source>The speech engine does not work: %1</source>
-        <translation>El sintetizador de voz no funciona: %1</translation>
+        <source>The speech engine does not work.</source>
+        <translation>El sintetizador de voz no funciona.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +550,10 @@ que se indica antes de pedir ninguna pantalla.
     <message>
         <source>You know every one of these facts! None is due today.</source>
         <translation>¡Te sabes todas estas operaciones! Hoy no toca repasar ninguna.</translation>
+    </message>
+    <message>
+        <source>(Type your name first)</source>
+        <translation>(Primero escribe tu nombre)</translation>
     </message>
 </context>
 <context>

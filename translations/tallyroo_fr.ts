@@ -167,8 +167,8 @@ signalée avant qu&apos;un affichage soit demandé.
         <translation>Aucune synthèse vocale n&apos;est installée.</translation>
     </message>
     <message>
-        <source>The speech engine does not work: %1</source>
-        <translation>La synthèse vocale ne marche pas : %1</translation>
+        <source>The speech engine does not work.</source>
+        <translation>La synthèse vocale ne marche pas.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +550,10 @@ signalée avant qu&apos;un affichage soit demandé.
     <message>
         <source>You know every one of these facts! None is due today.</source>
         <translation>Tu sais tous ces calculs ! Aucun n&apos;est à revoir aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>(Type your name first)</source>
+        <translation>(Tape d&apos;abord ton prénom)</translation>
     </message>
 </context>
 <context>

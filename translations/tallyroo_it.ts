@@ -167,8 +167,8 @@ segnalato prima di chiedere uno schermo.
         <translation>Non è installata nessuna sintesi vocale.</translation>
     </message>
     <message>
-        <source>The speech engine does not work: %1</source>
-        <translation>La sintesi vocale non funziona: %1</translation>
+        <source>The speech engine does not work.</source>
+        <translation>La sintesi vocale non funziona.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +550,10 @@ segnalato prima di chiedere uno schermo.
     <message>
         <source>You know every one of these facts! None is due today.</source>
         <translation>Sai tutte queste operazioni! Oggi nessuna è da ripassare.</translation>
+    </message>
+    <message>
+        <source>(Type your name first)</source>
+        <translation>(Prima scrivi il tuo nome)</translation>
     </message>
 </context>
 <context>

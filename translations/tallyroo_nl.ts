@@ -168,8 +168,8 @@ gemeld wordt voordat er om een scherm gevraagd wordt.
         <translation>Er is geen spraakprogramma geïnstalleerd.</translation>
     </message>
     <message>
-        <source>The speech engine does not work: %1</source>
-        <translation>Het spraakprogramma werkt niet: %1</translation>
+        <source>The speech engine does not work.</source>
+        <translation>Het spraakprogramma werkt niet.</translation>
     </message>
 </context>
 <context>
@@ -551,6 +551,10 @@ gemeld wordt voordat er om een scherm gevraagd wordt.
     <message>
         <source>You know every one of these facts! None is due today.</source>
         <translation>Je kent al deze sommen! Vandaag hoeft er geen terug te komen.</translation>
+    </message>
+    <message>
+        <source>(Type your name first)</source>
+        <translation>(Typ eerst je naam)</translation>
     </message>
 </context>
 <context>

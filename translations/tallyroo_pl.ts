@@ -167,8 +167,8 @@ zgłaszanym, zanim program poprosi o ekran.
         <translation>Nie zainstalowano syntezatora mowy.</translation>
     </message>
     <message>
-        <source>The speech engine does not work: %1</source>
-        <translation>Syntezator mowy nie działa: %1</translation>
+        <source>The speech engine does not work.</source>
+        <translation>Syntezator mowy nie działa.</translation>
     </message>
 </context>
 <context>
@@ -511,7 +511,7 @@ zgłaszanym, zanim program poprosi o ekran.
     </message>
     <message>
         <source>Do You Want To Mix Up The %1 Problems?</source>
-        <translation>Czy wymieszać działania %1?</translation>
+        <translation>Czy wymieszać mnożenie %1?</translation>
     </message>
     <message>
         <source>Order or Mix Up</source>
@@ -552,6 +552,10 @@ zgłaszanym, zanim program poprosi o ekran.
     <message>
         <source>You know every one of these facts! None is due today.</source>
         <translation>Umiesz wszystkie te działania! Dziś żadne nie czeka na powtórkę.</translation>
+    </message>
+    <message>
+        <source>(Type your name first)</source>
+        <translation>(Najpierw wpisz swoje imię)</translation>
     </message>
 </context>
 <context>

@@ -167,8 +167,8 @@ informado antes de qualquer tela ser pedida.
         <translation>Nenhum sintetizador de voz está instalado.</translation>
     </message>
     <message>
-        <source>The speech engine does not work: %1</source>
-        <translation>O sintetizador de voz não funciona: %1</translation>
+        <source>The speech engine does not work.</source>
+        <translation>O sintetizador de voz não funciona.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +550,10 @@ informado antes de qualquer tela ser pedida.
     <message>
         <source>You know every one of these facts! None is due today.</source>
         <translation>Você sabe todas estas contas! Nenhuma precisa de revisão hoje.</translation>
+    </message>
+    <message>
+        <source>(Type your name first)</source>
+        <translation>(Primeiro digite seu nome)</translation>
     </message>
 </context>
 <context>

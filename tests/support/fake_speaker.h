@@ -17,7 +17,14 @@ public:
     int stops = 0;
     QString unavailable; // why nothing can be said; empty while speech works
 
+    QString failureOnStart; // speech that looks fine until the engine is first reached
+
     QString unavailableReason() const override { return unavailable; }
+    QString start() override {
+        if (!failureOnStart.isEmpty())
+            breakDown(failureOnStart);
+        return unavailable;
+    }
     void say(const QString& text, const QLocale& language) override {
         said << Said{text, language};
     }
