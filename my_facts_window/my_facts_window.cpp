@@ -120,6 +120,10 @@ void MyFactsWindow::showEvent(QShowEvent* event) {
     }
 }
 
+MyFactsWindow::~MyFactsWindow() {
+    delete grids_;
+}
+
 void MyFactsWindow::offerNames() {
     // Read only when the question is on screen: a window opened for a child already named
     // does not read every name in the records first.

@@ -32,6 +32,8 @@ class MyFactsWindow final : public QDialog {
 public:
     MyFactsWindow(quiz::PracticeRecords& records, const facts::PracticeScope& scope, QDate today,
                   QWidget* parent = nullptr);
+    // The grids' views show the facts by reference: they go before the facts do.
+    ~MyFactsWindow() override;
 
     // Reads the child's runs and shows their facts. Shown first, the window asks whose.
     void showChild(const QString& name);
