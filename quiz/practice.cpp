@@ -45,12 +45,16 @@ QChar signOf(records::FactOperation operation) {
 
 } // namespace
 
+std::array<bool, 4> Quiz::checkedOperations() const {
+    return {view_.isOptionChecked(OptionItem::Addition),
+            view_.isOptionChecked(OptionItem::Subtraction),
+            view_.isOptionChecked(OptionItem::Multiplication),
+            view_.isOptionChecked(OptionItem::Division)};
+}
+
 facts::PracticeScope Quiz::practiceScope() const {
     facts::PracticeScope scope;
-    scope.operations = {view_.isOptionChecked(OptionItem::Addition),
-                        view_.isOptionChecked(OptionItem::Subtraction),
-                        view_.isOptionChecked(OptionItem::Multiplication),
-                        view_.isOptionChecked(OptionItem::Division)};
+    scope.operations = checkedOperations();
     // With no operation checked the child still has facts to practise: all of them.
     if (scope.operations == std::array{false, false, false, false})
         scope.operations.fill(true);
@@ -156,10 +160,7 @@ void Quiz::NewPracticeProblem() {
     }
     const facts::PracticeScope scope = practiceScope();
     const std::optional<facts::PracticeProblem> next = practice_->next(scope);
-    const bool noneChecked = !view_.isOptionChecked(OptionItem::Addition) &&
-                             !view_.isOptionChecked(OptionItem::Subtraction) &&
-                             !view_.isOptionChecked(OptionItem::Multiplication) &&
-                             !view_.isOptionChecked(OptionItem::Division);
+    const bool noneChecked = checkedOperations() == std::array{false, false, false, false};
     if (!next) {
         NewProblem();
         return;

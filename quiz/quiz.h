@@ -10,6 +10,7 @@
 #include "quiz/random_source.h"
 #include "records/facts_line.h"
 
+#include <array>
 #include <memory>
 
 namespace quiz {
@@ -74,6 +75,8 @@ private:
     void startPractice(const facts::ChildHistory& history);
     // Tells the practice how the problem just settled went; the news for the verdict.
     [[nodiscard]] QString settlePracticeProblem();
+    // The four operations checked in the File menu, in FactOperation's order.
+    [[nodiscard]] std::array<bool, 4> checkedOperations() const;
     // The facts in play for practice, by the options ticked.
     [[nodiscard]] facts::PracticeScope practiceScope() const;
     void nameEntry();
